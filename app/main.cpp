@@ -1,0 +1,14 @@
+#include "MainForm.h"
+#include "ModuleStart.h"
+#include "ProductInfo.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ProductInfo::Name);
+    // The run ends when the main window asks for it, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return ModuleStart::Main([] { return new MainForm(); });
+}

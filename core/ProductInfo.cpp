@@ -1,0 +1,10 @@
+#include "ProductInfo.h"
+
+namespace ProductInfo {
+
+QString SupportPage()
+{
+    return QStringLiteral(TALLOWFIELD_SUPPORT_PAGE);
+}
+
+}

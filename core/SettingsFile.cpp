@@ -1,0 +1,90 @@
+#include "SettingsFile.h"
+
+#include "ProgramFolder.h"
+#include "Scrambler.h"
+#include "Settings.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+int fileHandle = -1;
+QString settingsText;
+
+QByteArray readAll(int handle)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(handle, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, count);
+    return bytes;
+}
+
+}
+
+namespace SettingsFile {
+
+QString FilePath()
+{
+    return ProgramFolder::Path() + QStringLiteral("/fs2000.b");
+}
+
+void Load()
+{
+    Close();
+    settingsText.clear();
+    const QByteArray path = QFile::encodeName(FilePath());
+    if (QFile::exists(FilePath())) {
+        const int handle = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        // Another running copy holds the lock: run on the defaults, as for a file that cannot be opened.
+        if (handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0)
+            ::close(handle);
+        else if (handle >= 0)
+            fileHandle = handle;
+        if (fileHandle < 0)
+            return;
+        settingsText = QString::fromUtf8(Scrambler::Apply(readAll(fileHandle)));
+    }
+    Settings::instance().ReadSettings();
+}
+
+bool IsOpen()
+{
+    return fileHandle >= 0;
+}
+
+QString Text()
+{
+    return settingsText;
+}
+
+void Write(const QString& record)
+{
+    if (!IsOpen())
+        return;
+    const QByteArray bytes = Scrambler::Apply(record.toUtf8());
+    // Failures are not reported: the value stays in memory and the program goes on.
+    if (::lseek(fileHandle, 0, SEEK_SET) != 0 || ::ftruncate(fileHandle, 0) != 0)
+        return;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fileHandle, bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return;
+        written += count;
+    }
+    ::fsync(fileHandle);
+}
+
+void Close()
+{
+    if (fileHandle >= 0)
+        ::close(fileHandle);
+    fileHandle = -1;
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The settings file "fs2000.b" beside the program. It is opened once at start and held open,
+// locked against other writers, until the end of the run; every change rewrites it whole.
+// The program never creates it: without it nothing is saved.
+namespace SettingsFile {
+
+QString FilePath();
+// Opens and reads the file, then lets Settings parse it. A missing file, or one that cannot be
+// opened for writing or is held by another running copy, leaves the defaults and saves nothing.
+void Load();
+bool IsOpen();
+// The unscrambled record text read at start.
+QString Text();
+// Rewrites the whole file with the record; does nothing while the file is not open.
+void Write(const QString& record);
+void Close();
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Variant.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace ado {
+
+class Connection;
+class Recordset;
+
+// The type of a positional parameter; it decides how the value is bound.
+enum class ParameterType {
+    Text,     // text; Empty and Null bind NULL
+    Numeric,  // ids and codes: a whole number when the value is whole, else a real number
+    Integer,  // 32-bit whole number
+    Double,   // real number
+    Boolean,  // stored as 0 or 1
+    Date,     // day number with the time of day
+    DateOnly, // day number without the time of day
+    Binary    // bytes
+};
+
+// A statement with "?" markers and one parameter per marker, appended in marker order.
+class Command {
+public:
+    Command(Connection& connection, const QString& sql);
+
+    void AppendParameter(ParameterType type, const Variant& value);
+    // Runs the statement like Connection::Execute; raises when the parameters do not match the markers.
+    std::shared_ptr<Recordset> Execute(qint64* recordsAffected = nullptr);
+
+private:
+    struct Parameter {
+        ParameterType type;
+        Variant value;
+    };
+    Connection& m_connection;
+    QString m_sql;
+    std::vector<Parameter> m_parameters;
+};
+
+}

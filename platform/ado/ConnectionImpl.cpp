@@ -1,0 +1,87 @@
+#include "ConnectionImpl.h"
+
+#include "DatabaseError.h"
+#include "SqlValue.h"
+
+#include <QDir>
+
+namespace ado {
+
+namespace {
+
+// A C++ exception must never unwind through SQLite, so every failure becomes an SQL error.
+void callFunction(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    const auto& function = *static_cast<const Connection::Impl::Function*>(sqlite3_user_data(context));
+    try {
+        std::vector<Variant> arguments;
+        arguments.reserve(count);
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(SqlValue::read(SqlValue::Argument{values[i]}));
+        SqlValue::write(function.body(arguments), SqlValue::Result{context});
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(context, "A program function failed", -1);
+    }
+}
+
+}
+
+sqlite3* Connection::Impl::handle() const
+{
+    if (!database)
+        raiseClosed();
+    return database.get();
+}
+
+void Connection::Impl::raiseLastError(sqlite3* database, const QString& path)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(database));
+    if (path.isEmpty())
+        raiseDatabaseError(message);
+    raiseDatabaseError(QStringLiteral("%1 (%2)").arg(message, QDir::toNativeSeparators(path)));
+}
+
+void Connection::Impl::install(sqlite3* database, Function& function)
+{
+    if (sqlite3_create_function_v2(database, function.name.constData(), function.argumentCount, SQLITE_UTF8,
+                                   &function, &callFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        raiseLastError(database);
+}
+
+void Connection::Impl::execute(const QByteArray& sql) const
+{
+    sqlite3* open = handle();
+    if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        raiseLastError(open);
+}
+
+void Connection::Impl::endTransaction(const QByteArray& sql)
+{
+    sqlite3* open = handle();
+    transactionLevel = 0;
+    if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(open));
+    // A COMMIT that fails leaves its transaction open.
+    if (!sqlite3_get_autocommit(open))
+        sqlite3_exec(open, "ROLLBACK", nullptr, nullptr, nullptr);
+    raiseDatabaseError(message);
+}
+
+QByteArray Connection::Impl::savepoint(int outerLevel)
+{
+    return "sp" + QByteArray::number(outerLevel);
+}
+
+QByteArray Connection::Impl::innermostSavepoint() const
+{
+    handle();
+    if (transactionLevel == 0)
+        raiseDatabaseError(QStringLiteral("No transaction is active."));
+    return transactionLevel == 1 ? QByteArray() : savepoint(transactionLevel - 1);
+}
+
+}

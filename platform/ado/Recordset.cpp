@@ -1,0 +1,184 @@
+#include "Recordset.h"
+
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "Statement.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <numeric>
+
+namespace ado {
+
+namespace {
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+[[noreturn]] void raiseItemNotFound(const QString& item)
+{
+    raiseDatabaseError(
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: %1")
+            .arg(item));
+}
+
+[[noreturn]] void raiseNoCurrentRecord()
+{
+    raiseDatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                      "Requested operation requires a current record."));
+}
+
+}
+
+std::shared_ptr<Recordset> Recordset::Open(Connection& connection, const QString& sql, CursorType cursor)
+{
+    return Statement(connection.impl(), sql).run(nullptr, cursor);
+}
+
+void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Variant>> rows, CursorType cursor)
+{
+    m_open = true;
+    m_cursor = cursor;
+    m_columns = std::move(columns);
+    m_rows = std::move(rows);
+    m_filterText.clear();
+    showAll();
+}
+
+void Recordset::Close()
+{
+    *this = Recordset();
+}
+
+bool Recordset::Bof() const
+{
+    requireOpen();
+    // Moving only forward, the position is before the first row only when there is none.
+    return m_visible.empty();
+}
+
+bool Recordset::Eof() const
+{
+    requireOpen();
+    return m_position >= m_visible.size();
+}
+
+void Recordset::MoveFirst()
+{
+    requireOpen();
+    m_position = 0;
+}
+
+void Recordset::MoveNext()
+{
+    if (Eof())
+        raiseNoCurrentRecord();
+    ++m_position;
+}
+
+qint64 Recordset::RecordCount() const
+{
+    requireOpen();
+    return static_cast<qint64>(m_visible.size());
+}
+
+int Recordset::FieldCount() const
+{
+    requireOpen();
+    return static_cast<int>(m_columns.size());
+}
+
+QString Recordset::FieldName(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        raiseItemNotFound(QString::number(index));
+    return m_columns[index].name;
+}
+
+Variant Recordset::Value(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        raiseItemNotFound(QString::number(index));
+    return currentRow()[index];
+}
+
+Variant Recordset::Value(const QString& name) const
+{
+    return Value(columnIndex(name));
+}
+
+void Recordset::setFilter(const QString& filter)
+{
+    requireOpen();
+    if (filter.trimmed().isEmpty()) {
+        m_filterText.clear();
+        showAll();
+        return;
+    }
+    static const QRegularExpression columnEqualsValue(QStringLiteral(
+        R"(^\s*(\[[^\]]+\]|[\w.]+)\s*=\s*(?:'((?:[^']|'')*)'|([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))\s*$)"));
+    const QRegularExpressionMatch match = columnEqualsValue.match(filter);
+    if (!match.hasMatch())
+        raiseDatabaseError(QStringLiteral("The filter is not of the form column = number or column = 'text': %1").arg(filter));
+    QString column = match.captured(1);
+    if (column.startsWith(u'['))
+        column = column.mid(1, column.size() - 2);
+    const int index = columnIndex(column);
+    const Variant value = match.hasCaptured(2) ? Variant(match.captured(2).replace(QStringLiteral("''"), QStringLiteral("'")))
+                                               : Variant(QLocale::c().toDouble(match.captured(3)));
+    m_visible.clear();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row][index].sameValue(value))
+            m_visible.push_back(row);
+    }
+    m_position = 0;
+    m_filterText = filter;
+}
+
+void Recordset::requireOpen() const
+{
+    if (!m_open)
+        raiseClosed();
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    requireOpen();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (sameName(m_columns[i].name, name))
+            return static_cast<int>(i);
+    }
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot > 0) {
+        const QString table = name.left(dot);
+        const QString columnName = name.mid(dot + 1);
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            const Column& column = m_columns[i];
+            // A column whose table SQLite cannot tell (an expression, or a build without column
+            // origins) answers to any table name.
+            const bool fromTable = column.table.isEmpty() || sameName(column.table, table)
+                || column.aliases.contains(table, Qt::CaseInsensitive);
+            if (fromTable && sameName(column.name, columnName))
+                return static_cast<int>(i);
+        }
+    }
+    raiseItemNotFound(name);
+}
+
+const std::vector<Variant>& Recordset::currentRow() const
+{
+    if (Eof())
+        raiseNoCurrentRecord();
+    return m_rows[m_visible[m_position]];
+}
+
+void Recordset::showAll()
+{
+    m_visible.resize(m_rows.size());
+    std::iota(m_visible.begin(), m_visible.end(), std::size_t{0});
+    m_position = 0;
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ConnectionImpl.h"
+#include "Recordset.h"
+
+namespace ado {
+
+// One prepared statement of an open connection. The text must hold exactly one statement, so
+// that nothing after a semicolon is silently left unrun.
+class Statement {
+public:
+    Statement(const Connection::Impl& connection, const QString& sql);
+
+    int parameterCount() const;
+    // Binds the value at the 1-based marker position according to its kind.
+    void bind(int position, const Variant& value);
+    // Runs the statement to its end. A statement with result columns gives their rows, open;
+    // any other gives a closed result and the number of rows it changed.
+    std::shared_ptr<Recordset> run(qint64* recordsAffected, Recordset::CursorType cursor);
+
+private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Handle = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+    std::vector<Recordset::Column> columns() const;
+
+    sqlite3* m_database;
+    QString m_sql;
+    Handle m_statement;
+};
+
+}

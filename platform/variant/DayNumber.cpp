@@ -1,0 +1,49 @@
+#include "DayNumber.h"
+
+#include <cmath>
+
+namespace {
+
+const QDate DayZero(1899, 12, 30);
+constexpr qint64 SecondsPerDay = 86400;
+
+}
+
+namespace DayNumber {
+
+double FromDate(const QDate& date)
+{
+    return static_cast<double>(DayZero.daysTo(date));
+}
+
+double FromDateTime(const QDateTime& dateTime)
+{
+    const double day = FromDate(dateTime.date());
+    const double fraction = dateTime.time().msecsSinceStartOfDay() / (SecondsPerDay * 1000.0);
+    return day >= 0 ? day + fraction : day - fraction;
+}
+
+QDate ToDate(double dayNumber)
+{
+    return ToDateTime(dayNumber).date();
+}
+
+QDateTime ToDateTime(double dayNumber)
+{
+    double whole = std::trunc(dayNumber);
+    qint64 seconds = static_cast<qint64>(std::nearbyint(std::fabs(dayNumber - whole) * SecondsPerDay));
+    if (seconds >= SecondsPerDay) {
+        // A time that rounds up to midnight belongs to the next day.
+        seconds -= SecondsPerDay;
+        whole += dayNumber >= 0 ? 1 : -1;
+    }
+    const QDate date = DayZero.addDays(static_cast<qint64>(whole));
+    return QDateTime(date, QTime(0, 0).addSecs(seconds));
+}
+
+double DatePart(double dayNumber)
+{
+    return std::trunc(dayNumber);
+}
+
+}

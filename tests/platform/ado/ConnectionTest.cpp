@@ -1,0 +1,159 @@
+#include "TempDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+using ado::Connection;
+
+namespace {
+
+struct UnopenablePath {
+    const char* name;
+    // Makes the path into something that is not a database; nothing for a missing file.
+    std::function<void(const QString&)> make;
+};
+
+void PrintTo(const UnopenablePath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+class OpenTest : public ::testing::TestWithParam<UnopenablePath> {
+protected:
+    TempDatabase database;
+};
+
+TEST_P(OpenTest, FailsWithThePathAndLeavesTheConnectionClosed)
+{
+    const QString path = database.pathOf(QStringLiteral("target"));
+    GetParam().make(path);
+    const bool existed = QFileInfo::exists(path);
+    Connection connection;
+
+    expectDatabaseError([&] { connection.Open(path); }, QDir::toNativeSeparators(path));
+
+    EXPECT_FALSE(connection.IsOpen());
+    EXPECT_EQ(QFileInfo::exists(path), existed) << "opening must never create a file";
+    connection.Open(database.path());
+    EXPECT_TRUE(connection.IsOpen()) << "a failed Open must not spoil a later one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotADatabase, OpenTest,
+    ::testing::Values(UnopenablePath{"MissingFile", [](const QString&) {}},
+                      UnopenablePath{"Folder", [](const QString& path) { QDir().mkpath(path); }},
+                      UnopenablePath{"TextFile",
+                                     [](const QString& path) {
+                                         QFile file(path);
+                                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                         file.write(QByteArray("Class list\nAnn\nBob\n").repeated(50));
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConnectionTest, ZeroByteFileIsAnEmptyDatabase)
+{
+    TempDatabase database;
+    Connection& connection = database.connection();
+
+    EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from sqlite_master")).toInteger(), 0);
+    database.run({"create table Classes (id integer primary key, name text)",
+                  "insert into Classes (name) values ('5A')"});
+    connection.Close();
+    EXPECT_FALSE(connection.IsOpen());
+    connection.Open(database.path());
+    EXPECT_EQ(database.scalar(QStringLiteral("select name from Classes")).toText(), QStringLiteral("5A"));
+}
+
+TEST(ConnectionTest, OpeningAgainClosesTheFirstFileAndRollsBackItsTransaction)
+{
+    TempDatabase first;
+    TempDatabase second;
+    first.run({"create table Marks (value integer)"});
+    second.run({"create table Pupils (name text)"});
+    Connection& connection = first.connection();
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("insert into Marks values (1)"));
+
+    connection.Open(second.path());
+
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+    EXPECT_EQ(first.scalar(QStringLiteral("select count(*) from Pupils")).toInteger(), 0);
+    connection.Open(first.path());
+    EXPECT_EQ(first.scalar(QStringLiteral("select count(*) from Marks")).toInteger(), 0);
+}
+
+TEST(ConnectionTest, ExecuteReportsTheRowsEachStatementChanged)
+{
+    TempDatabase database;
+    database.run({"create table Marks (id integer primary key, value integer)",
+                  "insert into Marks (value) values (1), (2), (3)"});
+    struct Case {
+        const char* sql;
+        qint64 affected;
+        bool givesRows;
+    };
+    // In order: each runs on what the ones before left.
+    const Case cases[] = {
+        {"update Marks set value = value + 1 where id < 3", 2, false},
+        {"update Marks set value = 0 where id > 99", 0, false},
+        {"insert into Marks (value) values (9);", 1, false},
+        {"delete from Marks", 4, false},
+        // A statement that changes no rows must not report the delete before it.
+        {"create table Empty (id integer)", 0, false},
+        {"select * from Marks", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        qint64 affected = 12345;
+        const auto result = database.connection().Execute(QString::fromUtf8(c.sql), &affected);
+        EXPECT_EQ(affected, c.affected);
+        EXPECT_EQ(result->IsOpen(), c.givesRows);
+    }
+}
+
+TEST(ConnectionTest, ExecuteRunsExactlyOneStatement)
+{
+    TempDatabase database;
+    database.run({"create table Marks (value integer)"});
+    Connection& connection = database.connection();
+
+    expectDatabaseError([&] { connection.Execute(QStringLiteral("insert into Marks values (1); insert into Marks values (2)")); },
+                        QStringLiteral("more than one statement"));
+    expectDatabaseError([&] { connection.Execute(QStringLiteral("insert into Marks values (1); drop table Marks")); },
+                        QStringLiteral("more than one statement"));
+    expectDatabaseError([&] { connection.Execute(QStringLiteral(" ; ")); }, QStringLiteral("no statement"));
+    EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from Marks")).toInteger(), 0);
+
+    connection.Execute(QStringLiteral("insert into Marks values (3);  \n"));
+    connection.Execute(QStringLiteral("insert into Marks values (4); -- the fourth"));
+    EXPECT_EQ(database.scalar(QStringLiteral("select sum(value) from Marks")).toInteger(), 7);
+}
+
+TEST(ConnectionTest, SqlErrorsAndClosedConnectionsRaise)
+{
+    TempDatabase database;
+    Connection& connection = database.connection();
+    expectDatabaseError([&] { connection.Execute(QStringLiteral("select * from Nowhere")); },
+                        QStringLiteral("no such table: Nowhere"));
+
+    connection.Close();
+    const QString closed = QStringLiteral("object is closed");
+    expectDatabaseError([&] { connection.Execute(QStringLiteral("select 1")); }, closed);
+    expectDatabaseError([&] { connection.LastInsertId(); }, closed);
+    expectDatabaseError([&] { ado::Recordset::Open(connection, QStringLiteral("select 1")); }, closed);
+}
+
+TEST(ConnectionTest, LastInsertIdIsTheNewRowsId)
+{
+    TempDatabase database;
+    database.run({"create table Pupils (id integer primary key, name text)",
+                  "insert into Pupils (id, name) values (41, 'Ann')",
+                  "insert into Pupils (name) values ('Bob')"});
+
+    // The row inserted without an id gets the one after the highest.
+    EXPECT_EQ(database.connection().LastInsertId(), 42);
+}
+
+}

@@ -1,0 +1,123 @@
+#include "TempDatabase.h"
+
+#include <QElapsedTimer>
+
+using ado::Connection;
+
+namespace {
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override { database.run({"create table Marks (value integer)"}); }
+    void insert(int value) { connection.Execute(QStringLiteral("insert into Marks values (%1)").arg(value)); }
+    // The stored marks as another connection sees them, so only committed work counts.
+    QString committed()
+    {
+        Connection reader;
+        reader.Open(database.path());
+        return reader.Execute(QStringLiteral("select coalesce(group_concat(value, ','), '') from Marks"))->Value(0).toText();
+    }
+
+    TempDatabase database;
+    Connection& connection = database.connection();
+};
+
+TEST_F(TransactionTest, RollingBackAnInnerTransactionKeepsTheOuterWork)
+{
+    connection.BeginTrans();
+    insert(1);
+    connection.BeginTrans();
+    EXPECT_EQ(connection.TransactionLevel(), 2);
+    insert(2);
+    connection.BeginTrans();
+    insert(3);
+    connection.CommitTrans();
+    connection.RollbackTrans();
+    EXPECT_EQ(connection.TransactionLevel(), 1);
+    insert(4);
+    EXPECT_EQ(committed(), QString());
+
+    connection.CommitTrans();
+
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+    EXPECT_EQ(committed(), QStringLiteral("1,4"));
+}
+
+TEST_F(TransactionTest, RollingBackTheOuterTransactionUndoesCommittedInnerOnes)
+{
+    connection.BeginTrans();
+    insert(1);
+    connection.BeginTrans();
+    insert(2);
+    connection.CommitTrans();
+
+    connection.RollbackTrans();
+
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+    EXPECT_EQ(committed(), QString());
+}
+
+TEST_F(TransactionTest, EndingATransactionThatIsNotThereRaises)
+{
+    for (const auto end : {&Connection::CommitTrans, &Connection::RollbackTrans}) {
+        expectDatabaseError([&] { (connection.*end)(); }, QStringLiteral("No transaction"));
+        EXPECT_EQ(connection.TransactionLevel(), 0);
+    }
+    connection.Close();
+    expectDatabaseError([&] { connection.BeginTrans(); }, QStringLiteral("object is closed"));
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+}
+
+TEST_F(TransactionTest, FailedCommitIsRolledBack)
+{
+    database.run({"pragma foreign_keys = on",
+                  "create table Classes (id integer primary key)",
+                  "create table Pupils (idclass integer references Classes (id) deferrable initially deferred)"});
+    connection.BeginTrans();
+    insert(1);
+    connection.Execute(QStringLiteral("insert into Pupils values (99)"));
+
+    expectDatabaseError([&] { connection.CommitTrans(); }, QStringLiteral("FOREIGN KEY constraint failed"));
+
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+    EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from Pupils")).toInteger(), 0);
+    EXPECT_EQ(committed(), QString());
+    connection.BeginTrans();
+    insert(2);
+    connection.CommitTrans();
+    EXPECT_EQ(committed(), QStringLiteral("2"));
+}
+
+TEST_F(TransactionTest, ClosingRollsBackWhatIsOpen)
+{
+    connection.BeginTrans();
+    connection.BeginTrans();
+    insert(1);
+
+    connection.Close();
+
+    EXPECT_EQ(connection.TransactionLevel(), 0);
+    EXPECT_EQ(committed(), QString());
+}
+
+TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenFails)
+{
+    connection.BeginTrans();
+    insert(1);
+    Connection second;
+    second.Open(database.path());
+
+    QElapsedTimer waited;
+    waited.start();
+    expectDatabaseError([&] { second.BeginTrans(); }, QStringLiteral("locked"));
+    EXPECT_GE(waited.elapsed(), 1000);
+    EXPECT_EQ(second.TransactionLevel(), 0);
+
+    connection.CommitTrans();
+    second.BeginTrans();
+    second.Execute(QStringLiteral("insert into Marks values (2)"));
+    second.CommitTrans();
+    EXPECT_EQ(committed(), QStringLiteral("1,2"));
+}
+
+}

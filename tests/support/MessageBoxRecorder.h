@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Beep.h"
+#include "MessageBox.h"
+#include "ScopedSeam.h"
+#include "Shell.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+// Answers message boxes from a queue (then with a default) and records what was shown,
+// the beeps heard and the pages opened.
+class MessageBoxRecorder {
+public:
+    explicit MessageBoxRecorder(MessageBox::Answer defaultAnswer = MessageBox::Answer::No);
+
+    void queueAnswer(MessageBox::Answer answer) { m_answers.push_back(answer); }
+
+    const std::vector<MessageBox::Request>& shown() const { return m_shown; }
+    QStringList prompts() const;
+    int beeps() const { return m_beeps; }
+    const QStringList& openedPages() const { return m_opened; }
+
+private:
+    MessageBox::Answer m_defaultAnswer;
+    std::deque<MessageBox::Answer> m_answers;
+    std::vector<MessageBox::Request> m_shown;
+    int m_beeps = 0;
+    QStringList m_opened;
+    ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> m_boxSeam;
+    ScopedSeam<void()> m_beepSeam;
+    ScopedSeam<void(const QString&)> m_shellSeam;
+};
