@@ -1,0 +1,101 @@
+#include "Clock.h"
+#include "DayNumber.h"
+#include "FromToCtrl.h"
+#include "MessageBoxRecorder.h"
+#include "WindowFixture.h"
+
+#include <QDateEdit>
+#include <QSignalSpy>
+
+namespace {
+
+const QDate Today(2024, 3, 14);
+
+double Day(const QDate& date)
+{
+    return DayNumber::FromDate(date);
+}
+
+class FromToCtrlTest : public WindowFixture {
+protected:
+    QDateEdit* picker(const char* name) const { return range->findChild<QDateEdit*>(name); }
+
+    // Steps a picker's day by one with the arrow keys, as the user does.
+    void stepDay(QDateEdit* dateEdit, Qt::Key arrow)
+    {
+        enter(dateEdit);
+        dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(dateEdit, arrow);
+    }
+
+    ScopedSeam<double()> clock{Clock::seam(), [] { return Day(Today) + 0.75; }};
+    MessageBoxRecorder boxes;
+    FromToCtrl* range = place(new FromToCtrl(&window));
+    QSignalSpy changed{range, &FromToCtrl::OnChanged};
+};
+
+}
+
+TEST_F(FromToCtrlTest, ANewControlHoldsYesterdayAndToday)
+{
+    EXPECT_EQ(range->DateFrom(), Day(Today.addDays(-1)));
+    EXPECT_EQ(range->DateTo(), Day(Today));
+    EXPECT_TRUE(range->IsValid());
+    EXPECT_EQ(picker("txtFrom")->displayFormat(), "dd/MM/yy");
+    EXPECT_EQ(picker("txtFrom")->text(), "13/03/24");
+}
+
+TEST_F(FromToCtrlTest, DatesSetFromCodeLoseTheirTimeOfDay)
+{
+    range->setDateFrom(Day(QDate(2024, 5, 1)) + 0.6);
+    range->setDateTo(Day(QDate(2024, 5, 2)) + 0.3);
+    EXPECT_EQ(range->DateFrom(), Day(QDate(2024, 5, 1)));
+    EXPECT_EQ(range->DateTo(), Day(QDate(2024, 5, 2)));
+}
+
+TEST_F(FromToCtrlTest, DatesSetFromCodeRunNoCheck)
+{
+    range->setDateFrom(Day(QDate(2024, 6, 1)));
+    range->setDateTo(Day(QDate(2024, 6, 30)));
+    EXPECT_EQ(range->DateFrom(), Day(QDate(2024, 6, 1)));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(FromToCtrlTest, FromNeverRunsPastTo)
+{
+    const struct {
+        const char* picker;
+        Qt::Key arrow;
+    } cases[] = {
+        {"txtFrom", Qt::Key_Up},
+        {"txtTo", Qt::Key_Down},
+    };
+    for (const auto& c : cases) {
+        range->setDateFrom(Day(Today));
+        range->setDateTo(Day(Today));
+        const std::size_t shownBefore = boxes.shown().size();
+        changed.clear();
+        stepDay(picker(c.picker), c.arrow);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1) << c.picker;
+        const MessageBox::Request& box = boxes.shown().back();
+        EXPECT_EQ(box.prompt, "Date 'From' can't be greater than date 'To'");
+        EXPECT_EQ(box.title, "Tallowfield");
+        EXPECT_EQ(box.icon, MessageBox::Icon::Information);
+        EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+        EXPECT_EQ(range->DateFrom(), range->DateTo()) << c.picker;
+        EXPECT_TRUE(range->IsValid());
+        EXPECT_EQ(changed.count(), 1) << c.picker;
+    }
+    EXPECT_EQ(range->DateTo(), Day(Today.addDays(-1)));
+}
+
+TEST_F(FromToCtrlTest, AValidChangeIsReportedWithoutAMessage)
+{
+    stepDay(picker("txtTo"), Qt::Key_Up);
+    EXPECT_EQ(range->DateTo(), Day(Today.addDays(1)));
+    stepDay(picker("txtFrom"), Qt::Key_Up);
+    EXPECT_EQ(range->DateFrom(), Day(Today));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(changed.count(), 2);
+}
