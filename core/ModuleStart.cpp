@@ -1,8 +1,10 @@
 #include "ModuleStart.h"
 
+#include "AppError.h"
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
 #include "Screen.h"
@@ -13,6 +15,7 @@
 #include "TempFolder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryFile>
 #include <QThread>
@@ -48,6 +51,18 @@ void unloadRemainingWindows(QWidget* mainWindow)
     processPendingEvents();
 }
 
+// Sets the horizontal part of a control's text alignment, for controls that have one.
+void alignForReading(QWidget* control, bool rightToLeft)
+{
+    if (control->metaObject()->indexOfProperty("alignment") < 0)
+        return;
+    const bool label = qobject_cast<QLabel*>(control) != nullptr;
+    const Qt::Alignment horizontal = rightToLeft && !label ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment vertical = control->property("alignment").value<Qt::Alignment>() & Qt::AlignVertical_Mask;
+    // Absolute, so that right means the right edge in a mirrored window too.
+    control->setProperty("alignment", QVariant::fromValue(vertical | horizontal | Qt::AlignAbsolute));
+}
+
 }
 
 namespace ModuleStart {
@@ -60,19 +75,22 @@ int Main(const MainWindowFactory& createMainWindow)
         ScreenWidth = screen.width();
         ScreenHeight = screen.height();
         HelpFile = ProgramFolder::Path() + QStringLiteral("/Help");
-        SecurityManager::instance().Login();
-        ExitRequested = false;
-        mainWindow = createMainWindow();
-        mainWindow->show();
-        while (!ExitRequested) {
-            QThread::msleep(10);
-            processPendingEvents();
+        if (SecurityManager::instance().Login()) {
+            ExitRequested = false;
+            mainWindow = createMainWindow();
+            mainWindow->show();
+            while (!ExitRequested) {
+                QThread::msleep(10);
+                processPendingEvents();
+            }
         }
     } catch (...) {
         PendingError::Catch();
         ErrorManager::instance().HandleError();
     }
     unloadRemainingWindows(mainWindow.data());
+    // The login reads the database too, and a run it ended has no main window to close it.
+    ModuleActionHelper::CloseConnection();
     SettingsFile::Close();
     return 0;
 }
@@ -110,6 +128,35 @@ QString SaveStreamToTempFile(ado::Stream* stream)
 QString GetConnectionString()
 {
     return Settings::instance().DbPath();
+}
+
+void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window)
+{
+    const Settings& settings = Settings::instance();
+    // Qt fonts find each character's glyphs themselves: the language's character set is still
+    // looked up, but there is nothing left to set with it.
+    settings.LanguageCharset();
+    bool rightToLeft = false;
+    try {
+        rightToLeft = settings.LanguageRtl();
+    } catch (const AppError&) {
+        // A language without a reading direction, or none at all, reads from left to right.
+    }
+    for (QWidget* control : controls) {
+        if (!control)
+            continue;
+        SetRightToLeft(control, rightToLeft);
+        alignForReading(control, rightToLeft);
+    }
+    if (window)
+        SetRightToLeft(window, rightToLeft);
+}
+
+void SetRightToLeft(QWidget* control, bool flag)
+{
+    if (!control)
+        throw AppError(AppError::ObjectRequired, QStringLiteral("ModuleStart"), QStringLiteral("Object required"));
+    control->setLayoutDirection(flag ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QString ByteToHex(quint8 value)

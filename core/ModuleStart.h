@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -25,7 +26,8 @@ inline QString HelpFile;
 // Set by the main window's unload; ends the main loop.
 inline bool ExitRequested = false;
 
-// The whole run: start-up, the main loop until the main window asks to end, and shut-down.
+// The whole run: start-up with the login, the main loop until the main window asks to end, and
+// shut-down. A login that ends the run goes straight to shut-down.
 int Main(const MainWindowFactory& createMainWindow);
 
 // The current date and time from the program's clock, as a day number.
@@ -40,6 +42,12 @@ QString SaveStreamToTempFile(ado::Stream* stream);
 
 // The database the shared connection opens: the path the settings name.
 QString GetConnectionString();
+
+// Gives the controls, and the window when one is given, the reading direction of the current
+// interface language, and aligns the controls' texts with it (labels always left); never raises.
+void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window);
+// Sets the control's reading direction; raises when there is no control.
+void SetRightToLeft(QWidget* control, bool flag);
 
 QString ByteToHex(quint8 value);
 quint8 HexDigitValue(const QString& text);

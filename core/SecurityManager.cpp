@@ -1,17 +1,80 @@
 #include "SecurityManager.h"
 
+#include "AppError.h"
+#include "Command.h"
+#include "Connection.h"
+#include "ErrorManager.h"
+#include "FileDialog.h"
+#include "FormFirstAdministrator.h"
+#include "FormLogin.h"
+#include "MessageBox.h"
+#include "ModalDialog.h"
+#include "ModuleActionHelper.h"
+#include "ModuleStart.h"
+#include "PasswordHash.h"
+#include "PendingError.h"
+#include "ProductInfo.h"
+#include "RecordSetWrapper.h"
+#include "Scrambler.h"
+#include "Settings.h"
 #include "SettingsFile.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
 
-constexpr int Administrators = 4;
+const QString Source = QStringLiteral("SecurityManager");
+const QChar FieldSeparator(2);
+const QChar GroupSeparator(3);
+const QString RecordVersion = QStringLiteral("1");
+
+// A hash of no one's password: an unknown login is checked against it, so that it takes as long
+// as a wrong password and the delay does not tell which logins exist.
+const QString UnknownLoginHash = QStringLiteral(
+    "$argon2id$v=19$m=65536,t=2,p=1$7WdpdVCU9A5I4XaNjF3ywA$PbbZbau5sEM7MYvriLek+UOECeVrry9nCdxKMXPNTIU");
 
 std::unique_ptr<SecurityManager>& slot()
 {
     static std::unique_ptr<SecurityManager> instance;
     return instance;
+}
+
+// A whole number of the record text; raises when the text is not a number.
+qint64 wholeNumber(const QString& text)
+{
+    return Variant(text).toInteger();
+}
+
+// Group numbers are stored as 16-bit whole numbers.
+qint32 groupNumber(const QString& text)
+{
+    const qint64 group = wholeNumber(text);
+    if (group < std::numeric_limits<qint16>::min() || group > std::numeric_limits<qint16>::max())
+        throw AppError(AppError::Overflow, Source, QStringLiteral("Overflow"));
+    return static_cast<qint32>(group);
+}
+
+// The bytes of a stored text: two hex digits each, a missing last digit reading as 0.
+QByteArray hexBytes(const QString& s)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < s.size(); i += 2) {
+        const QString low = i + 1 < s.size() ? QString(s.at(i + 1)) : QString();
+        bytes.append(static_cast<char>(16 * ModuleStart::HexDigitValue(QString(s.at(i)))
+                                       + ModuleStart::HexDigitValue(low)));
+    }
+    return bytes;
+}
+
+// Asks for another database file after the accounts could not be read; it is used from the next start.
+void offerOtherDatabase()
+{
+    const QString path = FileDialog::GetOpenFileName(nullptr, QStringLiteral("Select database location"),
+                                                     QStringLiteral("All files (*.*);;Access files (*.mdb)"));
+    if (!path.isEmpty())
+        Settings::instance().setDbPath(path);
 }
 
 }
@@ -33,7 +96,119 @@ SecurityManager::SecurityManager()
     SettingsFile::Load();
 }
 
-void SecurityManager::Login()
+bool SecurityManager::Login()
 {
-    m_groups.push_back(Administrators);
+    try {
+        return AccountCount() == 0 ? AskForFirstAdministrator() : AskForLogin();
+    } catch (...) {
+        PendingError::Catch();
+    }
+    ErrorManager::instance().HandleError();
+    offerOtherDatabase();
+    return false;
+}
+
+void SecurityManager::Demand(qint32 group) const
+{
+    const bool granted =
+        std::any_of(m_groups.begin(), m_groups.end(), [group](qint32 held) { return held >= group; });
+    if (!granted)
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("Access denied"));
+}
+
+User SecurityManager::GGGGGG(const QString& s) const
+{
+    const QString text = QString::fromUtf8(Scrambler::Apply(hexBytes(s)));
+    const QStringList fields = text.split(FieldSeparator);
+    // Any numeric record version is read alike.
+    wholeNumber(fields.at(0));
+    if (fields.size() < 4)
+        throw AppError(AppError::SubscriptOutOfRange, Source, QStringLiteral("Subscript out of range"));
+    User user;
+    user.Login = fields.at(1);
+    user.Password = fields.at(2);
+    if (!fields.at(3).isEmpty()) {
+        for (const QString& group : fields.at(3).split(GroupSeparator))
+            user.MemberOf.push_back(groupNumber(group));
+    }
+    return user;
+}
+
+QString SecurityManager::SSSSSS(const User& u) const
+{
+    QStringList groups;
+    for (const qint32 group : u.MemberOf)
+        groups << QString::number(group);
+    const QString text = RecordVersion + FieldSeparator + u.Login + FieldSeparator + u.Password + FieldSeparator
+        + groups.join(GroupSeparator);
+    QString stored;
+    for (const char byte : Scrambler::Apply(text.toUtf8()))
+        stored += ModuleStart::ByteToHex(static_cast<quint8>(byte));
+    return stored;
+}
+
+bool SecurityManager::IsDefOnly() const
+{
+    return AccountCount() <= 1;
+}
+
+bool SecurityManager::Authenticate(const QString& login, const QString& password)
+{
+    RecordSetWrapper accounts(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from ST")));
+    bool loginKnown = false;
+    for (; accounts.Ready(); accounts.MoveNext()) {
+        const User account = GGGGGG(accounts.Value(0).toText());
+        if (account.Login != login)
+            continue;
+        loginKnown = true;
+        if (PasswordHash::Matches(account.Password, password)) {
+            LogIn(account);
+            return true;
+        }
+    }
+    if (!loginKnown)
+        PasswordHash::Matches(UnknownLoginHash, password);
+    return false;
+}
+
+bool SecurityManager::AskForLogin()
+{
+    FormLogin form;
+    for (;;) {
+        ModalDialog::Exec(&form);
+        if (!form.OK())
+            return false;
+        if (Authenticate(form.LoginText(), form.PasswordText()))
+            return true;
+        MessageBox::Show(QStringLiteral("Invalid login or password"), MessageBox::Buttons::Ok,
+                         MessageBox::Icon::Exclamation, ProductInfo::Name, &form);
+        form.PrepareRetry();
+    }
+}
+
+bool SecurityManager::AskForFirstAdministrator()
+{
+    FormFirstAdministrator form;
+    ModalDialog::Exec(&form);
+    if (!form.OK())
+        return false;
+    const User administrator{form.LoginText(), PasswordHash::Make(form.PasswordText()), {Administrators}};
+    ado::Command insert(ModuleActionHelper::GetConnection(), QStringLiteral("insert into ST ([st01]) values (?)"));
+    insert.AppendParameter(ado::ParameterType::Text, SSSSSS(administrator));
+    insert.Execute();
+    LogIn(administrator);
+    return true;
+}
+
+void SecurityManager::LogIn(const User& account)
+{
+    m_groups = account.MemberOf;
+    m_currentUserLogin = account.Login;
+}
+
+qint32 SecurityManager::AccountCount() const
+{
+    RecordSetWrapper count(
+        ModuleActionHelper::GetConnection().Execute(QStringLiteral("select count(*) as cnt from ST")));
+    return count.Ready() ? count.Value(QStringLiteral("cnt")).toInt() : 0;
 }

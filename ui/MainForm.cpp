@@ -3,6 +3,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
+#include "SchemaUpgrade.h"
 
 #include <QCloseEvent>
 
@@ -10,6 +11,12 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(ProductInfo::Name);
     resize(800, 600);
+    UpgradeDatabaseSchema();
+}
+
+void MainForm::UpgradeDatabaseSchema()
+{
+    SchemaUpgrade::Run();
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

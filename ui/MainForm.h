@@ -9,6 +9,9 @@ class MainForm : public QMainWindow {
 public:
     explicit MainForm(QWidget* parent = nullptr);
 
+    // Brings the database up to date at every start; never raises and reports nothing.
+    static void UpgradeDatabaseSchema();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };

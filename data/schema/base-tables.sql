@@ -8,6 +8,17 @@ CREATE TABLE ST (
 
 CREATE TABLE Students (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
+  surname TEXT COLLATE NOCASE,
+  firstname TEXT COLLATE NOCASE,
+  street TEXT COLLATE NOCASE,
+  postcode TEXT COLLATE NOCASE,
+  town TEXT COLLATE NOCASE,
+  email TEXT COLLATE NOCASE,
+  phonehome TEXT COLLATE NOCASE,
+  phonemobile TEXT COLLATE NOCASE,
+  description TEXT COLLATE NOCASE,
+  score INTEGER,
+  picture BLOB,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
@@ -19,28 +30,46 @@ CREATE TABLE StudentClass (
 
 CREATE TABLE EnrolmentForm (
   idstudent INTEGER,
+  ef01 TEXT COLLATE NOCASE,
+  ef02 INTEGER,
+  ef09 INTEGER,
+  ef27 REAL,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE Exams (
-  idstudent INTEGER,
   idclass INTEGER,
+  idstudent INTEGER,
+  score INTEGER,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE Attendance (
   idstudent INTEGER,
   idclass INTEGER,
+  [date] REAL,
+  idoption INTEGER,
+  [desc] TEXT COLLATE NOCASE,
+  checked INTEGER NOT NULL DEFAULT 0,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
+-- The class readers take these nine columns by position.
 CREATE TABLE Classes (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
+  level TEXT COLLATE NOCASE,
+  codecollege TEXT COLLATE NOCASE,
+  codeschool TEXT COLLATE NOCASE,
+  [start] REAL,
+  [end] REAL,
+  idteacher INTEGER,
+  days TEXT COLLATE NOCASE,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE ClassLevels (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  level INTEGER,
+  name TEXT COLLATE NOCASE,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
@@ -50,8 +79,14 @@ CREATE TABLE ClassChanges (
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
+-- The staff list reads the first six columns by position.
 CREATE TABLE Teachers (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
+  surname TEXT COLLATE NOCASE,
+  firstname TEXT COLLATE NOCASE,
+  phonehome TEXT COLLATE NOCASE,
+  phonemobile TEXT COLLATE NOCASE,
+  email TEXT COLLATE NOCASE,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
@@ -63,17 +98,41 @@ CREATE TABLE Nationalities (
 
 CREATE TABLE Visas (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
+  name TEXT COLLATE NOCASE,
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
+-- One row per attendance state; the id is the state's number.
 CREATE TABLE options (
-  id INTEGER PRIMARY KEY AUTOINCREMENT
+  id INTEGER PRIMARY KEY,
+  name TEXT COLLATE NOCASE
 );
+INSERT INTO options (id, name) VALUES (0, '--'), (1, 'Present'), (2, 'Late'), (3, 'Sick'), (4, 'Absent');
 
 CREATE TABLE TempTutors (
-  id INTEGER PRIMARY KEY AUTOINCREMENT
+  venue TEXT COLLATE NOCASE,
+  code TEXT COLLATE NOCASE,
+  name1 TEXT COLLATE NOCASE,
+  from1 REAL,
+  to1 REAL,
+  reason TEXT COLLATE NOCASE,
+  name2 TEXT COLLATE NOCASE,
+  from2 REAL,
+  to2 REAL,
+  name3 TEXT COLLATE NOCASE,
+  [date] REAL,
+  deleted INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE CancelSessions (
-  id INTEGER PRIMARY KEY AUTOINCREMENT
+  subject TEXT COLLATE NOCASE,
+  venue TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  code TEXT COLLATE NOCASE,
+  [from] REAL,
+  [to] REAL,
+  reason TEXT COLLATE NOCASE,
+  name2 TEXT COLLATE NOCASE,
+  [date] REAL,
+  deleted INTEGER NOT NULL DEFAULT 0
 );

@@ -1,3 +1,4 @@
+#include "DialogScripts.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleStart.h"
 #include "ProgramFolderFixture.h"
@@ -5,6 +6,7 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "SettingsFile.h"
+#include "TestAccounts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +48,11 @@ private:
 
 class StartRoutineTest : public ProgramFolderFixture {
 protected:
-    StartRoutineTest() { writeSettingsFile({QStringLiteral("VERSION\x03") + "2"}); }
+    StartRoutineTest()
+    {
+        writeSettingsFile({QStringLiteral("VERSION\x03") + "2"});
+        makeDatabase(databasePath(), TestAccounts::Table({{"head", "chief", {4}}}));
+    }
 
     QString placementInFile(const QString& key) const
     {
@@ -58,6 +64,7 @@ protected:
     }
 
     MessageBoxRecorder boxes;
+    DialogScripts dialogs;
     ScopedSeam<QSize()> screen{Screen::seam(), [] { return QSize(1280, 800); }};
 };
 
@@ -65,6 +72,7 @@ protected:
 
 TEST_F(StartRoutineTest, ARunEndsWhenTheMainWindowUnloads)
 {
+    dialogs.queue(DialogScripts::LogIn("head", "chief"));
     bool settingsOpenWhileRunning = false;
     const int result = ModuleStart::Main([&] {
         auto* window = new TestMainWindow();
@@ -79,7 +87,9 @@ TEST_F(StartRoutineTest, ARunEndsWhenTheMainWindowUnloads)
     EXPECT_EQ(ModuleStart::ScreenWidth, 1280);
     EXPECT_EQ(ModuleStart::ScreenHeight, 800);
     EXPECT_EQ(ModuleStart::HelpFile, folder() + "/Help");
+    EXPECT_EQ(dialogs.shown(), QStringList{"FormLogin"});
     EXPECT_EQ(SecurityManager::instance().CurrentGroups(), std::vector<int>{4});
+    EXPECT_EQ(SecurityManager::instance().CurrentUserLogin(), "head");
     EXPECT_FALSE(SettingsFile::IsOpen());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_TRUE(boxes.shown().empty());
@@ -87,6 +97,7 @@ TEST_F(StartRoutineTest, ARunEndsWhenTheMainWindowUnloads)
 
 TEST_F(StartRoutineTest, WindowsLeftOpenUnloadAfterTheMainWindowAndKeepTheirPlacement)
 {
+    dialogs.queue(DialogScripts::LogIn("head", "chief"));
     QStringList unloadOrder;
     ModuleStart::Main([&] {
         auto* window = new TestMainWindow();
@@ -120,4 +131,20 @@ TEST_F(StartRoutineTest, ABadSettingsRecordIsReportedOnceAndTheRunEnds)
     EXPECT_FALSE(SettingsFile::IsOpen());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_EQ(placementInFile("MF TOP"), "top");
+}
+
+TEST_F(StartRoutineTest, ALoginGivenUpEndsTheRunWithoutTheMainWindow)
+{
+    dialogs.queue(DialogScripts::PressCancel());
+    bool mainWindowMade = false;
+    const int result = ModuleStart::Main([&] {
+        mainWindowMade = true;
+        return new TestMainWindow();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(mainWindowMade);
+    EXPECT_EQ(dialogs.shown(), QStringList{"FormLogin"});
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(SettingsFile::IsOpen());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }

@@ -1,6 +1,8 @@
 #include "ProgramFolderFixture.h"
 
+#include "ActionManager.h"
 #include "Connection.h"
+#include "EventDispatcher.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "PendingError.h"
@@ -31,6 +33,8 @@ void ProgramFolderFixture::resetGlobals()
     ModuleActionHelper::CloseConnection();
     SettingsFile::Close();
     SecurityManager::Destroy();
+    ActionManager::Destroy();
+    EventDispatcher::Destroy();
     Settings::Destroy();
     PendingError::Clear();
     ModuleStart::ExitRequested = false;

@@ -1,0 +1,50 @@
+#include "EventDispatcher.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<EventDispatcher>& slot()
+{
+    static std::unique_ptr<EventDispatcher> instance;
+    return instance;
+}
+
+}
+
+EventDispatcher& EventDispatcher::instance()
+{
+    if (!slot())
+        slot().reset(new EventDispatcher());
+    return *slot();
+}
+
+void EventDispatcher::Destroy()
+{
+    slot().reset();
+}
+
+void EventDispatcher::FireOnStudentChanged(qint32 sid)
+{
+    emit OnStudentChanged(sid);
+}
+
+void EventDispatcher::FireOnTeacherChanged(qint32 tid)
+{
+    emit OnTeacherChanged(tid);
+}
+
+void EventDispatcher::FireOnWorkerChanged(qint32 wid)
+{
+    emit OnWorkerChanged(wid);
+}
+
+void EventDispatcher::FireOnCustomerChanged(qint32 cid)
+{
+    emit OnCustomerChanged(cid);
+}
+
+void EventDispatcher::FireOnMarksChanged(Student* student, Class* studentClass, bool result)
+{
+    emit OnMarksChanged(student, studentClass, result);
+}

@@ -1,0 +1,85 @@
+#include "FormFirstAdministrator.h"
+
+#include "AppError.h"
+#include "ErrorManager.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Source = QStringLiteral("FormFirstAdministrator");
+// As long as the login window takes, so that the administrator can log in with them.
+constexpr int MaxLength = 50;
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, QLineEdit::EchoMode echo)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(MaxLength);
+    box->setEchoMode(echo);
+    return box;
+}
+
+}
+
+FormFirstAdministrator::FormFirstAdministrator(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      txtLogin(makeBox(this, QStringLiteral("txtLogin"), QLineEdit::Normal)),
+      txtPassword(makeBox(this, QStringLiteral("txtPassword"), QLineEdit::Password)),
+      txtConfirmPassword(makeBox(this, QStringLiteral("txtConfirmPassword"), QLineEdit::Password)),
+      btnSave(new QPushButton(QStringLiteral("OK"), this)),
+      btnCancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("FormFirstAdministrator"));
+    setWindowTitle(QStringLiteral("First Administrator"));
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setDefault(true);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto* note = new QLabel(
+        QStringLiteral("No user account exists yet. Enter the login and password of the first administrator."),
+        this);
+    note->setWordWrap(true);
+    auto* fields = new QFormLayout();
+    fields->addRow(QStringLiteral("Login"), txtLogin);
+    fields->addRow(QStringLiteral("Password"), txtPassword);
+    fields->addRow(QStringLiteral("Confirm password"), txtConfirmPassword);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnSave, &QPushButton::clicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString FormFirstAdministrator::LoginText() const
+{
+    return txtLogin->text();
+}
+
+QString FormFirstAdministrator::PasswordText() const
+{
+    return txtPassword->text();
+}
+
+void FormFirstAdministrator::Save()
+{
+    if (txtPassword->text().isEmpty())
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("The password shouldn't be empty"));
+    if (txtPassword->text() != txtConfirmPassword->text())
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("The passwords are different"));
+    m_ok = true;
+    accept();
+}

@@ -1,0 +1,187 @@
+#include "DayNumber.h"
+#include "MessageBoxRecorder.h"
+#include "SorterListView.h"
+#include "WindowFixture.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+namespace {
+
+double At(const QDate& date, const QTime& time)
+{
+    return DayNumber::FromDateTime(QDateTime(date, time));
+}
+
+struct Row {
+    QString number; // column 0, "Int", read from its text
+    QString name;   // column 1, "Text"
+    double date;    // column 2, "DateTime"
+    double time;    // column 3, "Time"
+    qint64 count;   // column 4, "Int", beyond 16 bits
+};
+
+const Row Rows[] = {
+    {"100", "Delta", At({2004, 3, 5}, {10, 0}), 0, 40000},
+    {"9", "Alpha", 0, At({2004, 1, 1}, {8, 30}), -5},
+    {"10", "charlie", At({1999, 12, 31}, {23, 59}), At({2003, 6, 1}, {17, 5}), 1000000},
+    {" -3", "bravo", At({2004, 3, 5}, {9, 0}), At({2010, 2, 2}, {8, 29}), 7},
+};
+
+// A report list as a list window fills it: typed columns tagged in the header, raw values kept in
+// the cells, and texts that are not the display form, so that a rewrite shows.
+class SorterListViewTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        list->setGeometry(0, 0, 600, 300);
+        list->setColumnCount(5);
+        const char* kinds[] = {"Int", "Text", "DateTime", "Time", "Int"};
+        for (int column = 0; column < 5; ++column) {
+            list->headerItem()->setData(column, SorterListView::KindRole, kinds[column]);
+            list->setColumnWidth(column, 110);
+        }
+        fill();
+        sorter.setListView(list);
+    }
+
+    void fill()
+    {
+        list->clear();
+        for (const Row& row : Rows) {
+            auto* item = new QTreeWidgetItem(list, {row.number, row.name, "raw", "raw", "raw"});
+            item->setData(2, SorterListView::RawValueRole, row.date);
+            item->setData(3, SorterListView::RawValueRole, row.time);
+            item->setData(4, SorterListView::RawValueRole, row.count);
+        }
+    }
+
+    void clickHeader(int column)
+    {
+        QHeaderView* header = list->header();
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    }
+
+    QStringList texts(int column) const
+    {
+        QStringList result;
+        for (int index = 0; index < list->topLevelItemCount(); ++index)
+            result << list->topLevelItem(index)->text(column);
+        return result;
+    }
+    QStringList names() const { return texts(1); }
+
+    static QStringList reversed(QStringList values)
+    {
+        std::reverse(values.begin(), values.end());
+        return values;
+    }
+
+    ScopedDefaultLocale english{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QTreeWidget* list = place(new QTreeWidget(&window));
+    SorterListView sorter;
+};
+
+}
+
+TEST_F(SorterListViewTest, EachKindSortsByValueBothWaysAndShowsItsValueAfterwards)
+{
+    struct Case {
+        int column;
+        QStringList ascendingNames;
+        QStringList ascendingTexts;
+    } const cases[] = {
+        {0, {"bravo", "Alpha", "charlie", "Delta"}, {"-3", "9", "10", "100"}},
+        {1, {"Alpha", "bravo", "charlie", "Delta"}, {"Alpha", "bravo", "charlie", "Delta"}},
+        {2, {"Alpha", "charlie", "bravo", "Delta"}, {"", "31 Dec 1999", "05 Mar 2004", "05 Mar 2004"}},
+        {3, {"Delta", "bravo", "Alpha", "charlie"}, {"00:00", "08:29", "08:30", "17:05"}},
+        {4, {"Alpha", "bravo", "Delta", "charlie"}, {"-5", "7", "40000", "1000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        clickHeader(c.column);
+        EXPECT_EQ(names(), c.ascendingNames);
+        EXPECT_EQ(texts(c.column), c.ascendingTexts);
+        clickHeader(c.column);
+        EXPECT_EQ(names(), reversed(c.ascendingNames));
+        EXPECT_EQ(texts(c.column), reversed(c.ascendingTexts));
+    }
+}
+
+TEST_F(SorterListViewTest, RepeatedClicksReverseTheOrderAndAnotherColumnStartsAscending)
+{
+    const QStringList byNumber = {"bravo", "Alpha", "charlie", "Delta"};
+    const QStringList expected[] = {byNumber, reversed(byNumber), byNumber};
+    for (const QStringList& order : expected) {
+        clickHeader(0);
+        EXPECT_EQ(names(), order);
+    }
+    clickHeader(4);
+    EXPECT_EQ(names(), QStringList({"Alpha", "bravo", "Delta", "charlie"}));
+}
+
+TEST_F(SorterListViewTest, ResortRepeatsTheLastSortAfterARefillAndNothingBeforeTheFirstClick)
+{
+    sorter.Resort();
+    EXPECT_EQ(names(), QStringList({"Delta", "Alpha", "charlie", "bravo"}));
+    EXPECT_EQ(texts(4), QStringList({"raw", "raw", "raw", "raw"}));
+
+    clickHeader(4);
+    clickHeader(4);
+    fill();
+    sorter.Resort();
+    EXPECT_EQ(names(), QStringList({"charlie", "Delta", "bravo", "Alpha"}));
+    EXPECT_EQ(texts(4), QStringList({"1000000", "40000", "7", "-5"}));
+}
+
+TEST_F(SorterListViewTest, PlainTextModeOrdersByTheTextsAndRewritesNothing)
+{
+    sorter.setAsText(true);
+    clickHeader(0);
+    EXPECT_EQ(texts(0), QStringList({" -3", "10", "100", "9"}));
+    clickHeader(0);
+    EXPECT_EQ(texts(0), QStringList({"9", "100", "10", " -3"}));
+    clickHeader(4);
+    EXPECT_EQ(texts(4), QStringList({"raw", "raw", "raw", "raw"}));
+    fill();
+    sorter.Resort();
+    EXPECT_EQ(names(), QStringList({"Delta", "Alpha", "charlie", "bravo"}));
+}
+
+TEST_F(SorterListViewTest, TheSelectedRowStaysSelectedWithoutASelectionChange)
+{
+    QTreeWidgetItem* charlie = list->topLevelItem(2);
+    list->setCurrentItem(charlie);
+    QSignalSpy selectionChanged(list, &QTreeWidget::itemSelectionChanged);
+    clickHeader(0);
+    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 2);
+    clickHeader(1);
+    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 2);
+    clickHeader(3);
+    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 3);
+    EXPECT_EQ(list->currentItem(), charlie);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>({charlie}));
+    EXPECT_EQ(selectionChanged.count(), 0);
+}
+
+TEST_F(SorterListViewTest, DatesShowInTheUsersLanguage)
+{
+    const ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    clickHeader(2);
+    EXPECT_EQ(texts(2).last(), "05 " + QLocale(QLocale::German).monthName(3, QLocale::ShortFormat) + " 2004");
+}
+
+TEST_F(SorterListViewTest, ACellThatIsNoNumberIsReportedOnceAndLeavesTheListAsItWas)
+{
+    MessageBoxRecorder boxes;
+    list->topLevelItem(1)->setText(0, "nine");
+    clickHeader(0);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(texts(0), QStringList({"100", "nine", "10", " -3"}));
+    clickHeader(4);
+    EXPECT_EQ(names(), QStringList({"Alpha", "bravo", "Delta", "charlie"}));
+}
