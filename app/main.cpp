@@ -1,6 +1,7 @@
 #include "MainForm.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
+#include "ProgramIcons.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProductInfo::Name);
+    QApplication::setWindowIcon(ProgramIcons::Program());
     // The run ends when the main window asks for it, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     return ModuleStart::Main([] { return new MainForm(); });

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "HelpKeyFilter.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
@@ -69,6 +70,8 @@ namespace ModuleStart {
 
 int Main(const MainWindowFactory& createMainWindow)
 {
+    HelpKeyFilter helpKeys;
+    QCoreApplication::instance()->installEventFilter(&helpKeys);
     QPointer<QWidget> mainWindow;
     try {
         const QSize screen = Screen::Size();

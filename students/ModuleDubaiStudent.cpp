@@ -1,9 +1,15 @@
 #include "ModuleDubaiStudent.h"
 
+#include "AppError.h"
 #include "Connection.h"
+#include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
+#include "ModuleStudentStorage.h"
 #include "RecordSetWrapper.h"
+#include "Student.h"
+
+using ado::ParameterType;
 
 namespace {
 
@@ -42,6 +48,65 @@ void EnsureExtendedColumns()
     ModuleSchema::Ensure("select fathersjob from Students ",
                          ModuleSchema::AddColumns("Students", {"fathersjob TEXT COLLATE NOCASE",
                                                                "howhear TEXT COLLATE NOCASE"}));
+}
+
+
+std::shared_ptr<DubaiStudent> LoadExtendedData(qint32 id)
+{
+    auto extended = std::make_shared<DubaiStudent>();
+    RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
+        QStringLiteral("select secondname,phonemather,phonefather,fax,fullname, "
+                       "placementtest,[note],pobox,nationality,dob,snum,fathersjob,howhear "
+                       "from Students where deleted=false and id = %1")
+            .arg(id)));
+    if (!row.Ready())
+        return extended;
+    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
+    extended->m_Fax = text("fax");
+    extended->m_FullName = text("fullname");
+    extended->m_Nationality = text("nationality");
+    extended->m_Note = text("note");
+    extended->m_PhoneFather = text("phonefather");
+    extended->m_PhoneMather = text("phonemather");
+    extended->m_PlacementTest = text("placementtest");
+    extended->m_POBox = text("pobox");
+    extended->m_SecondName = text("secondname");
+    extended->m_DOB = row.Value(QStringLiteral("dob")).toDate();
+    extended->m_SNum = row.Value(QStringLiteral("snum")).toInt();
+    extended->FathersJob = text("fathersjob");
+    extended->HowHear = text("howhear");
+    return extended;
+}
+
+void SaveExtendedData(Student& student)
+{
+    if (!student.ExtendedLoaded())
+        return;
+    const DubaiStudent& extended = *student.DubaiStudent();
+    const auto text = [](const char* column, const QString& value) {
+        return ModuleStudentStorage::ColumnValue{QLatin1String(column), ParameterType::Text, value};
+    };
+    ModuleStudentStorage::UpdateLiveRows(
+        QStringLiteral("Students"),
+        {text("fax", extended.m_Fax), text("fullname", extended.m_FullName),
+         text("nationality", extended.m_Nationality), text("note", extended.m_Note),
+         text("phonefather", extended.m_PhoneFather), text("phonemather", extended.m_PhoneMather),
+         text("placementtest", extended.m_PlacementTest), text("pobox", extended.m_POBox),
+         text("secondname", extended.m_SecondName),
+         {QStringLiteral("dob"), ParameterType::DateOnly,
+          extended.m_DOB == 0 ? Variant::Null() : Variant::FromDate(extended.m_DOB)},
+         text("fathersjob", extended.FathersJob), text("howhear", extended.HowHear)},
+        {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
+}
+
+qint32 GetStudentNumber(qint32 id)
+{
+    RecordSetWrapper count(ModuleActionHelper::GetConnection().Execute(
+        QStringLiteral("select count(*) from Students where [deleted]=false and id<=%1 ").arg(id)));
+    const qint32 number = count.Ready() ? count.Value(0).toInt() : 0;
+    if (number == 0)
+        throw AppError(AppError::UserMessage, QString(), QStringLiteral("Student doesn't have any number"));
+    return number;
 }
 
 }

@@ -1,6 +1,43 @@
 #include "ModuleStudentClass.h"
 
+#include "Class.h"
+#include "ClassStudentDataCollection.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
+#include "ModuleStudentStorage.h"
+#include "RecordSetWrapper.h"
+#include "Student.h"
+
+#include <algorithm>
+
+using ado::ParameterType;
+using ModuleStudentStorage::Columns;
+using ModuleStudentStorage::ShortInteger;
+
+namespace {
+
+Columns markColumns(const ClassStudentData& entry)
+{
+    return {{QStringLiteral("score"), ParameterType::Integer, entry.Mark1},
+            {QStringLiteral("score2"), ParameterType::Integer, entry.Mark2},
+            {QStringLiteral("sertno"), ParameterType::Integer, entry.CertNo},
+            {QStringLiteral("notes"), ParameterType::Text, entry.Notes}};
+}
+
+Columns keyColumns(const ClassStudentData& entry)
+{
+    return {{QStringLiteral("idclass"), ParameterType::Integer, entry.cid},
+            {QStringLiteral("idstudent"), ParameterType::Integer, entry.sid}};
+}
+
+bool hasClass(const Student& student, qint32 classId)
+{
+    return std::any_of(student.Classes().begin(), student.Classes().end(),
+                       [&](const auto& studentClass) { return studentClass->id() == classId; });
+}
+
+}
 
 namespace ModuleStudentClass {
 
@@ -8,6 +45,52 @@ void EnsureExamColumns()
 {
     ModuleSchema::Ensure("select sertno from exams", ModuleSchema::AddColumns("Exams", {"sertno INTEGER"}));
     ModuleSchema::Ensure("select notes from exams", ModuleSchema::AddColumns("Exams", {"notes TEXT COLLATE NOCASE"}));
+}
+
+std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, const Class& studentClass)
+{
+    RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
+        QStringLiteral("select * from Exams where deleted=false and idclass = %1 and idstudent = %2")
+            .arg(studentClass.id())
+            .arg(student.id())));
+    auto entry = std::make_shared<ClassStudentData>();
+    entry->sid = student.id();
+    entry->cid = studentClass.id();
+    if (row.Ready()) {
+        entry->Mark1 = ShortInteger(row.Value(QStringLiteral("score")));
+        entry->Mark2 = ShortInteger(row.Value(QStringLiteral("score2")));
+        entry->CertNo = ShortInteger(row.Value(QStringLiteral("sertno")));
+        entry->Notes = row.Value(QStringLiteral("notes")).toText();
+    }
+    return entry;
+}
+
+void SaveStudentMarks(Student& student)
+{
+    const std::shared_ptr<ClassStudentDataCollection> marks = student.ClassStudentDataCollection();
+    ModuleStudentStorage::RunInTransaction([&] {
+        for (qint32 i = 1; i <= marks->count(); ++i) {
+            const ClassStudentData& entry = *marks->Item(i);
+            if (entry.sid != student.id() || !hasClass(student, entry.cid))
+                continue;
+            if (!UpdateExamRow(entry))
+                InsertExamRow(entry);
+        }
+    });
+}
+
+bool UpdateExamRow(const ClassStudentData& entry)
+{
+    return ModuleStudentStorage::UpdateLiveRows(QStringLiteral("Exams"), markColumns(entry), keyColumns(entry)) > 0;
+}
+
+bool InsertExamRow(const ClassStudentData& entry)
+{
+    Columns row = keyColumns(entry);
+    const Columns marks = markColumns(entry);
+    row.insert(row.end(), marks.begin(), marks.end());
+    row.push_back({QStringLiteral("deleted"), ParameterType::Boolean, false});
+    return ModuleStudentStorage::InsertRow(QStringLiteral("Exams"), row) > 0;
 }
 
 }

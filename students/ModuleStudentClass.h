@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+
+class Class;
+struct ClassStudentData;
+class Student;
+
 // A student's marks, certificate number and notes in each of the student's classes, kept in
 // table Exams.
 namespace ModuleStudentClass {
@@ -7,5 +13,15 @@ namespace ModuleStudentClass {
 // Adds the certificate-number and notes columns of Exams when the database lacks them; reports
 // nothing.
 void EnsureExamColumns();
+// A new marks entry of the student in the class, filled from their live Exams row when there is
+// one. A stored mark outside 16 bits raises an overflow.
+std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, const Class& studentClass);
+// Writes the entries of the student's marks list in one transaction, each by update or else
+// insert; entries of classes the student no longer has, or of another id, are not written.
+void SaveStudentMarks(Student& student);
+// Updates the entry's live Exams row; true when a row changed.
+bool UpdateExamRow(const ClassStudentData& entry);
+// Inserts an Exams row for the entry; true when a row was added.
+bool InsertExamRow(const ClassStudentData& entry);
 
 }

@@ -1,10 +1,15 @@
 #include "ModuleStartWindows.h"
 
+#include "Command.h"
 #include "MessageBox.h"
 #include "ProductInfo.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QThread>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -65,6 +70,35 @@ qint32 NeighbourIndex(qint32 index, qint32 count)
     if (count < 2)
         return -1;
     return index == count ? index - 1 : index + 1;
+}
+
+void ClearCombo(QComboBox* combo)
+{
+    while (combo->count() > 0)
+        combo->removeItem(0);
+}
+
+void ClearAdoCollection(ado::Command& command)
+{
+    command.ClearParameters();
+}
+
+void SelectComboByText(QComboBox* combo, const QString& text)
+{
+    for (int index = 0; index < combo->count(); ++index) {
+        if (combo->itemText(index) == text) {
+            combo->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void WaitWhileVisible(const QWidget* window)
+{
+    while (window->isVisible()) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 }

@@ -1,9 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "AppError.h"
 
+#include <QString>
+#include <utility>
+
+class QComboBox;
 class QLabel;
 class QPixmap;
+class QWidget;
+
+namespace ado {
+class Command;
+}
 
 // The start module's routines that windows and lists share.
 namespace ModuleStart {
@@ -16,5 +25,35 @@ void FitPictureToImageSmall(QLabel* box, const QPixmap& picture);
 bool ConfirmTwice(const QString& question);
 // The 1-based row to select after removing the row at index from count rows, or -1 for none.
 qint32 NeighbourIndex(qint32 index, qint32 count);
+
+// Empties an ordered collection, taking the first item until none is left.
+template <class Collection>
+void ClearCollection(Collection& collection)
+{
+    while (!collection.empty())
+        collection.erase(collection.begin());
+}
+
+// Exchanges the items at the 1-based positions i and j; raises for a position the collection lacks.
+template <class Collection>
+void SwapCollectionItems(Collection& collection, qint16 i, qint16 j)
+{
+    const auto count = static_cast<qint64>(collection.size());
+    if (i < 1 || j < 1 || i > count || j > count)
+        throw AppError(AppError::SubscriptOutOfRange, QStringLiteral("ModuleStart"),
+                       QStringLiteral("Subscript out of range"));
+    using std::swap;
+    swap(collection[i - 1], collection[j - 1]);
+}
+
+// Removes entry 0 until the box has no entries.
+void ClearCombo(QComboBox* combo);
+// Removes every parameter of the database command.
+void ClearAdoCollection(ado::Command& command);
+// Selects the first entry whose text is exactly the text, letter case included; with none, the
+// selection stays as it was.
+void SelectComboByText(QComboBox* combo, const QString& text);
+// Returns once the window is no longer visible, handling the program's events meanwhile.
+void WaitWhileVisible(const QWidget* window);
 
 }

@@ -4,6 +4,15 @@
 
 ValidatorTextbox::ValidatorTextbox(QObject* parent) : TextBoxValidator(parent) {}
 
+ValidatorTextbox* ValidatorTextbox::WatchAsTyped(QLineEdit* box, qint32 maxLen)
+{
+    auto* validator = new ValidatorTextbox(box);
+    validator->CapitalOff = true;
+    validator->setMaxLen(maxLen);
+    validator->setControl(box);
+    return validator;
+}
+
 QString ValidatorTextbox::Capitalise(const QString& text)
 {
     const QString trimmed = TrimBlanks(text);

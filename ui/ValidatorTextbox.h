@@ -10,6 +10,9 @@ class ValidatorTextbox : public TextBoxValidator {
 
 public:
     explicit ValidatorTextbox(QObject* parent = nullptr);
+    // Watches the box with CapitalOff set, so that it keeps the text as typed within maxLen; the box
+    // owns the watcher.
+    static ValidatorTextbox* WatchAsTyped(QLineEdit* box, qint32 maxLen);
 
     bool CapitalOff = false;
     bool NameOn = false;

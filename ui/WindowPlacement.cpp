@@ -43,7 +43,7 @@ void Restore(QWidget* window, enum Settings::Placement topItem)
     const qint32 height = settings.Placement(Item(topItem, 2));
     const qint32 width = settings.Placement(Item(topItem, 3));
     if (!Win32API::IsRectOnScreen(top, left, width, height)) {
-        Win32API::CenterWindowAt(window, Half(ModuleStart::ScreenWidth), Half(ModuleStart::ScreenHeight));
+        CentreOnScreen(window);
         return;
     }
     // Shown first, so that the frame the window system adds is known and the outer size kept.
@@ -51,6 +51,11 @@ void Restore(QWidget* window, enum Settings::Placement topItem)
     const QSize frame = window->frameGeometry().size() - window->size();
     window->resize(QSize(width, height) - frame);
     window->move(left, top);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    Win32API::CenterWindowAt(window, Half(ModuleStart::ScreenWidth), Half(ModuleStart::ScreenHeight));
 }
 
 }

@@ -13,5 +13,7 @@ void Save(const QWidget* window, enum Settings::Placement topItem);
 // Shows the window at the stored rectangle when that still overlaps the screen, else centred on
 // the screen at its own size.
 void Restore(QWidget* window, enum Settings::Placement topItem);
+// Shows the window at its own size in the middle of the screen.
+void CentreOnScreen(QWidget* window);
 
 }

@@ -58,6 +58,11 @@ void Command::AppendParameter(ParameterType type, const Variant& value)
     m_parameters.push_back({type, value});
 }
 
+void Command::ClearParameters()
+{
+    m_parameters.clear();
+}
+
 std::shared_ptr<Recordset> Command::Execute(qint64* recordsAffected)
 {
     Statement statement(m_connection.impl(), m_sql);

@@ -29,6 +29,8 @@ public:
     Command(Connection& connection, const QString& sql);
 
     void AppendParameter(ParameterType type, const Variant& value);
+    // Removes every parameter, so that the statement can be given new ones.
+    void ClearParameters();
     // Runs the statement like Connection::Execute; raises when the parameters do not match the markers.
     std::shared_ptr<Recordset> Execute(qint64* recordsAffected = nullptr);
 

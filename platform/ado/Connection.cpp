@@ -112,6 +112,11 @@ qint64 Connection::LastInsertId() const
     return sqlite3_last_insert_rowid(m_impl->handle());
 }
 
+void Connection::setStatementHook(std::function<void(const QString& sql)> hook)
+{
+    m_impl->statementHook = std::move(hook);
+}
+
 Connection::Impl& Connection::impl() const
 {
     return *m_impl;

@@ -45,6 +45,11 @@ public:
     // The new row's id of the last insert on this connection.
     qint64 LastInsertId() const;
 
+    // Called with the text of every statement just before it runs (transaction control aside), so
+    // that a test can count what a routine asks of the database or make one statement fail by
+    // raising. An empty function removes the hook.
+    void setStatementHook(std::function<void(const QString& sql)> hook);
+
     // The database behind the connection; only the layer's own classes reach into it.
     struct Impl;
     Impl& impl() const;

@@ -36,6 +36,7 @@ struct Connection::Impl {
     std::vector<std::unique_ptr<Function>> functions;
     Handle database;
     int transactionLevel = 0;
+    std::function<void(const QString& sql)> statementHook;
 };
 
 }

@@ -43,6 +43,8 @@ void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Va
     m_cursor = cursor;
     m_columns = std::move(columns);
     m_rows = std::move(rows);
+    m_indexedColumn = -1;
+    m_index.clear();
     m_filterText.clear();
     showAll();
 }
@@ -128,13 +130,39 @@ void Recordset::setFilter(const QString& filter)
     const int index = columnIndex(column);
     const Variant value = match.hasCaptured(2) ? Variant(match.captured(2).replace(QStringLiteral("''"), QStringLiteral("'")))
                                                : Variant(QLocale::c().toDouble(match.captured(3)));
-    m_visible.clear();
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row][index].sameValue(value))
-            m_visible.push_back(row);
+    if (value.kind() == Variant::Kind::Double) {
+        m_visible = rowsWithNumber(index, value.toDouble());
+    } else {
+        m_visible.clear();
+        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+            if (m_rows[row][index].sameValue(value))
+                m_visible.push_back(row);
+        }
     }
     m_position = 0;
     m_filterText = filter;
+}
+
+const std::vector<std::size_t>& Recordset::rowsWithNumber(int column, double number)
+{
+    // A cell equals a number when it converts to that number (Variant::sameValue); -0 is 0 and NaN
+    // equals nothing.
+    const auto key = [](double value) { return value == 0 ? 0.0 : value; };
+    if (m_indexedColumn != column) {
+        m_index.clear();
+        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+            const Variant& cell = m_rows[row][column];
+            if (cell.isNull() || !cell.isNumeric())
+                continue;
+            const double cellNumber = cell.toDouble();
+            if (cellNumber == cellNumber)
+                m_index[key(cellNumber)].push_back(row);
+        }
+        m_indexedColumn = column;
+    }
+    static const std::vector<std::size_t> none;
+    const auto found = m_index.find(key(number));
+    return found == m_index.end() ? none : found->second;
 }
 
 void Recordset::requireOpen() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ado {
@@ -59,6 +60,8 @@ private:
     int columnIndex(const QString& name) const;
     const std::vector<Variant>& currentRow() const;
     void showAll();
+    // The rows whose column equals the number, in order, through an index of that column.
+    const std::vector<std::size_t>& rowsWithNumber(int column, double number);
 
     bool m_open = false;
     CursorType m_cursor = CursorType::Static;
@@ -67,6 +70,10 @@ private:
     std::vector<std::size_t> m_visible; // row numbers passing the filter, in order
     std::size_t m_position = 0;         // index into m_visible; == size() is EOF
     QString m_filterText;
+    // The rows by the number each holds in one column, made at the first numeric filter on it:
+    // a loop that narrows one result to each of many ids then takes time in proportion to the rows.
+    int m_indexedColumn = -1;
+    std::unordered_map<double, std::vector<std::size_t>> m_index;
 };
 
 }

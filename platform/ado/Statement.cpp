@@ -58,6 +58,8 @@ QString originTable(sqlite3_stmt* statement, int index)
 Statement::Statement(const Connection::Impl& connection, const QString& sql)
     : m_database(connection.handle()), m_sql(sql)
 {
+    if (connection.statementHook)
+        connection.statementHook(sql);
     const QByteArray text = sql.toUtf8();
     const char* end = text.constData() + text.size();
     const char* tail = nullptr;

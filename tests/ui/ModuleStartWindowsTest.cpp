@@ -1,9 +1,17 @@
+#include "Command.h"
+#include "Connection.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleStartWindows.h"
+#include "Recordset.h"
 #include "WindowFixture.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <vector>
 
 using Answer = MessageBox::Answer;
@@ -81,4 +89,83 @@ TEST(NeighbourIndexTest, TakesTheRowAfterExceptAfterTheLastRow)
         SCOPED_TRACE(testing::Message() << c.index << " of " << c.count);
         EXPECT_EQ(ModuleStart::NeighbourIndex(c.index, c.count), c.neighbour);
     }
+}
+
+TEST(CollectionRoutinesTest, SwapExchangesAnyTwoPositionsAndClearLeavesNothing)
+{
+    const struct {
+        qint16 i;
+        qint16 j;
+        QStringList result;
+    } cases[] = {
+        {1, 3, {"c", "b", "a", "d"}},
+        {3, 1, {"c", "b", "a", "d"}},
+        {2, 3, {"a", "c", "b", "d"}},
+        {4, 4, {"a", "b", "c", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1, %2").arg(c.i).arg(c.j).toStdString());
+        QStringList items = {"a", "b", "c", "d"};
+        ModuleStart::SwapCollectionItems(items, c.i, c.j);
+        EXPECT_EQ(items, c.result);
+    }
+    std::vector<int> numbers = {1, 2, 3};
+    EXPECT_THROW(ModuleStart::SwapCollectionItems(numbers, 0, 2), AppError);
+    EXPECT_THROW(ModuleStart::SwapCollectionItems(numbers, 1, 4), AppError);
+    ModuleStart::ClearCollection(numbers);
+    EXPECT_TRUE(numbers.empty());
+}
+
+TEST(ComboRoutinesTest, SelectByTextTakesOnlyAnExactMatchAndClearEmptiesTheBox)
+{
+    QComboBox combo;
+    combo.addItems({"English", "Arabic", "arabic", "Arabic"});
+    combo.setCurrentIndex(0);
+    const struct {
+        const char* text;
+        int selected;
+    } cases[] = {
+        {"arabic", 2},
+        {"Arabic", 1},
+        {"ARABIC", 1},
+        {"Arab", 1},
+        {"", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ModuleStart::SelectComboByText(&combo, c.text);
+        EXPECT_EQ(combo.currentIndex(), c.selected);
+    }
+    ModuleStart::ClearCombo(&combo);
+    EXPECT_EQ(combo.count(), 0);
+}
+
+TEST(ClearAdoCollectionTest, TheCommandRunsWithTheParametersGivenAfterwardsOnly)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("test.db");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ado::Connection connection;
+    connection.Open(path);
+    ado::Command command(connection, "select ? as answer");
+    command.AppendParameter(ado::ParameterType::Text, "old");
+    command.AppendParameter(ado::ParameterType::Text, "older");
+    ModuleStart::ClearAdoCollection(command);
+    command.AppendParameter(ado::ParameterType::Text, "new");
+    EXPECT_EQ(command.Execute()->Value("answer").toText(), "new");
+}
+
+TEST(WaitWhileVisibleTest, ReturnsOnceTheWindowIsHiddenWhileEventsGoOn)
+{
+    QWidget window;
+    window.show();
+    QTimer::singleShot(50, &window, &QWidget::hide);
+    QElapsedTimer waited;
+    waited.start();
+    ModuleStart::WaitWhileVisible(&window);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_GE(waited.elapsed(), 40);
+    ModuleStart::WaitWhileVisible(&window);
 }

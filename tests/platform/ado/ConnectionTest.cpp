@@ -1,8 +1,10 @@
+#include "Command.h"
 #include "TempDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <functional>
 
 using ado::Connection;
@@ -154,6 +156,34 @@ TEST(ConnectionTest, LastInsertIdIsTheNewRowsId)
 
     // The row inserted without an id gets the one after the highest.
     EXPECT_EQ(database.connection().LastInsertId(), 42);
+}
+
+TEST(ConnectionTest, TheStatementHookSeesEveryStatementAndCanStopOne)
+{
+    TempDatabase database;
+    database.run({"create table Marks (value integer)"});
+    Connection& connection = database.connection();
+    QStringList seen;
+    connection.setStatementHook([&](const QString& sql) {
+        seen << sql;
+        if (sql.contains(QStringLiteral("99")))
+            throw AppError(AppError::DatabaseError, QStringLiteral("Database"), QStringLiteral("stopped"));
+    });
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("insert into Marks values (1)"));
+    ado::Command command(connection, QStringLiteral("insert into Marks values (?)"));
+    command.AppendParameter(ado::ParameterType::Integer, 2);
+    command.Execute();
+    expectDatabaseError([&] { connection.Execute(QStringLiteral("insert into Marks values (99)")); },
+                        QStringLiteral("stopped"));
+    ado::Recordset::Open(connection, QStringLiteral("select * from Marks"));
+    connection.CommitTrans();
+    EXPECT_EQ(seen, (QStringList{"insert into Marks values (1)", "insert into Marks values (?)",
+                                 "insert into Marks values (99)", "select * from Marks"}));
+
+    connection.setStatementHook(nullptr);
+    EXPECT_EQ(database.scalar(QStringLiteral("select sum(value) from Marks")).toInteger(), 3);
+    EXPECT_EQ(seen.size(), 4);
 }
 
 }

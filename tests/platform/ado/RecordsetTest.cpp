@@ -1,5 +1,6 @@
 #include "TempDatabase.h"
 
+#include <QStringList>
 #include <vector>
 
 using ado::Recordset;
@@ -148,6 +149,30 @@ TEST_F(RecordsetTest, FilterShowsTheRowsWithTheValue)
     rows->setFilter(QString());
     EXPECT_EQ(rows->RecordCount(), 4);
     EXPECT_EQ(remainingIds(*rows), (std::vector<qint64>{11, 12, 13, 14}));
+}
+
+TEST_F(RecordsetTest, NumericFiltersNarrowOneResultToEachOfManyValues)
+{
+    database.run({"create table Links (idstudent, name text)",
+                  "insert into Links values (1, 'a'), ('2', 'b'), (1.0, 'c'), (null, 'd'), ('x', 'e'), (2, 'f')"});
+    const auto rows = query(QStringLiteral("select * from Links order by rowid"));
+    const auto names = [&] {
+        QStringList found;
+        for (; !rows->Eof(); rows->MoveNext())
+            found << rows->Value(QStringLiteral("name")).toText();
+        return found;
+    };
+    // A number held as text matches as the number it reads as; the order of the rows is kept.
+    for (int round = 0; round < 2; ++round) {
+        rows->setFilter(QStringLiteral("idstudent = 2"));
+        EXPECT_EQ(names(), (QStringList{"b", "f"}));
+        rows->setFilter(QStringLiteral("idstudent = 1"));
+        EXPECT_EQ(names(), (QStringList{"a", "c"}));
+        rows->setFilter(QStringLiteral("idstudent = 3"));
+        EXPECT_EQ(names(), QStringList());
+        rows->setFilter(QStringLiteral("name = 'E'"));
+        EXPECT_EQ(names(), QStringList{"e"});
+    }
 }
 
 TEST_F(RecordsetTest, MalformedFilterRaisesAndKeepsTheRows)

@@ -19,5 +19,7 @@ namespace TestAccounts {
 QString Stored(const QString& recordText);
 // The statements that make table ST, as the starting database has it, holding the accounts.
 QStringList Table(const std::vector<TestAccount>& accounts);
+// The statements that add the accounts to an existing table ST.
+QStringList Rows(const std::vector<TestAccount>& accounts);
 
 }

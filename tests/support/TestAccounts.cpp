@@ -32,7 +32,12 @@ QString Stored(const QString& recordText)
 
 QStringList Table(const std::vector<TestAccount>& accounts)
 {
-    QStringList statements{QStringLiteral("CREATE TABLE ST (st01 TEXT COLLATE NOCASE)")};
+    return QStringList{QStringLiteral("CREATE TABLE ST (st01 TEXT COLLATE NOCASE)")} + Rows(accounts);
+}
+
+QStringList Rows(const std::vector<TestAccount>& accounts)
+{
+    QStringList statements;
     for (const TestAccount& account : accounts) {
         QStringList groups;
         for (const qint32 group : account.groups)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "NamedAction.h"
+
+// "Delete Class": marks a class deleted together with its attendance, class changes, enrolments,
+// marks and times of day.
+class ActionDeleteClass : public NamedAction {
+public:
+    // par holds the stored class (std::shared_ptr<Class>), which is left as it was. All rows are
+    // marked in one transaction: on failure none is.
+    void Execute(Variant par) override;
+};

@@ -1,0 +1,82 @@
+#include "FormNewUser.h"
+
+#include "AppError.h"
+#include "DialogLayout.h"
+#include "ErrorManager.h"
+#include "ValidatorTextbox.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Source = QStringLiteral("FormNewUser");
+constexpr int HelpTopic = 160;
+constexpr qint32 LoginLength = 10;
+constexpr qint32 PasswordLength = 5;
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, qint32 maxLength, bool hidden)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (hidden)
+        box->setEchoMode(QLineEdit::Password);
+    ValidatorTextbox::WatchAsTyped(box, maxLength);
+    return box;
+}
+
+}
+
+FormNewUser::FormNewUser(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      txtLogin(makeBox(this, QStringLiteral("txtLogin"), LoginLength, false)),
+      txtPwd(makeBox(this, QStringLiteral("txtPwd"), PasswordLength, true)),
+      txtConfirmPwd(makeBox(this, QStringLiteral("txtConfirmPwd"), PasswordLength, true)),
+      btnSave(DialogLayout::SaveButton(this)),
+      btnCancel(DialogLayout::CloseButton(this))
+{
+    setObjectName(QStringLiteral("FormNewUser"));
+    setWindowTitle(QStringLiteral("New User"));
+    setProperty("HelpContextID", HelpTopic);
+
+    auto* fields = new QFormLayout();
+    fields->addRow(QStringLiteral("Login"), txtLogin);
+    fields->addRow(QStringLiteral("Password"), txtPwd);
+    fields->addRow(QStringLiteral("Confirm password"), txtConfirmPwd);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(DialogLayout::ButtonRow({btnSave, btnCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnSave, &QPushButton::clicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &FormNewUser::reject);
+}
+
+QString FormNewUser::LoginText() const
+{
+    return txtLogin->text();
+}
+
+QString FormNewUser::PasswordText() const
+{
+    return txtPwd->text();
+}
+
+void FormNewUser::reject()
+{
+    m_ok = false;
+    QDialog::reject();
+}
+
+void FormNewUser::Save()
+{
+    if (txtPwd->text().isEmpty())
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("The password shouldn't be empty"));
+    if (txtPwd->text() != txtConfirmPwd->text())
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("The passwords are different"));
+    m_ok = true;
+    accept();
+}

@@ -1,0 +1,205 @@
+#include "FormUsers.h"
+
+#include "AppError.h"
+#include "Command.h"
+#include "Connection.h"
+#include "DialogLayout.h"
+#include "ErrorManager.h"
+#include "FormGroups.h"
+#include "FormNewUser.h"
+#include "MessageBox.h"
+#include "ModalDialog.h"
+#include "ModuleActionHelper.h"
+#include "ModuleStartWindows.h"
+#include "PasswordHash.h"
+#include "ProductInfo.h"
+#include "ProgramIcons.h"
+#include "RecordSetWrapper.h"
+#include "SecurityManager.h"
+#include "Transaction.h"
+#include "UserGroups.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HelpTopic = 150;
+// 5000 twips, the smallest height and width of the window.
+constexpr int SmallestSide = 334;
+
+// The stored text holds hex digits only; it still goes in as a bound value, as every stored text does.
+void RunOnStoredText(const QString& sql, const QString& storedText)
+{
+    ado::Command command(ModuleActionHelper::GetConnection(), sql);
+    command.AppendParameter(ado::ParameterType::Text, storedText);
+    command.Execute();
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& toolTip)
+{
+    QPushButton* button = DialogLayout::Button(parent, name, QString(), toolTip);
+    button->setIcon(ProgramIcons::Named(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}
+
+FormUsers::FormUsers(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      btnNewUser(pictureButton(this, QStringLiteral("btnNewUser"), QStringLiteral("list-add"),
+                               QStringLiteral("Add a new user"))),
+      Command1(pictureButton(this, QStringLiteral("Command1"), QStringLiteral("edit-delete"),
+                             QStringLiteral("Delete the selected user"))),
+      lstUsers(new QListWidget(this)),
+      btnAddGroup(pictureButton(this, QStringLiteral("btnAddGroup"), QStringLiteral("system-users"),
+                                QStringLiteral("Edit the list of groups"))),
+      lstGroups(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("FormUsers"));
+    setWindowTitle(QStringLiteral("Users"));
+    lstUsers->setObjectName(QStringLiteral("lstUsers"));
+    lstGroups->setObjectName(QStringLiteral("lstGroups"));
+    lstGroups->setSelectionMode(QAbstractItemView::NoSelection);
+
+    auto* accountButtons = new QHBoxLayout();
+    accountButtons->addWidget(btnNewUser);
+    accountButtons->addWidget(Command1);
+    accountButtons->addStretch();
+    auto* groupButtons = new QHBoxLayout();
+    groupButtons->addWidget(btnAddGroup);
+    groupButtons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(accountButtons);
+    layout->addWidget(lstUsers, 3);
+    layout->addLayout(groupButtons);
+    layout->addWidget(lstGroups, 2);
+    setMinimumSize(SmallestSide, SmallestSide);
+    resize(360, 420);
+    DialogLayout::CentreOnScreen(this);
+
+    const auto handled = [this](void (FormUsers::*handler)()) {
+        return [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); };
+    };
+    connect(btnNewUser, &QPushButton::clicked, this, handled(&FormUsers::AddUser));
+    connect(btnAddGroup, &QPushButton::clicked, this, handled(&FormUsers::ChangeGroups));
+    connect(Command1, &QPushButton::clicked, this, handled(&FormUsers::DeleteUser));
+    connect(lstUsers, &QListWidget::currentRowChanged, this, &FormUsers::ShowGroups);
+
+    setProperty("HelpContextID", HelpTopic);
+    ErrorManager::instance().HandleErrorsOf([this] { RefreshUsers(); });
+}
+
+void FormUsers::RefreshUsers()
+{
+    RecordSetWrapper rows(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from ST")));
+    lstGroups->clear();
+    lstUsers->clear();
+    m_users.clear();
+    for (; rows.Ready(); rows.MoveNext()) {
+        m_users.push_back(SecurityManager::instance().GGGGGG(rows.Value(0).toText()));
+        lstUsers->addItem(m_users.back().Login);
+    }
+    if (lstUsers->count() > 0)
+        lstUsers->setCurrentRow(0);
+}
+
+void FormUsers::InsertUserRecord(const QString& text)
+{
+    RunOnStoredText(QStringLiteral("insert into ST ([st01]) values (?)"), text);
+}
+
+void FormUsers::DeleteUserRecord(const User& user)
+{
+    RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), SecurityManager::instance().SSSSSS(user));
+}
+
+void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText)
+{
+    // Only a failure inside the transaction goes unreported: a database out of reach is reported.
+    ModuleActionHelper::GetConnection();
+    try {
+        Transaction::Run([&] {
+            RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), oldText);
+            InsertUserRecord(newText);
+        });
+    } catch (...) {
+        // Rolled back; the refresh that follows lists the accounts as they are stored.
+    }
+}
+
+void FormUsers::CheckLoginUnique(const QString& login) const
+{
+    for (int row = 0; row < lstUsers->count(); ++row) {
+        if (lstUsers->item(row)->text() == login)
+            throw AppError(AppError::UserMessage, QStringLiteral("FormUsers"),
+                           QStringLiteral("The user with the same login already exists"));
+    }
+}
+
+void FormUsers::ShowGroups(int row)
+{
+    lstGroups->clear();
+    if (row < 0 || row >= int(m_users.size()))
+        return;
+    for (const qint32 group : m_users[row].MemberOf) {
+        const QString name = UserGroups::Name(group);
+        if (!name.isEmpty())
+            lstGroups->addItem(name);
+    }
+}
+
+int FormUsers::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = lstUsers->selectedItems();
+    return selected.isEmpty() ? -1 : lstUsers->row(selected.first());
+}
+
+void FormUsers::AddUser()
+{
+    FormNewUser dialog(this);
+    ModalDialog::Exec(&dialog);
+    if (!dialog.OK())
+        return;
+    CheckLoginUnique(dialog.LoginText());
+    const User user{dialog.LoginText(), PasswordHash::Make(dialog.PasswordText()), {SecurityManager::Guests}};
+    InsertUserRecord(SecurityManager::instance().SSSSSS(user));
+    RefreshUsers();
+}
+
+void FormUsers::ChangeGroups()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    User& user = m_users[row];
+    const QString oldText = SecurityManager::instance().SSSSSS(user);
+    FormGroups dialog(this);
+    dialog.setMemberOf(&user.MemberOf);
+    ModalDialog::Exec(&dialog);
+    if (!dialog.OK())
+        return;
+    ReplaceUserRecord(SecurityManager::instance().SSSSSS(user), oldText);
+    RefreshUsers();
+}
+
+void FormUsers::DeleteUser()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const User user = m_users[row];
+    if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + user.Login + QStringLiteral("'?")))
+        return;
+    if (user.Login == SecurityManager::instance().CurrentUserLogin()) {
+        MessageBox::Show(QStringLiteral("You can't delete current logged in user."), MessageBox::Buttons::Ok,
+                         MessageBox::Icon::Critical, ProductInfo::Name, this);
+        return;
+    }
+    DeleteUserRecord(user);
+    RefreshUsers();
+}

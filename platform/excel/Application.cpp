@@ -1,0 +1,96 @@
+#include "Application.h"
+
+#include "AppError.h"
+#include "ExcelError.h"
+#include "Shell.h"
+#include "TempFolder.h"
+#include "Workbook.h"
+#include "Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace excel {
+
+namespace {
+
+const QString Source = QStringLiteral("Application");
+constexpr double PointsPerInch = 72;
+
+// QTemporaryFile makes the name unique and the file readable by its owner only.
+QString fileTemplate()
+{
+    return QDir(TempFolder::Path()).filePath(QStringLiteral("workbook-XXXXXX.xlsx"));
+}
+
+QString reservePrivateFile()
+{
+    QTemporaryFile file(fileTemplate());
+    file.setAutoRemove(false);
+    if (!file.open())
+        ExcelError::Raise(Source, QStringLiteral("Cannot create a workbook file in %1: %2")
+                                      .arg(QDir::toNativeSeparators(TempFolder::Path()), file.errorString()));
+    return file.fileName();
+}
+
+}
+
+bool Application::CanSaveWorkbooks()
+{
+    QTemporaryFile probe(fileTemplate());
+    return probe.open();
+}
+
+std::shared_ptr<Workbook> Application::ActiveWorkbook() const
+{
+    if (m_workbooks.Count() == 0)
+        throw AppError(ExcelError::ObjectVariableNotSet, Source, QStringLiteral("There is no active workbook"));
+    return m_workbooks.Item(m_workbooks.Count());
+}
+
+std::shared_ptr<Worksheet> Application::ActiveSheet() const
+{
+    return ActiveWorkbook()->Worksheets(1);
+}
+
+Range Application::Range(const excel::Range& cell1, const excel::Range& cell2) const
+{
+    return cell1.Worksheet().Range(cell1, cell2);
+}
+
+Range Application::Selection() const
+{
+    const std::shared_ptr<Worksheet> sheet = ActiveSheet();
+    return excel::Range(sheet, sheet->selection());
+}
+
+Range Application::Columns(int column) const
+{
+    return ActiveSheet()->Columns(column);
+}
+
+double Application::InchesToPoints(double inches) const
+{
+    return inches * PointsPerInch;
+}
+
+void Application::setVisible(bool visible)
+{
+    for (int index = 1; visible && index <= m_workbooks.Count(); ++index) {
+        const std::shared_ptr<Workbook> workbook = m_workbooks.Item(index);
+        if (!workbook->FullName().isEmpty())
+            continue;
+        const QString path = reservePrivateFile();
+        try {
+            workbook->SaveAs(path);
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
+        Shell::Open(path);
+    }
+    m_visible = visible;
+}
+
+}

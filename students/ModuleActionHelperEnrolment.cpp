@@ -1,0 +1,103 @@
+#include "ModuleActionHelperEnrolment.h"
+
+#include "Class.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "ModuleStudentStorage.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+bool anyClassIn(const Student& student, std::initializer_list<qint32> states)
+{
+    return std::any_of(student.Classes().begin(), student.Classes().end(), [&](const auto& studentClass) {
+        return std::find(states.begin(), states.end(), studentClass->Image()) != states.end();
+    });
+}
+
+}
+
+namespace ModuleActionHelper {
+
+RecordSetWrapper OpenEnrolmentJoin()
+{
+    // The enrolment's own class id comes along, so that an enrolment whose class row is gone
+    // still names its class; the class's and the teacher's id and deleted columns, alike in
+    // name, are not taken twice. Rows keep the order of enrolment.
+    return RecordSetWrapper(GetConnection().Execute(
+        "SELECT StudentClass.idstudent, StudentClass.idclass, Classes.level, Classes.codecollege, "
+        "Classes.codeschool, Classes.[start], Classes.[end], Classes.idteacher, Classes.days, "
+        "Teachers.firstname, Teachers.surname FROM "
+        "(StudentClass LEFT JOIN Classes ON (StudentClass.idclass = Classes.id and Classes.deleted=false)) "
+        "LEFT JOIN Teachers ON (Classes.idteacher = Teachers.id and Teachers.deleted=false) "
+        "WHERE StudentClass.deleted=false ORDER BY StudentClass.rowid"));
+}
+
+Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& join)
+{
+    Student::ClassCollection classes;
+    join.rs()->setFilter(QStringLiteral("idstudent = %1").arg(studentId));
+    if (!join.Ready())
+        return classes;
+    for (; !join.Eof(); join.MoveNext())
+        classes.push_back(ReadEnrolledClass(join));
+    return classes;
+}
+
+std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
+{
+    auto enrolled = std::make_shared<Class>();
+    enrolled->setId(row.Value(QStringLiteral("idclass")).toInt());
+    enrolled->setLevel(row.Value(QStringLiteral("level")).toText());
+    enrolled->setCollegeCode(row.Value(QStringLiteral("codecollege")).toText());
+    enrolled->setSchoolCode(row.Value(QStringLiteral("codeschool")).toText());
+    enrolled->setDateStart(row.Value(QStringLiteral("start")).toDate());
+    enrolled->setDateEnd(row.Value(QStringLiteral("end")).toDate());
+    enrolled->setTeacherID(row.Value(QStringLiteral("idteacher")).toInt());
+    enrolled->setDays(row.Value(QStringLiteral("days")).toText());
+    enrolled->setTeacherName(row.Value(QStringLiteral("firstname")).toText() + QLatin1Char(' ')
+                             + row.Value(QStringLiteral("surname")).toText());
+    return enrolled;
+}
+
+void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes)
+{
+    ModuleStudentStorage::RunInTransaction([&] {
+        ado::Connection& connection = GetConnection();
+        QSet<qint32> kept;
+        for (const auto& studentClass : classes)
+            kept.insert(studentClass->id());
+        RecordSetWrapper enrolled(connection.Execute(
+            QStringLiteral("select [idclass] from StudentClass where [deleted]=false and [idstudent]=%1").arg(studentId)));
+        for (; enrolled.Ready(); enrolled.MoveNext()) {
+            const qint32 classId = enrolled.Value(0).toInt();
+            if (kept.contains(classId))
+                continue;
+            for (const char* table : {"StudentClass", "Attendance", "Exams"})
+                connection.Execute(QStringLiteral("update %1 set [deleted]=true where [deleted]=false and "
+                                                  "[idstudent]=%2 and [idclass]=%3")
+                                       .arg(QLatin1String(table))
+                                       .arg(studentId)
+                                       .arg(classId));
+        }
+        connection.Execute(QStringLiteral("delete from StudentClass where [idstudent]=%1").arg(studentId));
+        for (const auto& studentClass : classes)
+            connection.Execute(QStringLiteral("insert into StudentClass ([idstudent],[idclass]) values(%1,%2)")
+                                   .arg(studentId)
+                                   .arg(studentClass->id()));
+    });
+}
+
+bool IsEnrolled(const Student& student)
+{
+    return anyClassIn(student, {Class::Running, Class::NotStarted});
+}
+
+bool WasEnrolled(const Student& student)
+{
+    return anyClassIn(student, {Class::Finished});
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "RecordSetWrapper.h"
+#include "Student.h"
+
+// The enrolment routines of the program's shared helper module: a student's classes out of the
+// enrolment join, their storage, and the enrolment state the student lists filter by.
+namespace ModuleActionHelper {
+
+// Every live enrolment of every student with its class's and teacher's columns, opened once per
+// load of many students and narrowed to each of them by ReadStudentClasses.
+RecordSetWrapper OpenEnrolmentJoin();
+// The student's classes, in the order they were enrolled, as new records; leaves the join
+// filtered to the student. A live enrolment whose class row is deleted or missing gives a class
+// with the enrolment's class id and nothing else, so that a save keeps the enrolment as it was.
+Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& join);
+// The class of the current row of an enrolment query with the columns of the enrolment join:
+// its id from "idclass", its course title, codes, dates, teacher and weekdays.
+std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
+// Rewrites the student's enrolments to the classes' ids in one transaction (a savepoint inside the
+// student's save): the attendance and marks of each class left are marked deleted.
+void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes);
+// Some class of the student is running or not started yet.
+bool IsEnrolled(const Student& student);
+// Some class of the student has finished.
+bool WasEnrolled(const Student& student);
+
+}

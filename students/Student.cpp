@@ -1,0 +1,364 @@
+#include "Student.h"
+
+#include "AppError.h"
+#include "Class.h"
+#include "ClassStudentDataCollection.h"
+#include "Connection.h"
+#include "DubaiStudent.h"
+#include "ModuleActionHelper.h"
+#include "ModuleActionHelperEnrolmentForm.h"
+#include "ModuleDubaiStudent.h"
+#include "ModuleEmergency.h"
+#include "ModuleInitialScores.h"
+#include "ModuleSchema.h"
+#include "ModuleStart.h"
+#include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
+#include "ParentClass.h"
+#include "ParentModule.h"
+#include "RecordSetWrapper.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// An id is a 32-bit number; any text that is not one, "" included, is a type mismatch.
+Variant idFromText(const QString& text)
+{
+    bool ok = false;
+    const qint32 id = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw AppError(AppError::TypeMismatch, QStringLiteral("Student"), QStringLiteral("Type mismatch"));
+    return Variant(id);
+}
+
+// An empty value stays empty (never given); any other is converted.
+Variant dateGiven(const Variant& value)
+{
+    return value.isEmpty() ? Variant() : Variant::FromDate(value.toDate());
+}
+
+Variant textGiven(const Variant& value)
+{
+    return value.isEmpty() ? Variant() : Variant(value.toText());
+}
+
+Variant numberGiven(const Variant& value)
+{
+    return value.isEmpty() ? Variant() : Variant(value.toDouble());
+}
+
+std::shared_ptr<ParentClass>& heldParent(std::shared_ptr<ParentClass>& parent)
+{
+    if (!parent)
+        parent = std::make_shared<ParentClass>();
+    return parent;
+}
+
+}
+
+std::shared_ptr<ParentClass> Student::Father()
+{
+    loadParents();
+    return heldParent(m_father);
+}
+
+void Student::setFather(std::shared_ptr<ParentClass> parent)
+{
+    loadParents();
+    m_father = std::move(parent);
+}
+
+std::shared_ptr<ParentClass> Student::Mother()
+{
+    loadParents();
+    return heldParent(m_mother);
+}
+
+void Student::setMother(std::shared_ptr<ParentClass> parent)
+{
+    loadParents();
+    m_mother = std::move(parent);
+}
+
+QString Student::ToString() const
+{
+    return m_firstName + QLatin1Char(' ') + m_surname;
+}
+
+void Student::setGender(const Variant& value)
+{
+    if (value.kind() == Variant::Kind::Text) {
+        const QString text = value.toText().toUpper();
+        if (text == QStringLiteral("MALE"))
+            m_gender = 1;
+        else if (text == QStringLiteral("FEMALE"))
+            m_gender = 0;
+        return;
+    }
+    // Null raises here, as a number it has none.
+    m_gender = ModuleStudentStorage::ShortInteger(Variant(value.toInteger()));
+}
+
+QString Student::Gender() const
+{
+    return m_gender == 1 ? QStringLiteral("Male") : QStringLiteral("Female");
+}
+
+std::shared_ptr<::ClassStudentDataCollection> Student::ClassStudentDataCollection()
+{
+    if (!m_marks)
+        m_marks = std::make_shared<::ClassStudentDataCollection>();
+    for (const auto& studentClass : m_classes) {
+        if (!m_marks->Contain(m_id, studentClass->id()))
+            m_marks->Add(ModuleStudentClass::LoadClassStudentData(*this, *studentClass));
+    }
+    return m_marks;
+}
+
+QString Student::CurrentClassTitle() const
+{
+    const double today = ModuleStart::DateOnly(ModuleStart::Now());
+    for (const auto& studentClass : m_classes) {
+        if (studentClass->DateStart() <= today && today <= studentClass->DateEnd())
+            return studentClass->ToString();
+    }
+    return QString();
+}
+
+void Student::AddClass(std::shared_ptr<Class> newClass)
+{
+    const bool held = std::any_of(m_classes.begin(), m_classes.end(),
+                                  [&](const auto& studentClass) { return studentClass->id() == newClass->id(); });
+    if (!held)
+        m_classes.push_back(std::move(newClass));
+}
+
+qint32 Student::Compare(const Student& other) const
+{
+    if (m_id == other.m_id)
+        return 0;
+    return m_id < other.m_id ? -1 : 1;
+}
+
+QString Student::GetClassesAsString(bool multiline) const
+{
+    QStringList titles;
+    for (const auto& studentClass : m_classes)
+        titles << studentClass->ToString();
+    return titles.join(multiline ? QStringLiteral("\r\n") : QStringLiteral("; "));
+}
+
+void Student::setNationalityID(const QString& text)
+{
+    m_nationalityId = idFromText(text);
+}
+
+void Student::setVisaID(const QString& text)
+{
+    m_visaId = idFromText(text);
+}
+
+QString Student::EmSpec()
+{
+    loadEmergency();
+    return m_emSpec;
+}
+
+void Student::setEmSpec(const QString& text)
+{
+    setEmergencyField(m_emSpec, text);
+}
+
+void Student::setEmName2(const QString& text)
+{
+    setEmergencyField(m_emName2, text);
+}
+
+QString Student::EmName2()
+{
+    loadEmergency();
+    return m_emName2;
+}
+
+void Student::setEmPhone2(const QString& text)
+{
+    setEmergencyField(m_emPhone2, text);
+}
+
+QString Student::EmPhone2()
+{
+    loadEmergency();
+    return m_emPhone2;
+}
+
+QString Student::EmSpec2()
+{
+    loadEmergency();
+    return m_emSpec2;
+}
+
+void Student::setEmSpec2(const QString& text)
+{
+    setEmergencyField(m_emSpec2, text);
+}
+
+void Student::setDateJoin(const Variant& value)
+{
+    m_dateJoin = dateGiven(value);
+}
+
+void Student::setDateLeft(const Variant& value)
+{
+    m_dateLeft = dateGiven(value);
+}
+
+void Student::setLeavingReason(const Variant& value)
+{
+    m_leavingReason = textGiven(value);
+}
+
+void Student::setProgramType(const Variant& value)
+{
+    m_programType = textGiven(value);
+}
+
+void Student::setStudentType(const Variant& value)
+{
+    m_studentType = textGiven(value);
+}
+
+void Student::setDateQ(const Variant& value)
+{
+    m_dateQ = dateGiven(value);
+}
+
+void Student::setSessionStart(const Variant& value)
+{
+    m_sessionStart = dateGiven(value);
+}
+
+void Student::setPayedFee(const Variant& value)
+{
+    m_payedFee = numberGiven(value);
+}
+
+void Student::setTotalFee(const Variant& value)
+{
+    m_totalFee = numberGiven(value);
+}
+
+void Student::setBalance(const Variant& value)
+{
+    m_balance = numberGiven(value);
+}
+
+void Student::ScoreLasyLoad()
+{
+    m_scores.Load([this] { ModuleInitialScores::LoadScores(*this); });
+}
+
+qint16 Student::ScoreListening()
+{
+    ScoreLasyLoad();
+    return m_scoreListening;
+}
+
+void Student::setScoreListening(qint16 score)
+{
+    ScoreLasyLoad();
+    m_scoreListening = score;
+}
+
+qint16 Student::ScoreGrammar()
+{
+    ScoreLasyLoad();
+    return m_scoreGrammar;
+}
+
+void Student::setScoreGrammar(qint16 score)
+{
+    ScoreLasyLoad();
+    m_scoreGrammar = score;
+}
+
+qint16 Student::ScoreReading()
+{
+    ScoreLasyLoad();
+    return m_scoreReading;
+}
+
+void Student::setScoreReading(qint16 score)
+{
+    ScoreLasyLoad();
+    m_scoreReading = score;
+}
+
+qint16 Student::ScoreVacabulary()
+{
+    ScoreLasyLoad();
+    return m_scoreVacabulary;
+}
+
+void Student::setScoreVacabulary(qint16 score)
+{
+    ScoreLasyLoad();
+    m_scoreVacabulary = score;
+}
+
+std::shared_ptr<::DubaiStudent> Student::DubaiStudent()
+{
+    m_extended.Load([this] { m_dubaiStudent = ModuleDubaiStudent::LoadExtendedData(m_id); });
+    if (!m_dubaiStudent)
+        m_dubaiStudent = std::make_shared<::DubaiStudent>();
+    return m_dubaiStudent;
+}
+
+void Student::InsertIntoDB(Student& s)
+{
+    ModuleStudentStorage::InsertStudent(
+        s, {ModuleStudentStorage::SaveClassesOf, ModuleStudentStorage::SavePictureOf,
+            ModuleActionHelper::SaveEnrolmentForm, ParentModule::SaveParents, ModuleInitialScores::SaveScores,
+            ModuleEmergency::SaveEmergency, ModuleDubaiStudent::SaveExtendedData});
+}
+
+void Student::UpdateInDB(Student& s)
+{
+    if (s.id() == 0) {
+        InsertIntoDB(s);
+        return;
+    }
+    ModuleStudentStorage::UpdateStudent(
+        s, {ModuleStudentStorage::SaveClassesOf, ModuleStudentStorage::SavePictureOf,
+            ModuleActionHelper::SaveEnrolmentForm, ModuleInitialScores::SaveScores, ParentModule::SaveParents,
+            ModuleEmergency::SaveEmergency, ModuleDubaiStudent::SaveExtendedData});
+}
+
+void Student::UpdateDB()
+{
+    ModuleSchema::EnsureThen("select StudentID from Students ", "alter table Students add column StudentID INTEGER ", [] {
+        RecordSetWrapper students(ModuleActionHelper::GetConnection().Execute(
+            "select id from Students where [deleted]=false order by surname, firstname"));
+        for (qint32 number = 1; students.Ready(); ++number, students.MoveNext())
+            ModuleSchema::TryExecute(QStringLiteral("update Students set StudentID=%1 where [deleted]=false and id=%2 ")
+                                         .arg(number)
+                                         .arg(students.Value(0).toInteger()));
+    });
+}
+
+void Student::loadParents()
+{
+    m_parents.Load([this] { ParentModule::LoadParents(*this); });
+}
+
+void Student::loadEmergency()
+{
+    m_emergency.Load([this] { ModuleEmergency::LoadEmergency(*this); });
+}
+
+void Student::setEmergencyField(QString& field, const QString& text)
+{
+    loadEmergency();
+    field = text;
+}

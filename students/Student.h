@@ -1,0 +1,227 @@
+#pragma once
+
+#include "FamilyRecord.h"
+#include "LazyPart.h"
+#include "Variant.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Class;
+class ClassStudentDataCollection;
+struct DubaiStudent;
+struct ParentClass;
+class Student;
+
+// The enrolment-form save writes only the fields a loader or an editor gave, which it alone sees.
+namespace ModuleActionHelper {
+void SaveEnrolmentForm(Student& student);
+}
+
+// One student: the own columns of the Students row, the classes, the photo and the parts read on
+// first use (parents, further emergency contacts, initial scores, extended data, marks per class).
+// Shared by reference between the list that loaded it, the student card and the marks dialog.
+class Student {
+public:
+    using ClassCollection = std::vector<std::shared_ptr<Class>>;
+
+    // The parents, read together on the first use of either.
+    std::shared_ptr<ParentClass> Father();
+    void setFather(std::shared_ptr<ParentClass> parent);
+    std::shared_ptr<ParentClass> Mother();
+    void setMother(std::shared_ptr<ParentClass> parent);
+    const FamilyRecord& FamilyInfo() const { return m_familyInfo; }
+    void setFamilyInfo(const FamilyRecord& family) { m_familyInfo = family; }
+    // The first name, a blank and the surname.
+    QString ToString() const;
+
+    const QString& Surname() const { return m_surname; }
+    void setSurname(const QString& text) { m_surname = text; }
+    const QString& FirstName() const { return m_firstName; }
+    void setFirstName(const QString& text) { m_firstName = text; }
+    const QString& Street() const { return m_street; }
+    void setStreet(const QString& text) { m_street = text; }
+    const QString& Postcode() const { return m_postcode; }
+    void setPostcode(const QString& text) { m_postcode = text; }
+    const QString& Email() const { return m_email; }
+    void setEmail(const QString& text) { m_email = text; }
+    const QString& Town() const { return m_town; }
+    void setTown(const QString& text) { m_town = text; }
+    const QString& PhoneHome() const { return m_phoneHome; }
+    void setPhoneHome(const QString& text) { m_phoneHome = text; }
+    const QString& PhoneMobile() const { return m_phoneMobile; }
+    void setPhoneMobile(const QString& text) { m_phoneMobile = text; }
+    // Loaded with the student; the storage never writes it.
+    const QString& Description() const { return m_description; }
+    void setDescription(const QString& text) { m_description = text; }
+    // 0 until the student is stored.
+    qint32 id() const { return m_id; }
+    void setId(qint32 id) { m_id = id; }
+    // The photo's file bytes, or nothing while none is held.
+    const std::optional<QByteArray>& Picture() const { return m_picture; }
+    void setPicture(std::optional<QByteArray> picture) { m_picture = std::move(picture); }
+    // A text sets the code when it is "MALE" or "FEMALE" in any letter case and changes nothing
+    // otherwise; any other value is taken as the code, a 16-bit number.
+    void setGender(const Variant& value);
+    // "Male" for code 1, "Female" for every other code.
+    QString Gender() const;
+
+    // The student's classes in enrolment order; the windows change the list in place.
+    ClassCollection& Classes() { return m_classes; }
+    const ClassCollection& Classes() const { return m_classes; }
+    void setClasses(ClassCollection classes) { m_classes = std::move(classes); }
+    // The marks per class: built on first read, and on every read given the entries of classes
+    // enrolled since, so that no class of the student lacks its entry.
+    std::shared_ptr<::ClassStudentDataCollection> ClassStudentDataCollection();
+    // The title of the first class running today; "" when none is.
+    QString CurrentClassTitle() const;
+    // Appends the class unless one with the same id is in the list already.
+    void AddClass(std::shared_ptr<Class> newClass);
+    // -1, 0 or 1 as this student's id is smaller than, equal to or larger than the other's.
+    qint32 Compare(const Student& other) const;
+    Variant data() const { return m_data; }
+    void setData(const Variant& value) { m_data = value; }
+    // The class titles joined by line breaks or by "; ".
+    QString GetClassesAsString(bool multiline) const;
+
+    // The enrolment form: read only by the loading of students with details and written back
+    // only where it was read or set.
+    QString SNUM() const { return m_snum.toText(); }
+    void setSNUM(const QString& text) { m_snum = text; }
+    const QString& Nationality() const { return m_nationality; }
+    void setNationality(const QString& text) { m_nationality = text; }
+    const QString& Visa() const { return m_visa; }
+    void setVisa(const QString& text) { m_visa = text; }
+    double DOB() const { return m_dob.toDate(); }
+    void setDOB(double date) { m_dob = Variant::FromDate(date); }
+    // The ids are numbers passed as decimal text; a text that is not a number raises.
+    QString NationalityID() const { return QString::number(m_nationalityId.toInt()); }
+    void setNationalityID(const QString& text);
+    QString VisaID() const { return QString::number(m_visaId.toInt()); }
+    void setVisaID(const QString& text);
+
+    void setEmName(const QString& text) { m_emName = text; }
+    const QString& EmName() const { return m_emName; }
+    void setEmPhone(const QString& text) { m_emPhone = text; }
+    const QString& EmPhone() const { return m_emPhone; }
+    // The special needs and the second contact, read together on first use.
+    QString EmSpec();
+    void setEmSpec(const QString& text);
+    void setEmName2(const QString& text);
+    QString EmName2();
+    void setEmPhone2(const QString& text);
+    QString EmPhone2();
+    QString EmSpec2();
+    void setEmSpec2(const QString& text);
+
+    // Values as given: empty until a loader or an editor sets them, and then never written back
+    // while empty. The setters convert to a date, a text or a number.
+    Variant DateJoin() const { return m_dateJoin; }
+    void setDateJoin(const Variant& value);
+    Variant DateLeft() const { return m_dateLeft; }
+    void setDateLeft(const Variant& value);
+    Variant LeavingReason() const { return m_leavingReason; }
+    void setLeavingReason(const Variant& value);
+    Variant ProgramType() const { return m_programType; }
+    void setProgramType(const Variant& value);
+    Variant StudentType() const { return m_studentType; }
+    void setStudentType(const Variant& value);
+    Variant DateQ() const { return m_dateQ; }
+    void setDateQ(const Variant& value);
+    Variant SessionStart() const { return m_sessionStart; }
+    void setSessionStart(const Variant& value);
+    Variant PayedFee() const { return m_payedFee; }
+    void setPayedFee(const Variant& value);
+    Variant TotalFee() const { return m_totalFee; }
+    void setTotalFee(const Variant& value);
+    Variant Balance() const { return m_balance; }
+    void setBalance(const Variant& value);
+
+    // Reads the four initial scores once.
+    void ScoreLasyLoad();
+    qint16 ScoreListening();
+    void setScoreListening(qint16 score);
+    qint16 ScoreGrammar();
+    void setScoreGrammar(qint16 score);
+    qint16 ScoreReading();
+    void setScoreReading(qint16 score);
+    qint16 ScoreVacabulary();
+    void setScoreVacabulary(qint16 score);
+    // The extended data, read on first use.
+    std::shared_ptr<::DubaiStudent> DubaiStudent();
+
+    // Which parts were read (or, being read first, then changed): the storage writes only these.
+    bool ParentsLoaded() const { return m_parents.Loaded(); }
+    bool EmergencyLoaded() const { return m_emergency.Loaded(); }
+    bool ScoresLoaded() const { return m_scores.Loaded(); }
+    bool ExtendedLoaded() const { return m_extended.Loaded(); }
+
+    // Inserts s with all its parts in one transaction and gives it the new id; on failure nothing
+    // is stored and s keeps id 0. A student without first name and surname is refused.
+    void InsertIntoDB(Student& s);
+    // Stores s: a student not stored yet is inserted; a stored one is updated with all its parts
+    // in one transaction, and one deleted meanwhile is reported without writing anything.
+    void UpdateInDB(Student& s);
+    // Adds and fills the column StudentID (numbers in name order) when the database lacks it.
+    void UpdateDB();
+
+private:
+    friend void ModuleActionHelper::SaveEnrolmentForm(Student& student);
+
+    void loadParents();
+    void loadEmergency();
+    void setEmergencyField(QString& field, const QString& text);
+
+    qint32 m_id = 0;
+    QString m_surname;
+    QString m_firstName;
+    QString m_street;
+    QString m_postcode;
+    QString m_email;
+    QString m_town;
+    QString m_phoneHome;
+    QString m_phoneMobile;
+    QString m_description;
+    std::optional<QByteArray> m_picture;
+    qint16 m_gender = 0;
+    LazyPart m_scores;
+    qint16 m_scoreListening = 0;
+    qint16 m_scoreGrammar = 0;
+    qint16 m_scoreReading = 0;
+    qint16 m_scoreVacabulary = 0;
+    LazyPart m_extended;
+    std::shared_ptr<::DubaiStudent> m_dubaiStudent;
+    QString m_emName;
+    QString m_emPhone;
+    QString m_emName2;
+    QString m_emPhone2;
+    LazyPart m_emergency;
+    QString m_emSpec;
+    QString m_emSpec2;
+    Variant m_data;
+    ClassCollection m_classes;
+    std::shared_ptr<::ClassStudentDataCollection> m_marks;
+    Variant m_snum;
+    QString m_nationality;
+    QString m_visa;
+    Variant m_dob;
+    Variant m_dateJoin;
+    Variant m_dateLeft;
+    Variant m_leavingReason;
+    Variant m_programType;
+    Variant m_studentType;
+    Variant m_nationalityId;
+    Variant m_visaId;
+    FamilyRecord m_familyInfo;
+    Variant m_dateQ;
+    Variant m_sessionStart;
+    Variant m_payedFee;
+    Variant m_totalFee;
+    Variant m_balance;
+    LazyPart m_parents;
+    std::shared_ptr<ParentClass> m_father;
+    std::shared_ptr<ParentClass> m_mother;
+};

@@ -1,0 +1,124 @@
+#include "ClassesFixture.h"
+
+#include "ActionManager.h"
+#include "ClassCommands.h"
+#include "Connection.h"
+#include "DayNumber.h"
+#include "IAction.h"
+#include "MainForm.h"
+#include "ModuleActionHelper.h"
+#include "Recordset.h"
+#include "SecurityManager.h"
+#include "Settings.h"
+#include "TestAccounts.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// Lists the given teachers into the collection of the request, as the staff records do.
+class TeacherListStandIn : public IAction {
+public:
+    explicit TeacherListStandIn(std::vector<std::tuple<qint32, QString, QString>> teachers)
+        : m_teachers(std::move(teachers))
+    {
+    }
+    QString name() const override { return QStringLiteral("Fill Teacher List"); }
+    void setName(const QString&) override {}
+    void Execute(Variant par) override
+    {
+        const auto request = par.object<std::map<QString, Variant>>();
+        EXPECT_EQ(request.at(QStringLiteral("tflag")).toInt(), 0);
+        const auto collection = request.at(QStringLiteral("collection")).object<std::shared_ptr<std::vector<Variant>>>();
+        for (const auto& [id, firstName, surname] : m_teachers)
+            collection->push_back(Variant(std::vector<Variant>{Variant(id), Variant(firstName), Variant(surname)}));
+    }
+
+private:
+    std::vector<std::tuple<qint32, QString, QString>> m_teachers;
+};
+
+}
+
+const QDate ClassesFixture::Today(2024, 5, 15);
+
+ClassesFixture::ClassesFixture()
+    : now(DayNumber::FromDate(Today) + 0.4375), clock(Clock::seam(), [this] { return now; })
+{
+    EXPECT_TRUE(QFile::copy(STARTING_DATABASE, databasePath()));
+    QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList accounts = TestAccounts::Table({{"office", "secret", {SecurityManager::Secretaries}}});
+    for (qsizetype index = 1; index < accounts.size(); ++index)
+        execute(accounts[index]);
+    MainForm::UpgradeDatabaseSchema();
+    dialogs.queue(DialogScripts::LogIn("office", "secret"));
+    EXPECT_TRUE(SecurityManager::instance().Login());
+    ClassCommands::Register(ActionManager::instance());
+}
+
+double ClassesFixture::day(int offset)
+{
+    return DayNumber::FromDate(Today.addDays(offset));
+}
+
+ClassesFixture::Lines ClassesFixture::rows(const QString& sql)
+{
+    const auto result = ModuleActionHelper::GetConnection().Execute(sql);
+    Lines lines;
+    for (; !result->Eof(); result->MoveNext()) {
+        QStringList fields;
+        for (int i = 0; i < result->FieldCount(); ++i) {
+            const Variant value = result->Value(i);
+            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
+        }
+        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
+    }
+    return lines;
+}
+
+void ClassesFixture::execute(const QString& sql)
+{
+    ModuleActionHelper::GetConnection().Execute(sql);
+}
+
+qint32 ClassesFixture::storeClass(const QString& level, int startOffset, int endOffset, qint32 teacherId,
+                                  double timeStart, double timeEnd)
+{
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    connection.Execute(QStringLiteral("insert into Classes ([level],[codeschool],[start],[end],[idteacher],[days]) "
+                                      "values ('%1', 'S-%1', %2, %3, %4, 'Mon-Wed')")
+                           .arg(level)
+                           .arg(number(day(startOffset)), number(day(endOffset)))
+                           .arg(teacherId));
+    const auto id = static_cast<qint32>(connection.LastInsertId());
+    connection.Execute(QStringLiteral("insert into CL01 ([cl01],[cl02],[cl03]) values (%1, %2, %3)")
+                           .arg(id)
+                           .arg(number(timeStart), number(timeEnd)));
+    return id;
+}
+
+std::shared_ptr<Class> ClassesFixture::newClass(const QString& level, int startOffset, int endOffset)
+{
+    auto record = std::make_shared<Class>();
+    record->setLevel(level);
+    record->setDateStart(day(startOffset));
+    record->setDateEnd(day(endOffset));
+    return record;
+}
+
+void ClassesFixture::registerTeachers(const std::vector<std::tuple<qint32, QString, QString>>& teachers)
+{
+    ActionManager::instance().Add(std::make_unique<TeacherListStandIn>(teachers));
+}
+
+void ClassesFixture::useLanguageFile(const QString& name, const QString& language) const
+{
+    EXPECT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_FILES "/") + name, filePath(QStringLiteral("lang/") + name)));
+    Settings::instance().setLanguageUsed(language);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MessageBoxRecorder.h"
+#include "ScopedSeam.h"
+#include "WorkbookReadBack.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace excel {
+class Application;
+}
+
+// A fresh temporary folder for the workbooks a test saves, and a record of the files opened.
+class WorkbookFolder {
+public:
+    WorkbookFolder();
+
+    QString path() const { return m_folder.path(); }
+    // The .xlsx files in the folder, by name.
+    QStringList files() const;
+    const QStringList& opened() const { return m_recorder.openedPages(); }
+    // Points the temporary folder at a folder that does not exist.
+    void makeUnwritable();
+    // Makes the application visible and reads back the file it opened last.
+    WorkbookReadBack show(excel::Application& excel) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_temporaryFolder;
+    ScopedSeam<QString()> m_temporaryFolderSeam;
+    MessageBoxRecorder m_recorder;
+};

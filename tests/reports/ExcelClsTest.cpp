@@ -1,0 +1,82 @@
+#include "ExcelCls.h"
+#include "WorkbookFolder.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+TEST(ExcelCls, FormatsAReceiptAndShowsIt)
+{
+    WorkbookFolder folder;
+    ExcelCls receipt;
+    EXPECT_TRUE(receipt.Ready());
+    EXPECT_FALSE(receipt.Visible());
+    receipt.SetCellText(1, 1, "Receipt");
+    receipt.MergeCells(1, 1, 3, 1);
+    receipt.SetColor(receipt.GetCell(1, 1), receipt.GetCell(3, 1), 39, true, true, 16);
+    receipt.SetCellText(1, 2, "Amount");
+    receipt.SetCellText(2, 2, "150.00");
+    receipt.SetCellText(3, 2, "AED");
+    receipt.CellAlignLeft(receipt.GetCell(1, 2));
+    receipt.CellAlignRight(receipt.GetCell(2, 2));
+    receipt.CellAlignCenter(receipt.GetCell(3, 2));
+    receipt.SetCellFont(receipt.GetCell(1, 2), "DejaVu Sans", 12, true);
+    receipt.SetColor(receipt.GetCell(1, 3), receipt.GetCell(3, 3), 19, false, false, 0);
+    receipt.DrawGrid(1, 2, 3, 3);
+    receipt.SetCellText(1, 3, "Received with thanks");
+    receipt.AutoFitColumn(1);
+    receipt.SetColumnWidth(2, 20);
+    receipt.SetupPageReceipt();
+    receipt.SetTopMargin(0.5);
+    receipt.SetupReceiptPrintArea("$A$1:$C$3");
+    receipt.SelectFirstCell();
+    receipt.setVisible(true);
+    EXPECT_TRUE(receipt.Visible());
+
+    ASSERT_EQ(folder.opened().size(), 1);
+    const WorkbookReadBack book(folder.opened()[0]);
+    EXPECT_EQ(book.sheet()["merged"].toArray(), QJsonArray{"A1:C1"});
+    const QJsonObject title = book.cell("A1");
+    EXPECT_EQ(title["value"], "Receipt");
+    EXPECT_EQ(title["fill"], "CC99FF");
+    EXPECT_TRUE(title["bold"].toBool());
+    EXPECT_EQ(title["size"], 16);
+    EXPECT_EQ(title["align"], "center");
+    const QJsonObject amount = book.cell("A2");
+    EXPECT_EQ(amount["font"], "DejaVu Sans");
+    EXPECT_EQ(amount["size"], 12);
+    EXPECT_TRUE(amount["bold"].toBool());
+    EXPECT_EQ(amount["align"], "left");
+    EXPECT_EQ(book.cell("B2")["align"], "right");
+    EXPECT_EQ(book.cell("C2")["align"], "center");
+    const QJsonObject thanks = book.cell("A3");
+    EXPECT_EQ(thanks["fill"], "FFFFCC");
+    EXPECT_FALSE(thanks["bold"].toBool());
+    EXPECT_TRUE(thanks["align"].isNull());
+    for (const char* name : {"A2", "B2", "C2", "A3", "B3", "C3"}) {
+        for (const char* side : {"left", "right", "top", "bottom"})
+            EXPECT_EQ(book.cell(name)[side].toObject()["style"], "thin") << name << " " << side;
+    }
+    EXPECT_TRUE(book.cell("A1")["bottom"].isNull());
+    EXPECT_GE(book.width("A"), 20);
+    EXPECT_LT(book.width("A"), 23);
+    EXPECT_NEAR(book.width("B"), 20, 1);
+    EXPECT_EQ(book.sheet()["selection"], "A1");
+    EXPECT_EQ(book.sheet()["paper"], 11);
+    EXPECT_EQ(book.sheet()["margins"].toObject(),
+              (QJsonObject{{"left", 0.1}, {"right", 0.1}, {"top", 0.5}, {"bottom", 0.1}, {"header", 0.1}, {"footer", 0.1}}));
+    EXPECT_TRUE(book.sheet()["printArea"].toString().endsWith("$A$1:$C$3")) << book.sheet()["printArea"].toString().toStdString();
+}
+
+TEST(ExcelCls, SetsUpAnA5Page)
+{
+    WorkbookFolder folder;
+    ExcelCls sheet;
+    sheet.SetupPageA5();
+    sheet.setVisible(true);
+    ASSERT_EQ(folder.opened().size(), 1);
+    const WorkbookReadBack book(folder.opened()[0]);
+    EXPECT_EQ(book.sheet()["paper"], 11);
+    EXPECT_EQ(book.sheet()["margins"].toObject(),
+              (QJsonObject{{"left", 0.75}, {"right", 0.75}, {"top", 1}, {"bottom", 1}, {"header", 0.5}, {"footer", 0.5}}));
+    EXPECT_TRUE(book.sheet()["printArea"].isNull());
+}

@@ -1,0 +1,88 @@
+#include "StudentDatabase.h"
+
+#include "ActionManager.h"
+#include "AppError.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "Recordset.h"
+#include "SchemaUpgrade.h"
+#include "SecurityManager.h"
+#include "StudentStorageCommands.h"
+#include "TestAccounts.h"
+
+#include <QFile>
+#include <QStringList>
+
+StudentDatabase::StudentDatabase()
+{
+    EXPECT_TRUE(QFile::copy(STARTING_DATABASE, databasePath()));
+    EXPECT_TRUE(QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner));
+    {
+        ado::Connection own;
+        own.Open(databasePath());
+        // The starting database has table ST already; only the account rows are added.
+        const QStringList statements = TestAccounts::Table({{"office", "secret", {3}}, {"teacher", "chalk", {2}}});
+        for (qsizetype i = 1; i < statements.size(); ++i)
+            own.Execute(statements[i]);
+    }
+    SchemaUpgrade::Run();
+    dialogs.queue(DialogScripts::LogIn("office", "secret"));
+    EXPECT_TRUE(SecurityManager::instance().Login());
+    StudentStorageCommands::Register(ActionManager::instance());
+}
+
+void StudentDatabase::execute(const QString& sql)
+{
+    ModuleActionHelper::GetConnection().Execute(sql);
+}
+
+Lines StudentDatabase::rows(const QString& sql)
+{
+    const auto result = ModuleActionHelper::GetConnection().Execute(sql);
+    Lines lines;
+    for (; !result->Eof(); result->MoveNext()) {
+        QStringList fields;
+        for (int i = 0; i < result->FieldCount(); ++i) {
+            const Variant value = result->Value(i);
+            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
+        }
+        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
+    }
+    return lines;
+}
+
+Lines StudentDatabase::snapshot()
+{
+    Lines all;
+    for (const char* table : {"Students", "StudentClass", "EnrolmentForm", "Exams", "Attendance", "ClassChanges",
+                              "T03", "T04"}) {
+        for (const std::string& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
+            all.push_back(std::string(table) + ": " + row);
+    }
+    return all;
+}
+
+qint32 StudentDatabase::addClass(const QString& level, double start, double end, qint32 teacherId)
+{
+    execute(QStringLiteral("insert into Classes (level, codecollege, codeschool, [start], [end], idteacher, days) "
+                           "values ('%1', 'C-%1', 'S-%1', %2, %3, %4, 'Mon-Wed')")
+                .arg(level)
+                .arg(start)
+                .arg(end)
+                .arg(teacherId));
+    return static_cast<qint32>(ModuleActionHelper::GetConnection().LastInsertId());
+}
+
+StatementWatch::StatementWatch(QString failing) : m_failing(std::move(failing))
+{
+    ModuleActionHelper::GetConnection().setStatementHook([this](const QString& sql) {
+        ++m_count;
+        if (!m_failing.isEmpty() && sql.contains(m_failing, Qt::CaseInsensitive))
+            throw AppError(AppError::DatabaseError, QStringLiteral("Database"), QStringLiteral("disk I/O error"));
+    });
+}
+
+StatementWatch::~StatementWatch()
+{
+    ModuleActionHelper::GetConnection().setStatementHook(nullptr);
+}

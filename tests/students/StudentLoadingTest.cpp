@@ -1,0 +1,101 @@
+#include "Class.h"
+#include "ModuleActionHelperStudents.h"
+#include "Student.h"
+#include "StudentDatabase.h"
+
+namespace {
+
+const QString AllStudents = "select Students.* from Students where [deleted]=false order by id ";
+
+class StudentLoadingTest : public StudentDatabase {
+protected:
+    // Students 1 to n; each even one in classes 1 and 2, each third with an enrolment form, each
+    // fifth linked to family record 1. Student 2 also has a marked enrolment, form and link.
+    static void fillSchool(int n);
+};
+
+void StudentLoadingTest::fillSchool(int n)
+{
+    execute("insert into Classes (id, level, [start], [end]) values (1, 'One', 45000, 45100), "
+            "(2, 'Two', 45000, 45100)");
+    execute("insert into Nationalities (id, name) values (7, 'Omani')");
+    execute("insert into T03 (id, name, fpw, mpw) values (1, 'Family', 'f', 'm')");
+    execute(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+        "insert into Students (id, surname, firstname, gender, emname, dateq, sessionstart, pfee, tfee, balance) "
+        "select i, 'Surname ' || i, 'First', i % 2, 'Em', 45000 + i, 45001, 10.5, 20, -9.5 from n").arg(n));
+    execute("insert into StudentClass (idstudent, idclass) select id, 1 from Students where id % 2 = 0 "
+            "union all select id, 2 from Students where id % 2 = 0");
+    execute("insert into EnrolmentForm (idstudent, ef01, ef02, ef27, ptype) "
+            "select id, 'S-' || id, 7, 38353, 'Evening' from Students where id % 3 = 0");
+    execute("insert into T04 (ids, idf) select id, 1 from Students where id % 5 = 0");
+    execute("insert into StudentClass (idstudent, idclass, deleted) values (2, 1, 1)");
+    execute("insert into EnrolmentForm (idstudent, ef01, deleted) values (2, 'Gone', 1)");
+    execute("insert into T04 (ids, idf, deleted) values (2, 1, 1)");
+}
+
+}
+
+TEST_F(StudentLoadingTest, TwoThousandStudentsWithTheirDetailsTakeFourQueries)
+{
+    fillSchool(2000);
+    std::vector<std::shared_ptr<Student>> students = {std::make_shared<Student>()};
+    {
+        StatementWatch queries;
+        ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents);
+        EXPECT_EQ(queries.count(), 4);
+    }
+    ASSERT_EQ(students.size(), 2000u);
+
+    const Student& plain = *students[0];
+    EXPECT_EQ(plain.id(), 1);
+    EXPECT_EQ(plain.Surname(), "Surname 1");
+    EXPECT_EQ(plain.Gender(), "Male");
+    EXPECT_EQ(plain.EmName(), "Em");
+    EXPECT_EQ(plain.DateQ().toDate(), 45001);
+    EXPECT_EQ(plain.SessionStart().toDate(), 45001);
+    EXPECT_EQ(plain.PayedFee().toDouble(), 10.5);
+    EXPECT_EQ(plain.Balance().toDouble(), -9.5);
+    EXPECT_TRUE(plain.Classes().empty());
+    EXPECT_EQ(plain.SNUM(), "");
+    EXPECT_TRUE(plain.ProgramType().isEmpty());
+    EXPECT_EQ(plain.FamilyInfo().id, 0);
+
+    const Student& second = *students[1];
+    ASSERT_EQ(second.Classes().size(), 2u);
+    EXPECT_EQ(second.Classes()[0]->level(), "One");
+    EXPECT_EQ(second.Classes()[1]->level(), "Two");
+    EXPECT_EQ(second.SNUM(), "");
+    EXPECT_EQ(second.FamilyInfo().id, 0);
+
+    const Student& full = *students[1199];
+    EXPECT_EQ(full.id(), 1200);
+    EXPECT_EQ(full.Classes().size(), 2u);
+    EXPECT_EQ(full.SNUM(), "S-1200");
+    EXPECT_EQ(full.NationalityID(), "7");
+    EXPECT_EQ(full.Nationality(), "Omani");
+    EXPECT_EQ(full.VisaID(), "0") << "a form without a visa";
+    EXPECT_EQ(full.DOB(), 38353);
+    EXPECT_EQ(full.ProgramType().toText(), "Evening");
+    EXPECT_EQ(full.FamilyInfo().name, "Family");
+    EXPECT_EQ(full.FamilyInfo().fpw, "f");
+
+    // A query without rows empties the list; a second load gives new objects.
+    ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents + "limit 0");
+    EXPECT_TRUE(students.empty());
+}
+
+TEST_F(StudentLoadingTest, ADatabaseWithoutDetailsLoadsStudentsAsNew)
+{
+    execute("insert into Students (id, surname) values (4, 'Alone')");
+    std::vector<std::shared_ptr<Student>> students;
+    ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents);
+    std::vector<std::shared_ptr<Student>> again;
+    ModuleActionHelper::LoadStudentsWithDetails(again, AllStudents);
+    ASSERT_EQ(students.size(), 1u);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(students[0], again[0]);
+    EXPECT_TRUE(students[0]->Classes().empty());
+    EXPECT_TRUE(students[0]->DateQ().isEmpty());
+    EXPECT_EQ(students[0]->FamilyInfo().id, 0);
+}

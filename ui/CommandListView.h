@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QListWidget>
+#include <QPoint>
+
+// The main window's command list: entries with a picture and a caption, each known by its key.
+// A click runs the entry under the point where the mouse button was released; Enter runs the
+// selected entry.
+class CommandListView : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit CommandListView(QWidget* parent = nullptr);
+
+    QListWidgetItem* AddEntry(const QString& key, const QString& caption, const QIcon& picture);
+    // The entry with that key, or nullptr.
+    QListWidgetItem* Entry(const QString& key) const;
+    static QString Key(const QListWidgetItem* entry);
+
+signals:
+    // An entry is to run: the one clicked or the selected one on Enter; nullptr for a click beside
+    // the entries or Enter with none selected.
+    void RunEntry(QListWidgetItem* entry);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Where the mouse button was last released over the list, each coordinate rounded to a 16-bit
+    // whole number.
+    QPoint m_lastRelease;
+};

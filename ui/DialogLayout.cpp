@@ -1,0 +1,66 @@
+#include "DialogLayout.h"
+
+#include "WindowPlacement.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+// Moves its window to the middle of the screen each time the window is shown.
+class ScreenCentring : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            WindowPlacement::CentreOnScreen(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}
+
+namespace DialogLayout {
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QPushButton* SaveButton(QWidget* dialog)
+{
+    QPushButton* button =
+        Button(dialog, QStringLiteral("btnSave"), QStringLiteral("&Save"), QStringLiteral("Save changes"));
+    button->setDefault(true);
+    return button;
+}
+
+QPushButton* CloseButton(QWidget* dialog)
+{
+    return Button(dialog, QStringLiteral("btnCancel"), QStringLiteral("&Close"),
+                  QStringLiteral("Close the form and reject changes"));
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout();
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    window->installEventFilter(new ScreenCentring(window));
+}
+
+}
