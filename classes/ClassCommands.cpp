@@ -9,33 +9,38 @@
 #include "ActionSelectClass.h"
 #include "ActionUpdateClassDB.h"
 #include "ActonAddNewClassLevel.h"
+#include "CommandFactory.h"
 
-#include <memory>
-
-namespace {
-
-template <class Command>
-void AddNamed(ActionManager& manager, const QString& name)
-{
-    auto command = std::make_unique<Command>();
-    command->setName(name);
-    manager.Add(std::move(command));
-}
-
-}
+#include <QStringList>
 
 namespace ClassCommands {
 
+std::unique_ptr<IAction> Create(const QString& name)
+{
+    if (name == QLatin1String("New Class"))
+        return MakeNamedCommand<ActionNewClass>(name);
+    if (name == QLatin1String("New Class DB"))
+        return MakeNamedCommand<ActionNewClassDB>(name);
+    if (name == QLatin1String("Select Class"))
+        return MakeNamedCommand<ActionSelectClass>(name);
+    if (name == QLatin1String("Fill Classes DB"))
+        return MakeNamedCommand<ActionFillClassesDB>(name);
+    if (name == QLatin1String("Edit Class"))
+        return MakeNamedCommand<ActionEditClass>(name);
+    if (name == QLatin1String("Delete Class"))
+        return MakeNamedCommand<ActionDeleteClass>(name);
+    if (name == QLatin1String("Old Class DB"))
+        return MakeNamedCommand<ActionUpdateClassDB>(name);
+    if (name == QLatin1String("ActonAddNewClassLevel"))
+        return std::make_unique<ActonAddNewClassLevel>();
+    return nullptr;
+}
+
 void Register(ActionManager& manager)
 {
-    AddNamed<ActionNewClass>(manager, QStringLiteral("New Class"));
-    AddNamed<ActionNewClassDB>(manager, QStringLiteral("New Class DB"));
-    AddNamed<ActionSelectClass>(manager, QStringLiteral("Select Class"));
-    AddNamed<ActionFillClassesDB>(manager, QStringLiteral("Fill Classes DB"));
-    AddNamed<ActionEditClass>(manager, QStringLiteral("Edit Class"));
-    AddNamed<ActionDeleteClass>(manager, QStringLiteral("Delete Class"));
-    AddNamed<ActionUpdateClassDB>(manager, QStringLiteral("Old Class DB"));
-    manager.Add(std::make_unique<ActonAddNewClassLevel>());
+    for (const char* name : {"New Class", "New Class DB", "Select Class", "Fill Classes DB", "Edit Class",
+                             "Delete Class", "Old Class DB", "ActonAddNewClassLevel"})
+        manager.Add(Create(QLatin1String(name)));
 }
 
 }

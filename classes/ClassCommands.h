@@ -1,12 +1,19 @@
 #pragma once
 
+#include "IAction.h"
+
+#include <QString>
+#include <memory>
+
 class ActionManager;
 
-// The commands of the classes subsystem, for the main window's registration at its load.
+// The commands of the classes subsystem, made by their registered names.
 namespace ClassCommands {
 
-// Registers, in the main window's order, "New Class", "New Class DB", "Select Class",
-// "Fill Classes DB", "Edit Class", "Delete Class", "Old Class DB" and "ActonAddNewClassLevel".
+// "New Class", "New Class DB", "Select Class", "Fill Classes DB", "Edit Class", "Delete Class",
+// "Old Class DB" or "ActonAddNewClassLevel"; nothing for any other name.
+std::unique_ptr<IAction> Create(const QString& name);
+// Registers all of them, in the main window's order.
 void Register(ActionManager& manager);
 
 }

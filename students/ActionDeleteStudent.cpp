@@ -5,12 +5,13 @@
 #include "ModuleStudentStorage.h"
 #include "SecurityManager.h"
 #include "Student.h"
+#include "Transaction.h"
 
 void ActionDeleteStudent::Execute(Variant par)
 {
     SecurityManager::instance().Demand(SecurityManager::Secretaries);
     const auto student = par.object<std::shared_ptr<Student>>();
-    ModuleStudentStorage::RunInTransaction([&] {
+    Transaction::Run([&] {
         for (const char* statement : {"update Attendance set [deleted]=true where [idstudent]=",
                                       "update ClassChanges set [deleted]=true where [idstudent]=",
                                       "update StudentClass set [deleted]=true where [idstudent]=",

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentStorage.h"
+#include "Transaction.h"
 
 #include <QSet>
 #include <algorithm>
@@ -17,22 +18,34 @@ bool anyClassIn(const Student& student, std::initializer_list<qint32> states)
     });
 }
 
+// The enrolment's own class id comes along, so that an enrolment whose class row is gone still
+// names its class; the class's and the teacher's id and deleted columns, alike in name, are not
+// taken twice. Rows keep the order of enrolment.
+QString enrolmentJoin(const QString& narrowing)
+{
+    return QStringLiteral(
+               "SELECT StudentClass.idstudent, StudentClass.idclass, Classes.level, Classes.codecollege, "
+               "Classes.codeschool, Classes.[start], Classes.[end], Classes.idteacher, Classes.days, "
+               "Teachers.firstname, Teachers.surname FROM "
+               "(StudentClass LEFT JOIN Classes ON (StudentClass.idclass = Classes.id and Classes.deleted=false)) "
+               "LEFT JOIN Teachers ON (Classes.idteacher = Teachers.id and Teachers.deleted=false) "
+               "WHERE StudentClass.deleted=false %1ORDER BY StudentClass.rowid")
+        .arg(narrowing);
+}
+
 }
 
 namespace ModuleActionHelper {
 
 RecordSetWrapper OpenEnrolmentJoin()
 {
-    // The enrolment's own class id comes along, so that an enrolment whose class row is gone
-    // still names its class; the class's and the teacher's id and deleted columns, alike in
-    // name, are not taken twice. Rows keep the order of enrolment.
-    return RecordSetWrapper(GetConnection().Execute(
-        "SELECT StudentClass.idstudent, StudentClass.idclass, Classes.level, Classes.codecollege, "
-        "Classes.codeschool, Classes.[start], Classes.[end], Classes.idteacher, Classes.days, "
-        "Teachers.firstname, Teachers.surname FROM "
-        "(StudentClass LEFT JOIN Classes ON (StudentClass.idclass = Classes.id and Classes.deleted=false)) "
-        "LEFT JOIN Teachers ON (Classes.idteacher = Teachers.id and Teachers.deleted=false) "
-        "WHERE StudentClass.deleted=false ORDER BY StudentClass.rowid"));
+    return RecordSetWrapper(GetConnection().Execute(enrolmentJoin(QString())));
+}
+
+RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId)
+{
+    return RecordSetWrapper(
+        GetConnection().Execute(enrolmentJoin(QStringLiteral("and StudentClass.idstudent=%1 ").arg(studentId))));
 }
 
 Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& join)
@@ -64,7 +77,7 @@ std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
 
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes)
 {
-    ModuleStudentStorage::RunInTransaction([&] {
+    Transaction::Run([&] {
         ado::Connection& connection = GetConnection();
         QSet<qint32> kept;
         for (const auto& studentClass : classes)

@@ -10,6 +10,8 @@ namespace ModuleActionHelper {
 // Every live enrolment of every student with its class's and teacher's columns, opened once per
 // load of many students and narrowed to each of them by ReadStudentClasses.
 RecordSetWrapper OpenEnrolmentJoin();
+// The same join for one student alone, for re-reading a single student.
+RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId);
 // The student's classes, in the order they were enrolled, as new records; leaves the join
 // filtered to the student. A live enrolment whose class row is deleted or missing gives a class
 // with the enrolment's class id and nothing else, so that a save keeps the enrolment as it was.

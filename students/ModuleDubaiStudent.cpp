@@ -53,14 +53,19 @@ void EnsureExtendedColumns()
 
 std::shared_ptr<DubaiStudent> LoadExtendedData(qint32 id)
 {
-    auto extended = std::make_shared<DubaiStudent>();
     RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
         QStringLiteral("select secondname,phonemather,phonefather,fax,fullname, "
                        "placementtest,[note],pobox,nationality,dob,snum,fathersjob,howhear "
                        "from Students where deleted=false and id = %1")
             .arg(id)));
     if (!row.Ready())
-        return extended;
+        return std::make_shared<DubaiStudent>();
+    return ReadExtendedData(row);
+}
+
+std::shared_ptr<DubaiStudent> ReadExtendedData(const RecordSetWrapper& row)
+{
+    auto extended = std::make_shared<DubaiStudent>();
     const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
     extended->m_Fax = text("fax");
     extended->m_FullName = text("fullname");

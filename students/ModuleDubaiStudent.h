@@ -4,6 +4,7 @@
 #include <memory>
 
 struct DubaiStudent;
+class RecordSetWrapper;
 class Student;
 
 // A student's extended personal data and running number, kept in columns of Students.
@@ -14,6 +15,8 @@ namespace ModuleDubaiStudent {
 void EnsureExtendedColumns();
 // The extended data of the live row with that id; an empty record when there is none.
 std::shared_ptr<DubaiStudent> LoadExtendedData(qint32 id);
+// The extended data of the current row of a query that selects the Students columns.
+std::shared_ptr<DubaiStudent> ReadExtendedData(const RecordSetWrapper& row);
 // Writes the extended data into the student's live row, when it was read before. The date of
 // birth is a day number, Null when there is none; the student number is never written, since it
 // was given once when the column was added.

@@ -8,6 +8,7 @@
 #include "ModuleStudentStorage.h"
 #include "RecordSetWrapper.h"
 #include "Student.h"
+#include "Transaction.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, c
 void SaveStudentMarks(Student& student)
 {
     const std::shared_ptr<ClassStudentDataCollection> marks = student.ClassStudentDataCollection();
-    ModuleStudentStorage::RunInTransaction([&] {
+    Transaction::Run([&] {
         for (qint32 i = 1; i <= marks->count(); ++i) {
             const ClassStudentData& entry = *marks->Item(i);
             if (entry.sid != student.id() || !hasClass(student, entry.cid))

@@ -2,12 +2,11 @@
 
 #include "AppError.h"
 #include "Connection.h"
-#include "ErrorManager.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperStudents.h"
-#include "PendingError.h"
 #include "Student.h"
+#include "Transaction.h"
 
 #include <QStringList>
 #include <limits>
@@ -64,7 +63,7 @@ void saveAtomically(Student& student, const std::function<void()>& save)
     const qint32 id = student.id();
     const FamilyRecord family = student.FamilyInfo();
     try {
-        ModuleStudentStorage::RunInTransaction(save);
+        Transaction::Run(save);
     } catch (...) {
         student.setId(id);
         student.setFamilyInfo(family);
@@ -124,17 +123,6 @@ void UpdateElseInsert(const QString& table, const Columns& values, const Columns
     Columns row = keys;
     row.insert(row.end(), values.begin(), values.end());
     InsertRow(table, row);
-}
-
-void RunInTransaction(const std::function<void()>& work)
-{
-    ModuleActionHelper::GetConnection().BeginTrans();
-    try {
-        work();
-    } catch (...) {
-        PendingError::Catch();
-    }
-    ErrorManager::instance().FinallyTran();
 }
 
 qint16 ShortInteger(const Variant& value)

@@ -32,10 +32,6 @@ qint64 InsertRow(const QString& table, const Columns& columns);
 // Updates the live rows that match the keys or, when none changed, inserts one row of keys and values.
 void UpdateElseInsert(const QString& table, const Columns& values, const Columns& keys);
 
-// Runs the work in one transaction of the shared connection (a savepoint inside another):
-// committed when it succeeds, rolled back and raised again when anything in it fails.
-void RunInTransaction(const std::function<void()>& work);
-
 // A stored value as a 16-bit number; Null reads as 0, a value out of range raises an overflow.
 qint16 ShortInteger(const Variant& value);
 

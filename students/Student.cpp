@@ -315,6 +315,11 @@ std::shared_ptr<::DubaiStudent> Student::DubaiStudent()
     return m_dubaiStudent;
 }
 
+void Student::setDubaiStudent(std::shared_ptr<::DubaiStudent> extended)
+{
+    m_extended.Load([&] { m_dubaiStudent = std::move(extended); });
+}
+
 void Student::InsertIntoDB(Student& s)
 {
     ModuleStudentStorage::InsertStudent(

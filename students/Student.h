@@ -152,6 +152,8 @@ public:
     void setScoreVacabulary(qint16 score);
     // The extended data, read on first use.
     std::shared_ptr<::DubaiStudent> DubaiStudent();
+    // Takes the extended data read with the student's own row, so that its first use reads nothing.
+    void setDubaiStudent(std::shared_ptr<::DubaiStudent> extended);
 
     // Which parts were read (or, being read first, then changed): the storage writes only these.
     bool ParentsLoaded() const { return m_parents.Loaded(); }

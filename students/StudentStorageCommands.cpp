@@ -7,29 +7,32 @@
 #include "ActionManager.h"
 #include "ActionSavePictureDB.h"
 #include "ActionUpdateStudentDB.h"
-
-namespace {
-
-template <class Command>
-void add(ActionManager& manager, const QString& name)
-{
-    auto command = std::make_unique<Command>();
-    command->setName(name);
-    manager.Add(std::move(command));
-}
-
-}
+#include "CommandFactory.h"
 
 namespace StudentStorageCommands {
 
+std::unique_ptr<IAction> Create(const QString& name)
+{
+    if (name == QLatin1String("New Student DB"))
+        return MakeNamedCommand<ActionAddNewStudentDB>(name);
+    if (name == QLatin1String("Old Student DB"))
+        return MakeNamedCommand<ActionUpdateStudentDB>(name);
+    if (name == QLatin1String("Save Picture"))
+        return MakeNamedCommand<ActionSavePictureDB>(name);
+    if (name == QLatin1String("Load Picture"))
+        return MakeNamedCommand<ActionLoadPictureDB>(name);
+    if (name == QLatin1String("Get Student's classes"))
+        return MakeNamedCommand<ActionGetStudentClassesDB>(name);
+    if (name == QLatin1String("Delete Student"))
+        return MakeNamedCommand<ActionDeleteStudent>(name);
+    return nullptr;
+}
+
 void Register(ActionManager& manager)
 {
-    add<ActionAddNewStudentDB>(manager, QStringLiteral("New Student DB"));
-    add<ActionUpdateStudentDB>(manager, QStringLiteral("Old Student DB"));
-    add<ActionSavePictureDB>(manager, QStringLiteral("Save Picture"));
-    add<ActionLoadPictureDB>(manager, QStringLiteral("Load Picture"));
-    add<ActionGetStudentClassesDB>(manager, QStringLiteral("Get Student's classes"));
-    add<ActionDeleteStudent>(manager, QStringLiteral("Delete Student"));
+    for (const char* name : {"New Student DB", "Old Student DB", "Save Picture", "Load Picture",
+                             "Get Student's classes", "Delete Student"})
+        manager.Add(Create(QLatin1String(name)));
 }
 
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "IAction.h"
+
+#include <QString>
+#include <memory>
+
 class ActionManager;
 
-// The commands of the student storage, for the main window's registration at its load.
+// The commands of the student storage, made by their registered names.
 namespace StudentStorageCommands {
 
-// Registers, in the main window's order, "New Student DB", "Old Student DB", "Save Picture",
-// "Load Picture", "Get Student's classes" and "Delete Student".
+// "New Student DB", "Old Student DB", "Save Picture", "Load Picture", "Get Student's classes" or
+// "Delete Student"; nothing for any other name.
+std::unique_ptr<IAction> Create(const QString& name);
+// Registers all of them, in the main window's order.
 void Register(ActionManager& manager);
 
 }

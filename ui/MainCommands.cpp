@@ -1,20 +1,26 @@
 #include "MainCommands.h"
 
 #include "ActionManager.h"
+#include "ActionShowStudents.h"
+#include "ClassViewerData.h"
 #include "ErrorManager.h"
 #include "FormAbout.h"
 #include "FormDbPath.h"
+#include "FormLevelReference.h"
 #include "FormManager.h"
 #include "FormSchoolInfo.h"
+#include "FormStudentList.h"
 #include "FormUsers.h"
 #include "HelpViewer.h"
 #include "MainMenus.h"
+#include "ModuleActionHelperClasses.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "StudentSearch.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -22,6 +28,11 @@
 namespace {
 
 constexpr qint32 ContentsTopic = 100;
+constexpr qint32 ClassChooser = 2;
+constexpr qint32 SingleClassList = 1;
+constexpr qint32 ClassFilterAll = 1;
+constexpr qint32 ClassFilterRunning = 2;
+constexpr qint32 ClassFilterRunningOrComing = 3;
 
 }
 
@@ -35,7 +46,14 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
     Connect(menus.mnuAddEmployee, Demanding(SecurityManager::Secretaries), {"add employee"});
     Connect(menus.mnuAddCustomer, Demanding(SecurityManager::Secretaries), {"add customer"});
     Connect(menus.mnuExit, [this] { m_window->close(); });
-    Connect(menus.mnuStudents, RunCommand(QStringLiteral("Show Students")), {"students", "enrolled"});
+    Connect(menus.mnuStudents, RunCommand(QStringLiteral("Show Students")), {"students"});
+    m_listWork.insert(QStringLiteral("enrolled"), [this] {
+        RunCommand(QStringLiteral("Show Students"))();
+        if (FormStudentList* list = ActionShowStudents::MainList())
+            list->setFilter(FormStudentList::FilterEnrolled);
+    });
+    m_listWork.insert(QStringLiteral("find"), [this] { StudentSearch::Run(m_window); });
+    Connect(menus.mnuClasses, [this] { ShowClassList(); }, {"classes"});
     Connect(menus.mnuTeachers, Demanding(SecurityManager::Secretaries), {"teachers"});
     Connect(menus.mnuEmployees, Demanding(SecurityManager::Secretaries), {"employees"});
     Connect(menus.mnuCustomers, Demanding(SecurityManager::Secretaries), {"customers"});
@@ -45,12 +63,21 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
     Connect(menus.mnuLanguages, RunCommand(QStringLiteral("ActionUiLanguage")));
     Connect(menus.mnuDbPath, [this] { ChangeDbPath(); });
     Connect(menus.mnuUsers, [this] { ShowUsers(); });
-    Connect(menus.mnuClassLevels, Demanding(SecurityManager::Secretaries));
+    Connect(menus.mnuAttendance, WithChosenClass(ClassFilterRunning, [this](const std::shared_ptr<Class>& chosen) {
+                ActionManager::instance().Execute(QStringLiteral("Show class's students"),
+                                                  Variant(std::vector<Variant>{Variant::FromObject(chosen), Owner()}));
+            }));
+    Connect(menus.mnuClassLevels, [this] { ShowCourseTitles(); });
     Connect(menus.mnuRep1, RunCommand(QStringLiteral("Report Score")));
     Connect(menus.mnuExam, RunCommand(QStringLiteral("Report Exam")));
     Connect(menus.mnuRepCanceledSessions, RunCommand(QStringLiteral("ActionReportCanceledSessions")));
     Connect(menus.mnuTempTutors, RunCommand(QStringLiteral("ActionReportTempTutors")));
-    Connect(menus.mnuPrintStudentsPerClass, Demanding(SecurityManager::Teachers));
+    Connect(menus.mnuPrintStudentsPerClass, [this] {
+        SecurityManager::instance().Demand(SecurityManager::Teachers);
+        WithChosenClass(ClassFilterAll, [](const std::shared_ptr<Class>& chosen) {
+            ActionManager::instance().Execute(QStringLiteral("ActionReportStudentsInfo"), Variant::FromObject(chosen));
+        })();
+    });
     Connect(menus.mnuReportStudents, [] {
         // No class: the report covers every student.
         ActionManager::instance().Execute(QStringLiteral("ActionReportStudentsInfo"), Variant());
@@ -125,4 +152,29 @@ void MainCommands::ShowAbout() const
 {
     FormAbout about(m_window);
     ModalDialog::Exec(&about);
+}
+
+void MainCommands::ShowClassList() const
+{
+    auto request = std::make_shared<ClassViewerData>();
+    request->Filter = ClassFilterRunningOrComing;
+    request->Mode = SingleClassList;
+    request->parent = m_window;
+    ActionManager::instance().Execute(QStringLiteral("Select Class"), Variant::FromObject(request));
+}
+
+void MainCommands::ShowCourseTitles() const
+{
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
+    FormLevelReference courseTitles(m_window);
+    ModalDialog::Exec(&courseTitles);
+}
+
+MainCommands::Work MainCommands::WithChosenClass(qint32 filter,
+                                                 const std::function<void(const std::shared_ptr<Class>&)>& work) const
+{
+    return [this, filter, work] {
+        if (const std::shared_ptr<Class> chosen = ModuleActionHelper::SelectClass(m_window, ClassChooser, filter, {}))
+            work(chosen);
+    };
 }

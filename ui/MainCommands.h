@@ -6,7 +6,9 @@
 #include <QObject>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
+class Class;
 class MainMenus;
 class QAction;
 class QMainWindow;
@@ -37,6 +39,10 @@ private:
     void ShowSchoolInfo() const;
     void ChangeDbPath() const;
     void ShowAbout() const;
+    void ShowClassList() const;
+    void ShowCourseTitles() const;
+    // Asks for a class with the chooser and runs the work with it; no choice, nothing happens.
+    Work WithChosenClass(qint32 filter, const std::function<void(const std::shared_ptr<Class>&)>& work) const;
 
     QMainWindow* m_window;
     QHash<QString, Work> m_listWork;

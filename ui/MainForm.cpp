@@ -1,8 +1,12 @@
 #include "MainForm.h"
 
 #include "ActionManager.h"
+#include "ActionSelectClass.h"
+#include "ActionShowStudents.h"
 #include "ActionUiLanguage.h"
+#include "CommandFactory.h"
 #include "AppError.h"
+#include "ClassCommands.h"
 #include "CommandListView.h"
 #include "ErrorManager.h"
 #include "MainCommands.h"
@@ -11,6 +15,8 @@
 #include "ModuleStart.h"
 #include "ProgramIcons.h"
 #include "SchemaUpgrade.h"
+#include "StudentCommands.h"
+#include "StudentStorageCommands.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -184,6 +190,8 @@ void MainForm::closeEvent(QCloseEvent* event)
     ModuleActionHelper::CloseConnection();
     ModuleForLV::UnsubclassListView();
     SaveSettings();
+    ActionShowStudents::CloseStudentList();
+    ActionSelectClass::CloseClassList();
     ModuleStart::ExitRequested = true;
     event->accept();
 }
@@ -245,9 +253,40 @@ void MainForm::SetMenuIcons()
 
 // Commands are registered in their fixed order; those of the other subsystems go before this one, each
 // at its place, as the subsystem joins the program.
+namespace {
+
+// The registered names in registration order; a name whose subsystem offers no command yet is
+// passed over.
+const char* const RegisteredNames[] = {
+    "New Student", "New Student DB", "Old Student DB", "New Class", "New Class DB", "New Teacher",
+    "New Teacher DB", "Old Teacher DB", "Fill Teacher List", "Select Class", "Fill Classes DB", "Edit Class",
+    "Delete Class", "Show Students", "Edit Student", "Save Picture", "Load Picture", "Get Student's classes",
+    "Old Class DB", "Delete Student", "Show class's students", "Report Score", "Report Exam",
+    "ActionReportTempTutors", "ActionReportCanceledSessions", "ActonAddNewClassLevel", "ActionPrepareSearchSql",
+    "ActionPrintAttendanceAll", "ActionReportStudentsInfo", "ActionSlassTeacherReport", "ActionPrintTranscript",
+    "ActionTeachersSchedule", "ActionClassMonthCalendar", "ActionUiLanguage"};
+
+std::unique_ptr<IAction> CreateCoreCommand(const QString& name)
+{
+    if (name == QLatin1String("ActionUiLanguage"))
+        return std::make_unique<ActionUiLanguage>();
+    return nullptr;
+}
+
+}
+
 void MainForm::RegisterCommands()
 {
-    ActionManager::instance().Add(std::make_unique<ActionUiLanguage>());
+    const std::vector<CommandFactory> subsystems = {StudentCommands::Create, StudentStorageCommands::Create,
+                                                    ClassCommands::Create, CreateCoreCommand};
+    for (const char* name : RegisteredNames) {
+        for (const CommandFactory& create : subsystems) {
+            if (std::unique_ptr<IAction> command = create(QLatin1String(name))) {
+                ActionManager::instance().Add(std::move(command));
+                break;
+            }
+        }
+    }
 }
 
 void MainForm::DispatchListItem(QListWidgetItem* entry)

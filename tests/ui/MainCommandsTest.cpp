@@ -31,7 +31,7 @@ private:
     QStringList& m_log;
 };
 
-const QStringList RecordedCommands = {"New Class",  "New Teacher", "Show Students", "Report Score", "Report Exam",
+const QStringList RecordedCommands = {"New Teacher", "Show Students", "Report Score", "Report Exam",
                                       "ActionReportCanceledSessions", "ActionReportTempTutors",
                                       "ActionReportStudentsInfo"};
 
@@ -65,8 +65,11 @@ protected:
     void loadWindow()
     {
         form = std::make_unique<MainForm>();
-        for (const QString& name : RecordedCommands)
-            ActionManager::instance().Add(std::make_unique<RecordingCommand>(name, commands));
+        // Stand-ins only for the commands whose subsystems have not joined the program yet.
+        for (const QString& name : RecordedCommands) {
+            if (!ActionManager::instance().action(name))
+                ActionManager::instance().Add(std::make_unique<RecordingCommand>(name, commands));
+        }
     }
 
     void logInWithGroup(qint32 group)
@@ -128,28 +131,28 @@ struct ItemCase {
 
 const ItemCase ItemCases[] = {
     {"mnuStudent", "add student", 0, Form, "FormStudent (owned) (blank)"},
-    {"mnuClass", "add class", 0, Command, "New Class (owned)"},
+    {"mnuClass", "add class", 3, Dialog, "FormNewClass"},
     {"mnuTeacher", "add teacher", 0, Command, "New Teacher (owned)"},
     {"mnuAddEmployee", "add employee", 3, Nothing, ""},
     {"mnuAddCustomer", nullptr, 3, Nothing, ""},
-    {"mnuStudents", "students", 0, Command, "Show Students (owned)"},
-    {"mnuClasses", "classes", 0, Nothing, ""},
+    {"mnuStudents", "students", 3, Nothing, ""},
+    {"mnuClasses", "classes", 3, Nothing, ""},
     {"mnuTeachers", "teachers", 3, Nothing, ""},
     {"mnuEmployees", "employees", 3, Nothing, ""},
     {"mnuCustomers", nullptr, 3, Nothing, ""},
     {"mnuAppointments", "appointments", 2, Nothing, ""},
     {"mnuAlarms", "alarms", 2, Nothing, ""},
     {"mnuSchoolInfo", nullptr, 0, Dialog, "FormSchoolInfo"},
-    {"mnuAttendance", nullptr, 0, Nothing, ""},
+    {"mnuAttendance", nullptr, 3, Dialog, "FormClassList"},
     {"mnuLanguages", nullptr, 3, Dialog, "FormSelectUiLanguage"},
     {"mnuDbPath", nullptr, 4, Dialog, "FormDbPath"},
     {"mnuUsers", nullptr, 4, Dialog, "FormUsers"},
-    {"mnuClassLevels", nullptr, 3, Nothing, ""},
+    {"mnuClassLevels", nullptr, 3, Dialog, "FormLevelReference"},
     {"mnuRep1", nullptr, 0, Command, "Report Score (owned)"},
     {"mnuExam", nullptr, 0, Command, "Report Exam (owned)"},
     {"mnuRepCanceledSessions", nullptr, 0, Command, "ActionReportCanceledSessions (owned)"},
     {"mnuTempTutors", nullptr, 0, Command, "ActionReportTempTutors (owned)"},
-    {"mnuPrintStudentsPerClass", nullptr, 2, Nothing, ""},
+    {"mnuPrintStudentsPerClass", nullptr, 3, Dialog, "FormClassList"},
     {"mnuClassList", nullptr, 0, Nothing, ""},
     {"mnuReportStudents", nullptr, 0, Command, "ActionReportStudentsInfo (nothing)"},
     {"mnuStatistics", nullptr, 0, Nothing, ""},
@@ -214,11 +217,14 @@ TEST_F(MainCommandsTest, AClickOnAnEntryRunsTheWorkOfItsMenuItem)
         if (!c.entry)
             continue;
         SCOPED_TRACE(c.entry);
+        if (c.effect == Dialog)
+            dialogs.queue(DialogScripts::CloseBox());
         expectEffect(run([&] { clickEntry(c.entry); }), c.effect, c.target);
         EXPECT_EQ(commandList(*form)->currentItem()->data(Qt::UserRole).toString(), c.entry);
     }
+    dialogs.queue(DialogScripts::CloseBox());
     const Outcome find = run([&] { clickEntry("find"); });
-    expectEffect(find, Nothing, "");
+    expectEffect(find, Dialog, "FormSearch");
 }
 
 TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelectedOne)
@@ -226,7 +232,7 @@ TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelected
     loadWindow();
     QListWidget* list = commandList(*form);
     list->setCurrentRow(0);
-    EXPECT_EQ(run([&] { clickEntry("add class"); }).commands, QStringList{"New Class (owned)"});
+    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).commands, QStringList{"New Teacher (owned)"});
 
     const QPoint beside(list->viewport()->width() - 3, list->viewport()->height() - 3);
     ASSERT_EQ(list->itemAt(beside), nullptr);
@@ -234,8 +240,12 @@ TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelected
         run([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside); });
     EXPECT_TRUE(emptySpace.commands.isEmpty());
 
-    list->setCurrentRow(2);
-    EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands, QStringList{"Show Students (owned)"});
+    const QList<QListWidgetItem*> teacherEntry = list->findItems(QStringLiteral("*"), Qt::MatchWildcard);
+    for (QListWidgetItem* entry : teacherEntry) {
+        if (entry->data(Qt::UserRole).toString() == QLatin1String("add teacher"))
+            list->setCurrentItem(entry);
+    }
+    EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands, QStringList{"New Teacher (owned)"});
     list->clearSelection();
     EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands.isEmpty());
 }

@@ -1,0 +1,189 @@
+#include "FormMarksCert.h"
+
+#include "ActionManager.h"
+#include "AppError.h"
+#include "Class.h"
+#include "ClassStudentDataCollection.h"
+#include "DialogLayout.h"
+#include "ErrorManager.h"
+#include "EventDispatcher.h"
+#include "ModuleStudentClass.h"
+#include "StudentControls.h"
+#include "Student.h"
+#include "StudentListRegistry.h"
+#include "ValidatorTextBoxNum.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+using StudentControls::Input;
+using StudentControls::Label;
+
+namespace {
+
+constexpr qint32 MarkLength = 3;
+constexpr qint32 CertificateLength = 4;
+constexpr qint32 NotesLength = 255;
+// The design's boxes are 3285 twips wide.
+constexpr int BoxWidth = 3285 / 15;
+
+void Numeric(QLineEdit* box, qint32 maxLen)
+{
+    auto* validator = new ValidatorTextBoxNum(box);
+    validator->setMaxLen(maxLen);
+    validator->setControl(box);
+}
+
+// The whole number in the box; an empty box is 0. Anything else is refused naming the box, so
+// that a mistyped mark is never stored as 0.
+qint16 WholeNumber(QLineEdit* box, const QString& boxName)
+{
+    const QString text = box->text().trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool isNumber = false;
+    double value = QLocale().toDouble(text, &isNumber);
+    if (!isNumber)
+        value = QLocale::c().toDouble(text, &isNumber);
+    if (!isNumber || value != std::trunc(value) || value < std::numeric_limits<qint16>::min()
+        || value > std::numeric_limits<qint16>::max()) {
+        box->setFocus();
+        throw AppError(AppError::UserMessage, QStringLiteral("FormMarksCert"),
+                       QStringLiteral("Invalid numeric format - ") + boxName);
+    }
+    return static_cast<qint16>(value);
+}
+
+}
+
+FormMarksCert::FormMarksCert(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      txtStudent(Input<QLineEdit>(this, QStringLiteral("txtStudent"))),
+      txtClass(Input<QLineEdit>(this, QStringLiteral("txtClass"))),
+      btnJournal(DialogLayout::Button(this, QStringLiteral("btnJournal"), QStringLiteral("Journal"))),
+      txtMark1(Input<QLineEdit>(this, QStringLiteral("txtMark1"))),
+      txtMark2(Input<QLineEdit>(this, QStringLiteral("txtMark2"))),
+      txtNotes(Input<QLineEdit>(this, QStringLiteral("txtNotes"))),
+      txtCertif(Input<QLineEdit>(this, QStringLiteral("txtCertif"))),
+      btnOK(DialogLayout::Button(this, QStringLiteral("btnOK"), QStringLiteral("&OK"), QStringLiteral("Save changes"))),
+      btnCancel(DialogLayout::Button(this, QStringLiteral("btnCancel"), QStringLiteral("&Cancel"),
+                                     QStringLiteral("Close the form and reject changes")))
+{
+    setObjectName(QStringLiteral("FormMarksCert"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Edit Marks"));
+    txtStudent->setReadOnly(true);
+    txtClass->setReadOnly(true);
+    btnOK->setDefault(true);
+    btnJournal->setAutoDefault(false);
+    btnCancel->setAutoDefault(false);
+    Numeric(txtMark1, MarkLength);
+    Numeric(txtMark2, MarkLength);
+    Numeric(txtCertif, CertificateLength);
+    StudentControls::Limit(txtNotes, NotesLength, true);
+
+    auto* fields = new QGridLayout();
+    fields->addWidget(Label(this, QStringLiteral("labStudent"), QStringLiteral("Student")), 0, 0);
+    fields->addWidget(txtStudent, 0, 1, 1, 2);
+    fields->addWidget(Label(this, QStringLiteral("labClass"), QStringLiteral("Class")), 1, 0);
+    fields->addWidget(txtClass, 1, 1);
+    fields->addWidget(btnJournal, 1, 2);
+    const std::vector<std::pair<QString, QLineEdit*>> boxes = {{QStringLiteral("Final Mark 1"), txtMark1},
+                                                               {QStringLiteral("Final Mark 2"), txtMark2},
+                                                               {QStringLiteral("Notes"), txtNotes},
+                                                               {QStringLiteral("Certificate Number"), txtCertif}};
+    int row = 2;
+    for (const auto& [caption, box] : boxes) {
+        QLabel* label = Label(this, QString(), caption);
+        label->setBuddy(box);
+        box->setMinimumWidth(BoxWidth);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(box, row++, 1, 1, 2);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Confirm(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(btnJournal, &QPushButton::clicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { OpenJournal(); }); });
+}
+
+bool FormMarksCert::Start(std::shared_ptr<::Student> student, std::shared_ptr<::Class> studentClass, QWidget* ownerForm,
+                          bool)
+{
+    m_student = std::move(student);
+    m_class = std::move(studentClass);
+    Fill();
+    if (ownerForm && parentWidget() != ownerForm)
+        setParent(ownerForm, windowFlags());
+    if (!isVisible() && ownerForm)
+        move(ownerForm->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    return m_ok;
+}
+
+void FormMarksCert::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormMarksCert::Fill()
+{
+    const ClassStudentDataCollection& marks = *m_student->ClassStudentDataCollection();
+    const qint32 sid = m_student->id();
+    const qint32 cid = m_class->id();
+    txtStudent->setText(m_student->ToString());
+    txtClass->setText(m_class->ToString());
+    txtMark1->setText(QString::number(marks.GetMark1(sid, cid)));
+    txtMark2->setText(QString::number(marks.GetMark2(sid, cid)));
+    txtCertif->setText(QString::number(marks.GetCertNo(sid, cid)));
+    txtNotes->setText(marks.GetNotes(sid, cid));
+}
+
+void FormMarksCert::Confirm()
+{
+    const qint16 mark1 = WholeNumber(txtMark1, QStringLiteral("Final Mark 1"));
+    const qint16 mark2 = WholeNumber(txtMark2, QStringLiteral("Final Mark 2"));
+    const qint16 certificate = WholeNumber(txtCertif, QStringLiteral("Certificate Number"));
+    m_ok = true;
+    const std::shared_ptr<ClassStudentDataCollection> marks = m_student->ClassStudentDataCollection();
+    const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), m_class->id());
+    entry->Mark1 = mark1;
+    entry->Mark2 = mark2;
+    entry->CertNo = certificate;
+    entry->Notes = txtNotes->text();
+    // An entry for a class enrolled after the list was built joins the list, so it is stored.
+    marks->Add(entry);
+    if (StudentListRegistry::OpenLists() == 0)
+        ModuleStudentClass::SaveStudentMarks(*m_student);
+    EventDispatcher::instance().FireOnMarksChanged(m_student.get(), m_class.get(), m_ok);
+    hide();
+}
+
+void FormMarksCert::OpenJournal()
+{
+    ActionManager::instance().Execute(
+        QStringLiteral("Show class's students"),
+        Variant(std::vector<Variant>{Variant::FromObject(m_class), Variant::FromObject<QWidget*>(this)}));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class Class;
+class QLineEdit;
+class QPushButton;
+class Student;
+
+// "Edit Marks": the final marks, certificate number and note of one student in one class. OK
+// writes them into the student's marks list and announces them; a student list stores them, or,
+// with no list open, the dialog itself.
+class FormMarksCert : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FormMarksCert(QWidget* owner = nullptr);
+
+    // Shows the marks of the student in the class, modeless, centred on the owner; returns OK.
+    bool Start(std::shared_ptr<::Student> student, std::shared_ptr<::Class> studentClass, QWidget* ownerForm,
+               bool modal);
+    // Set by the first OK and never cleared.
+    bool OK() const { return m_ok; }
+    void setOK(bool ok) { m_ok = ok; }
+
+protected:
+    // Escape does not close the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Fill();
+    void Confirm();
+    void OpenJournal();
+
+    QLineEdit* txtStudent;
+    QLineEdit* txtClass;
+    QPushButton* btnJournal;
+    QLineEdit* txtMark1;
+    QLineEdit* txtMark2;
+    QLineEdit* txtNotes;
+    QLineEdit* txtCertif;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+    bool m_ok = false;
+    std::shared_ptr<::Student> m_student;
+    std::shared_ptr<::Class> m_class;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LanguageTexts.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+class EmergencyCtrl;
+class GenStudentContainerCtrl;
+class ParentsCtrl;
+class QPushButton;
+class QTabBar;
+class Student;
+
+// The student card: one student on its General, Emergency Info and Parents Info pages. It edits
+// the student object it is handed in place and stores it with the student's own save.
+class FormStudent : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FormStudent(QWidget* owner = nullptr);
+
+    // False until Save is first pressed.
+    bool OK() const { return m_ok; }
+    void setOK(bool ok) { m_ok = ok; }
+    std::shared_ptr<::Student> Student() const { return m_student; }
+    // Hands a student to the card: shown at once when the card is hidden; on a visible card
+    // another student first offers to save the shown one.
+    void setStudent(std::shared_ptr<::Student> student);
+    // True copies the pages into the shown student, false fills the pages from it.
+    void UpdateData(bool fromUI);
+
+public slots:
+    // Close and Esc: hides the card, first offering to save what was typed.
+    void reject() override;
+
+protected:
+    // The close box unloads the card without asking.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyLanguage();
+    void UpdateCaption();
+    void ShowStudent(std::shared_ptr<::Student> student);
+    void TabClick();
+    // Stores the shown student and announces it; true when stored.
+    bool Store();
+    void Save();
+    bool AskToSave();
+    // True when an input differs from what the card showed for the student.
+    bool HasTypedData() const;
+    QStringList InputsSnapshot() const;
+
+    QTabBar* tabPages;
+    GenStudentContainerCtrl* ctrlGeneral;
+    EmergencyCtrl* ctrlEmergency;
+    ParentsCtrl* ctrlParents;
+    QPushButton* btnSave;
+    QPushButton* btnCancel;
+
+    bool m_ok = false;
+    std::shared_ptr<::Student> m_student;
+    QStringList m_shownInputs;
+    LanguageTexts m_texts;
+};

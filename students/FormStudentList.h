@@ -1,0 +1,139 @@
+#pragma once
+
+#include "LanguageTexts.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class Class;
+class ListItemSelector;
+class PhotoCtrl;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SorterListView;
+class SplitterCtrl;
+class Student;
+
+// The students with their numbers, enrolment filter and counts, and the selected student's photo
+// and classes; where students are edited, deleted, searched, enrolled and unenrolled. The main
+// instance lists every student; a search result, told apart by its caption, the rows of a search.
+class FormStudentList : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Filters { FilterAll, FilterEnrolled, FilterNotEnrolled, FilterOldEnrolled };
+    static const QString SearchResultCaption;
+    static const QString DefaultSql;
+
+    explicit FormStudentList(QWidget* owner = nullptr);
+    ~FormStudentList() override;
+
+    bool SearchResult() const;
+    const QString& sql() const { return m_sql; }
+    // Keeps the query with the texts bound to its markers, loads its students and fills the list.
+    void setSql(const QString& sql, const QStringList& parameters = {});
+    void setFilter(qint32 filter);
+    // Shows the given students as a search result of the query, without running it.
+    void FillStudentsFromCollection(const std::vector<std::shared_ptr<Student>>& students, const QString& sql);
+
+    // The student of the selected row, or nothing.
+    std::shared_ptr<Student> SelectedStudent() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplySettings();
+    void ApplyLanguage();
+    void SaveSettings();
+    void ArrangeControls();
+    void OnSplitterMoved(int left);
+
+    void LoadStudents();
+    void RefreshList();
+    void FillList();
+    void AddStudentRow(qint32 index, qint32 number);
+    void FillClasses(const std::shared_ptr<Student>& student);
+    void OnRowSelected(QTreeWidgetItem* row);
+    void SelectStudent(const Student& student);
+    void SelectStudentById(qint32 id);
+    void SelectFirstStudent();
+    std::shared_ptr<Class> SelectedClass() const;
+
+    void OnStudentChanged(qint32 id);
+    void OnMarksChanged(Student* student, bool result);
+    // Takes the saved marks of the student: a copy of another window's record is read anew.
+    void ShowChangedMarks(Student* student);
+    // Replaces every held copy of the student by its stored state; a deleted student is dropped.
+    void ReloadHeld(qint32 id, const Student* keep);
+
+    void EditSelectedStudent();
+    void DeleteSelectedStudent();
+    void DeleteAndReselect();
+    void Refresh();
+    void FindStudents();
+    void SetSelectionFilter(bool on);
+    void PrintReport();
+    void ShowStudentFees();
+    void EnrollIntoClass();
+    void UnenrollFromSelectedClass();
+    void UnenrollFromAllClasses();
+    void ShowMarks(QTreeWidgetItem* row);
+    void ShowClassJournal();
+    void ShowStudentMenu(const QPoint& point);
+    void ShowClassMenu(const QPoint& point);
+    // Stores the student's new classes and shows them; the student keeps its classes on failure.
+    void SaveClasses(const std::shared_ptr<Student>& student, std::vector<std::shared_ptr<Class>> classes);
+
+    QToolBar* Toolbar1;
+    QAction* actionNew;
+    QAction* actionEdit;
+    QAction* actionDelete;
+    QAction* actionRefresh;
+    QFrame* frmFilter;
+    QComboBox* cmbFilter;
+    QAction* actionFind;
+    QAction* actionReport;
+    QAction* actionFees;
+    QAction* actionFilterBySelection;
+    QAction* actionRemoveFilter;
+    QAction* actionPrint;
+    QWidget* m_body;
+    QTreeWidget* lstStudents;
+    SplitterCtrl* splitter;
+    PhotoCtrl* picStudent;
+    QTreeWidget* lstClasses;
+    QStatusBar* SB;
+    std::vector<QLabel*> m_panels;
+    QMenu* mnuStudentList;
+    QAction* mnuPrintID;
+    QAction* mnuEnrollIntoClass;
+    QAction* mnuUnenrollFromClass;
+    QMenu* mnuClassListMenu;
+    QAction* mnuEnrollIntoClassList;
+    QAction* mnuUnenrolFromClassList;
+
+    std::vector<std::shared_ptr<Student>> m_Students;
+    // The student whose classes the classes pane shows.
+    std::shared_ptr<Student> m_shownStudent;
+    QString m_sql;
+    QStringList m_parameters;
+    bool m_FilterBySelection = false;
+    double m_SplitRatio = 1.6;
+    LanguageTexts m_Lang;
+    SorterListView* m_StudentSorter;
+    SorterListView* m_ClassSorter;
+    ListItemSelector* m_StudentSelector;
+    ListItemSelector* m_ClassSelector;
+};

@@ -1,0 +1,77 @@
+#include "ParentsCtrl.h"
+
+#include "ParentCtrl.h"
+#include "StudentControls.h"
+#include "Student.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, ParentCtrl* editor)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(editor);
+    return frame;
+}
+
+}
+
+ParentsCtrl::ParentsCtrl(QWidget* parent)
+    : QWidget(parent),
+      frmFather(nullptr),
+      ctrlFather(StudentControls::Input<ParentCtrl>(this, QStringLiteral("ctrlFather"))),
+      frmMother(nullptr),
+      ctrlMother(StudentControls::Input<ParentCtrl>(this, QStringLiteral("ctrlMother")))
+{
+    frmFather = Frame(this, QStringLiteral("frmFather"), QStringLiteral("Father"), ctrlFather);
+    frmMother = Frame(this, QStringLiteral("frmMother"), QStringLiteral("Mother"), ctrlMother);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frmFather);
+    layout->addWidget(frmMother);
+    layout->addStretch();
+}
+
+std::shared_ptr<Student> ParentsCtrl::Student()
+{
+    UpdateData(true);
+    return m_student;
+}
+
+void ParentsCtrl::setStudent(std::shared_ptr<::Student> student)
+{
+    m_student = std::move(student);
+    UpdateData(false);
+}
+
+void ParentsCtrl::UpdateData(bool bFromUI)
+{
+    if (!m_student)
+        return;
+    if (bFromUI) {
+        m_student->setFather(ctrlFather->ParentFM());
+        m_student->setMother(ctrlMother->ParentFM());
+    } else {
+        ctrlFather->setParentFM(m_student->Father());
+        ctrlMother->setParentFM(m_student->Mother());
+    }
+}
+
+void ParentsCtrl::setLangSet(const GlosselFile& langSet)
+{
+    m_texts = LanguageTexts(langSet);
+    ctrlFather->setLangSet(langSet);
+    ctrlMother->setLangSet(langSet);
+    ApplyLanguage();
+}
+
+void ParentsCtrl::ApplyLanguage()
+{
+    StudentControls::ApplyCaptions(m_texts, QStringLiteral("Parents"),
+                                   {{frmFather, QStringLiteral("frame_father"), QStringLiteral("Father")},
+                                    {frmMother, QStringLiteral("frame_mother"), QStringLiteral("Mother")}},
+                                   {frmFather, frmMother});
+}

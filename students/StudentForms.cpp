@@ -1,0 +1,51 @@
+#include "StudentForms.h"
+
+#include "Class.h"
+#include "FormManager.h"
+#include "FormMarksCert.h"
+#include "FormStudent.h"
+#include "Student.h"
+
+#include <QPointer>
+
+namespace {
+
+// The one instance of each window; the close box deletes it, and the next opening creates it anew.
+QPointer<FormStudent> card;
+QPointer<FormMarksCert> marksDialog;
+
+QWidget* OwnerOf(const Variant& value)
+{
+    return value.holds<QWidget*>() ? value.object<QWidget*>() : nullptr;
+}
+
+void OpenCard(const Variant& owner, const Variant& student, const Variant&, const Variant&)
+{
+    if (!card)
+        card = new FormStudent(OwnerOf(owner));
+    card->setStudent(student.holds<std::shared_ptr<Student>>() ? student.object<std::shared_ptr<Student>>()
+                                                               : std::make_shared<Student>());
+    card->show();
+    card->raise();
+    card->activateWindow();
+}
+
+void OpenMarks(const Variant& student, const Variant& studentClass, const Variant& owner, const Variant&)
+{
+    if (!marksDialog)
+        marksDialog = new FormMarksCert(OwnerOf(owner));
+    marksDialog->Start(student.object<std::shared_ptr<Student>>(), studentClass.object<std::shared_ptr<Class>>(),
+                       OwnerOf(owner), false);
+}
+
+}
+
+namespace StudentForms {
+
+void Register()
+{
+    FormManager::instance().RegisterForm(QStringLiteral("FormStudent"), OpenCard);
+    FormManager::instance().RegisterForm(QStringLiteral("FormMarksCert"), OpenMarks);
+}
+
+}

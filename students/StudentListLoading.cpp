@@ -1,0 +1,78 @@
+#include "StudentListLoading.h"
+
+#include "Command.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "ModuleActionHelperEnrolment.h"
+#include "ModuleDubaiStudent.h"
+#include "RecordSetWrapper.h"
+#include "Student.h"
+
+namespace {
+
+std::shared_ptr<Student> readStudent(const RecordSetWrapper& row)
+{
+    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
+    auto student = std::make_shared<Student>();
+    student->setId(row.Value(QStringLiteral("id")).toInt());
+    student->setSurname(text("surname"));
+    student->setFirstName(text("firstname"));
+    student->setStreet(text("street"));
+    student->setPostcode(text("postcode"));
+    student->setEmail(text("email"));
+    student->setTown(text("town"));
+    student->setPhoneHome(text("phonehome"));
+    student->setPhoneMobile(text("phonemobile"));
+    student->setDescription(text("description"));
+    student->setGender(row.Value(QStringLiteral("gender")));
+    student->setEmName(text("emname"));
+    student->setEmPhone(text("emcontact"));
+    student->setDateQ(row.Value(QStringLiteral("dateq")));
+    student->setDubaiStudent(ModuleDubaiStudent::ReadExtendedData(row));
+    return student;
+}
+
+StudentListLoading::Students readAll(RecordSetWrapper rows, RecordSetWrapper join)
+{
+    StudentListLoading::Students students;
+    for (; rows.Ready(); rows.MoveNext()) {
+        std::shared_ptr<Student> student = readStudent(rows);
+        student->setClasses(ModuleActionHelper::ReadStudentClasses(student->id(), join));
+        students.push_back(std::move(student));
+    }
+    return students;
+}
+
+}
+
+namespace StudentListLoading {
+
+Students Load(const QString& sql, const QStringList& parameters)
+{
+    RecordSetWrapper join = ModuleActionHelper::OpenEnrolmentJoin();
+    ado::Command query(ModuleActionHelper::GetConnection(), sql);
+    for (const QString& parameter : parameters)
+        query.AppendParameter(ado::ParameterType::Text, parameter);
+    return readAll(RecordSetWrapper(query.Execute()), std::move(join));
+}
+
+std::shared_ptr<Student> Reload(qint32 id)
+{
+    ado::Command query(ModuleActionHelper::GetConnection(),
+                       QStringLiteral("select Students.* from Students where [deleted]=false and id=?"));
+    query.AppendParameter(ado::ParameterType::Integer, id);
+    Students found = readAll(RecordSetWrapper(query.Execute()), ModuleActionHelper::OpenEnrolmentJoinOf(id));
+    return found.empty() ? nullptr : found.front();
+}
+
+QHash<qint32, qint32> StudentNumbers()
+{
+    QHash<qint32, qint32> numbers;
+    RecordSetWrapper ids(
+        ModuleActionHelper::GetConnection().Execute("select id from Students where [deleted]=false order by id"));
+    for (qint32 number = 1; ids.Ready(); ids.MoveNext(), ++number)
+        numbers.insert(ids.Value(0).toInt(), number);
+    return numbers;
+}
+
+}

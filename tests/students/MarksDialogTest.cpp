@@ -1,0 +1,128 @@
+#include "Class.h"
+#include "ClassStudentDataCollection.h"
+#include "EventDispatcher.h"
+#include "FormManager.h"
+#include "MessageBoxRecorder.h"
+#include "ModuleStudentClass.h"
+#include "Student.h"
+#include "StudentCardFixture.h"
+#include "StudentListRegistry.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Stands for an open student list window: counted as open, and storing the marks it hears of.
+class ListStandIn {
+public:
+    ListStandIn()
+    {
+        StudentListRegistry::Add();
+        EventDispatcher::instance().Subscribe(&EventDispatcher::OnMarksChanged, &m_subscriber,
+                                              [this](Student* student, Class*, bool result) {
+                                                  ++heard;
+                                                  if (result)
+                                                      ModuleStudentClass::SaveStudentMarks(*student);
+                                              });
+    }
+    ~ListStandIn() { StudentListRegistry::Remove(); }
+    int heard = 0;
+
+private:
+    QObject m_subscriber;
+};
+
+class MarksDialogTest : public StudentCardFixture {
+protected:
+    MarksDialogTest() : student(std::make_shared<Student>()), studentClass(std::make_shared<Class>())
+    {
+        studentClass->setId(addClass(QStringLiteral("B1"), 45000, 45100));
+        studentClass->setLevel(QStringLiteral("B1"));
+        student->setFirstName(QStringLiteral("Anna"));
+        student->setSurname(QStringLiteral("Berg"));
+        student->AddClass(studentClass);
+        student->InsertIntoDB(*student);
+    }
+
+    QWidget* openMarks()
+    {
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormMarksCert"), Variant::FromObject(student),
+                                                Variant::FromObject(studentClass),
+                                                Variant::FromObject<QWidget*>(nullptr));
+        return window(QStringLiteral("FormMarksCert"));
+    }
+
+    std::shared_ptr<Student> student;
+    std::shared_ptr<Class> studentClass;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(MarksDialogTest, OkRefusesATextThatIsNoWholeNumberNamingItsBox)
+{
+    const struct {
+        const char* box;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {"txtMark1", "7a", "Final Mark 1"},
+        {"txtMark2", "1.5", "Final Mark 2"},
+        {"txtCertif", "x", "Certificate Number"},
+    };
+    ListStandIn list;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget* dialog = openMarks();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        type(box(dialog, "", c.box), c.text);
+
+        click(dialog, "btnOK");
+
+        EXPECT_EQ(boxes.prompts().filter(c.named).size(), 1);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(list.heard, 0);
+        EXPECT_EQ(rows("select count(*) from Exams"), Lines{"0"});
+    }
+}
+
+TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
+{
+    for (const int lists : {0, 2}) {
+        SCOPED_TRACE(lists);
+        execute("delete from Exams");
+        std::vector<std::unique_ptr<ListStandIn>> open;
+        for (int i = 0; i < lists; ++i)
+            open.push_back(std::make_unique<ListStandIn>());
+        QWidget* dialog = openMarks();
+        type(box(dialog, "", "txtMark1"), "7");
+        type(box(dialog, "", "txtMark2"), "12");
+        type(box(dialog, "", "txtCertif"), "1234");
+        type(box(dialog, "", "txtNotes"), "Well done");
+
+        click(dialog, "btnOK");
+
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(boxes.prompts().isEmpty());
+        EXPECT_EQ(rows("select idstudent, idclass, score, score2, sertno, notes from Exams where deleted=false"),
+                  Lines{std::to_string(student->id()) + "|" + std::to_string(studentClass->id()) + "|7|12|1234|Well done"});
+        for (const auto& list : open)
+            EXPECT_EQ(list->heard, 1);
+    }
+}
+
+TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)
+{
+    ListStandIn list;
+    QWidget* dialog = openMarks();
+    EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "0");
+    type(box(dialog, "", "txtMark1"), "9");
+
+    click(dialog, "btnCancel");
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(student->ClassStudentDataCollection()->GetMark1(student->id(), studentClass->id()), 0);
+    EXPECT_EQ(list.heard, 0);
+    openMarks();
+    EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "0");
+}
+
+}
