@@ -16,6 +16,7 @@
 #include "ProgramIcons.h"
 #include "SchemaUpgrade.h"
 #include "StudentCommands.h"
+#include "StudentForms.h"
 #include "StudentStorageCommands.h"
 #include "WindowPlacement.h"
 
@@ -203,6 +204,7 @@ void MainForm::Load()
     FillCommandList();
     SetMenuIcons();
     RegisterCommands();
+    StudentForms::Register();
     UpgradeDatabaseSchema();
     Timer->start();
 }

@@ -53,11 +53,6 @@ protected:
         UpgradedDatabase::Make(databasePath());
         UpgradedDatabase::AddAccounts(
             {{"guest", "g1", {1}}, {"teacher", "t2", {2}}, {"secretary", "s3", {3}}, {"head", "h4", {4}}});
-        FormManager::instance().RegisterForm("FormStudent", [this](const Variant& owner, const Variant& student,
-                                                                   const Variant&, const Variant&) {
-            opened << QString("FormStudent") + (owner.object<QWidget*>() == form.get() ? " (owned)" : "")
-                          + (student.isEmpty() ? " (blank)" : "");
-        });
     }
 
     ~MainCommandsTest() override { FormManager::instance().RegisterForm("FormStudent", nullptr); }
@@ -65,6 +60,12 @@ protected:
     void loadWindow()
     {
         form = std::make_unique<MainForm>();
+        // Records what the main window asks of the student card instead of opening it.
+        FormManager::instance().RegisterForm("FormStudent", [this](const Variant& owner, const Variant& student,
+                                                                   const Variant&, const Variant&) {
+            opened << QString("FormStudent") + (owner.object<QWidget*>() == form.get() ? " (owned)" : "")
+                          + (student.isEmpty() ? " (blank)" : "");
+        });
         // Stand-ins only for the commands whose subsystems have not joined the program yet.
         for (const QString& name : RecordedCommands) {
             if (!ActionManager::instance().action(name))
