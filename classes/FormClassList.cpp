@@ -3,6 +3,7 @@
 #include "ActionEditClass.h"
 #include "ActionManager.h"
 #include "Class.h"
+#include "ClassIcons.h"
 #include "ClassViewerData.h"
 #include "DayNumber.h"
 #include "LanguageTexts.h"
@@ -44,23 +45,6 @@ constexpr int ListGap = 10;
 // Beside the sorter's raw value, which column 0 does not use.
 constexpr int ClassIndexRole = Qt::UserRole + 2;
 enum Column { LevelColumn, StartColumn, EndColumn, TeacherColumn };
-
-QString DateText(double date)
-{
-    return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), QStringLiteral("dd MMM yyyy"));
-}
-
-QIcon StateIcon(const QStyle* style, qint32 image)
-{
-    switch (image) {
-    case Class::Running:
-        return style->standardIcon(QStyle::SP_MediaPlay);
-    case Class::NotStarted:
-        return style->standardIcon(QStyle::SP_MediaPause);
-    default:
-        return style->standardIcon(QStyle::SP_MediaStop);
-    }
-}
 
 }
 
@@ -327,11 +311,11 @@ void FormClassList::AddRow(int index, const std::shared_ptr<::Class>& record)
 {
     auto* row = new QTreeWidgetItem(lstClasses);
     row->setText(LevelColumn, record->ToString());
-    row->setIcon(LevelColumn, StateIcon(style(), record->Image()));
+    row->setIcon(LevelColumn, ClassIcons::StateIcon(style(), record->Image()));
     row->setData(LevelColumn, ClassIndexRole, index);
-    row->setText(StartColumn, DateText(record->DateStart()));
+    row->setText(StartColumn, SorterListView::DateText(record->DateStart()));
     row->setData(StartColumn, SorterListView::RawValueRole, record->DateStart());
-    row->setText(EndColumn, DateText(record->DateEnd()));
+    row->setText(EndColumn, SorterListView::DateText(record->DateEnd()));
     row->setData(EndColumn, SorterListView::RawValueRole, record->DateEnd());
     row->setText(TeacherColumn, record->TeacherName());
     row->setData(TeacherColumn, SorterListView::RawValueRole, record->TeacherName());

@@ -3,6 +3,7 @@
 #include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
 #include "Class.h"
+#include "ClassIcons.h"
 #include "ClassStudentDataCollection.h"
 #include "ComponentObject.h"
 #include "DayNumber.h"
@@ -111,11 +112,6 @@ std::vector<FormStudentList*>& OpenLists()
     return lists;
 }
 
-QString DateText(double date)
-{
-    return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), QStringLiteral("dd MMM yyyy"));
-}
-
 void SetUpColumns(QTreeWidget* list, const ColumnDesign* columns, int count)
 {
     QStringList headers;
@@ -136,18 +132,6 @@ void SetCell(QTreeWidgetItem* row, int column, const QString& text, const QVaria
 {
     row->setText(column, text);
     row->setData(column, SorterListView::RawValueRole, raw);
-}
-
-QIcon StateIcon(const QStyle* style, qint32 image)
-{
-    switch (image) {
-    case Class::Running:
-        return style->standardIcon(QStyle::SP_MediaPlay);
-    case Class::NotStarted:
-        return style->standardIcon(QStyle::SP_MediaPause);
-    default:
-        return style->standardIcon(QStyle::SP_MediaStop);
-    }
 }
 
 bool Passes(qint32 filter, const Student& student)
@@ -545,7 +529,7 @@ void FormStudentList::AddStudentRow(qint32 index, qint32 number)
                              extended.m_Nationality,  extended.FathersJob,   extended.HowHear};
     for (int column = 1; column <= static_cast<int>(std::size(texts)); ++column)
         SetCell(row, column, texts[column - 1], texts[column - 1]);
-    SetCell(row, BirthdayColumn, DateText(extended.m_DOB), extended.m_DOB);
+    SetCell(row, BirthdayColumn, SorterListView::DateText(extended.m_DOB), extended.m_DOB);
     SetCell(row, BirthdayColumn + 1, student.Town(), student.Town());
 }
 
@@ -559,14 +543,14 @@ void FormStudentList::FillClasses(const std::shared_ptr<Student>& student)
         const auto entry = marks->Find(student->id(), studentClass.id());
         auto* row = new QTreeWidgetItem(lstClasses);
         SetCell(row, ClassesColumn, studentClass.ToString(), studentClass.ToString());
-        row->setIcon(ClassesColumn, StateIcon(style(), studentClass.Image()));
+        row->setIcon(ClassesColumn, ClassIcons::StateIcon(style(), studentClass.Image()));
         row->setData(ClassesColumn, ListItemSelector::IdRole, studentClass.id());
         row->setData(ClassesColumn, RecordIndexRole, index);
         const QString finalMarks = QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2);
         SetCell(row, MarksColumn, finalMarks, finalMarks);
         SetCell(row, CertificateColumn, QString::number(entry->CertNo), entry->CertNo);
-        SetCell(row, StartColumn, DateText(studentClass.DateStart()), studentClass.DateStart());
-        SetCell(row, EndColumn, DateText(studentClass.DateEnd()), studentClass.DateEnd());
+        SetCell(row, StartColumn, SorterListView::DateText(studentClass.DateStart()), studentClass.DateStart());
+        SetCell(row, EndColumn, SorterListView::DateText(studentClass.DateEnd()), studentClass.DateEnd());
         SetCell(row, TeacherColumn, studentClass.TeacherName(), studentClass.TeacherName());
         SetCell(row, NotesColumn, entry->Notes, entry->Notes);
     }

@@ -85,7 +85,7 @@ QString DisplayText(Kind kind, const Variant& raw)
         return QString::number(raw.toInteger());
     const double date = raw.toDate();
     if (kind == Kind::DateTime)
-        return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), QStringLiteral("dd MMM yyyy"));
+        return SorterListView::DateText(date);
     return QLocale().toString(DayNumber::ToDateTime(date).time(), QStringLiteral("HH:mm"));
 }
 
@@ -103,6 +103,11 @@ void Reorder(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows)
         row->setSelected(true);
 }
 
+}
+
+QString SorterListView::DateText(double date)
+{
+    return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), QStringLiteral("dd MMM yyyy"));
 }
 
 SorterListView::SorterListView(QObject* parent) : QObject(parent) {}

@@ -17,6 +17,9 @@ public:
     static constexpr int KindRole = Qt::UserRole;
     static constexpr int RawValueRole = Qt::UserRole;
 
+    // The text a date cell shows: the calendar date in the user's locale, empty for no date.
+    static QString DateText(double date);
+
     explicit SorterListView(QObject* parent = nullptr);
 
     // Plain-text mode: every column sorts by its texts and no cell is rewritten.

@@ -11,6 +11,7 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "TestAccounts.h"
+#include "QueryRows.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -69,17 +70,7 @@ double ClassesFixture::day(int offset)
 
 ClassesFixture::Lines ClassesFixture::rows(const QString& sql)
 {
-    const auto result = ModuleActionHelper::GetConnection().Execute(sql);
-    Lines lines;
-    for (; !result->Eof(); result->MoveNext()) {
-        QStringList fields;
-        for (int i = 0; i < result->FieldCount(); ++i) {
-            const Variant value = result->Value(i);
-            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
-        }
-        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
-    }
-    return lines;
+    return QueryRows(sql);
 }
 
 void ClassesFixture::execute(const QString& sql)

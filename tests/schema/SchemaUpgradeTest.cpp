@@ -8,6 +8,7 @@
 #include "ModuleActionHelper.h"
 #include "ProgramFolderFixture.h"
 #include "Recordset.h"
+#include "QueryRows.h"
 
 #include <QFile>
 #include <algorithm>
@@ -133,17 +134,7 @@ ado::Connection& connection()
 // Each row of the query as its fields joined by "|", a Null field as NULL.
 Lines rows(const QString& sql)
 {
-    const auto result = connection().Execute(sql);
-    Lines lines;
-    for (; !result->Eof(); result->MoveNext()) {
-        QStringList fields;
-        for (int i = 0; i < result->FieldCount(); ++i) {
-            const Variant value = result->Value(i);
-            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
-        }
-        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
-    }
-    return lines;
+    return QueryRows(sql);
 }
 
 Lines sortedWithoutCase(Lines names)

@@ -9,6 +9,7 @@
 #include "SecurityManager.h"
 #include "StudentStorageCommands.h"
 #include "TestAccounts.h"
+#include "QueryRows.h"
 
 #include <QFile>
 #include <QStringList>
@@ -38,17 +39,7 @@ void StudentDatabase::execute(const QString& sql)
 
 Lines StudentDatabase::rows(const QString& sql)
 {
-    const auto result = ModuleActionHelper::GetConnection().Execute(sql);
-    Lines lines;
-    for (; !result->Eof(); result->MoveNext()) {
-        QStringList fields;
-        for (int i = 0; i < result->FieldCount(); ++i) {
-            const Variant value = result->Value(i);
-            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
-        }
-        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
-    }
-    return lines;
+    return QueryRows(sql);
 }
 
 Lines StudentDatabase::snapshot()
