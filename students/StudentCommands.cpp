@@ -1,5 +1,6 @@
 #include "StudentCommands.h"
 
+#include "ActionEditStudent.h"
 #include "ActionNewStudent.h"
 #include "ActionPrepareSearchSql.h"
 #include "ActionShowStudents.h"
@@ -13,6 +14,8 @@ std::unique_ptr<IAction> Create(const QString& name)
         return MakeNamedCommand<ActionNewStudent>(name);
     if (name == QLatin1String("Show Students"))
         return MakeNamedCommand<ActionShowStudents>(name);
+    if (name == QLatin1String("Edit Student"))
+        return MakeNamedCommand<ActionEditStudent>(name);
     if (name == QLatin1String("ActionPrepareSearchSql"))
         return std::make_unique<ActionPrepareSearchSql>();
     return nullptr;

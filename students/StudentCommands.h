@@ -8,7 +8,7 @@
 // The student commands of the windows, made by their registered names.
 namespace StudentCommands {
 
-// "New Student", "Show Students" or "ActionPrepareSearchSql"; nothing for any other name.
+// "New Student", "Show Students", "Edit Student" or "ActionPrepareSearchSql"; nothing for any other name.
 std::unique_ptr<IAction> Create(const QString& name);
 
 }

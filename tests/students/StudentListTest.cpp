@@ -9,6 +9,7 @@
 #include "EventDispatcher.h"
 #include "FormStudentList.h"
 #include "MessageBoxRecorder.h"
+#include "Settings.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentClass.h"
 #include "Student.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +295,60 @@ TEST_F(StudentListTest, EscHidesTheMainListAndShowStudentsShowsTheSameWindowAgai
     EXPECT_EQ(showStudents(), list);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(rowsOf(students(list)), QStringList({"1 Ann", "4 Dan"}));
+}
+
+TEST_F(StudentListTest, WithoutALanguageFileSectionOrKeyTheWindowKeepsItsBuiltInTextsSilently)
+{
+    MessageBoxRecorder boxes;
+    const auto allTexts = [this] {
+        FormStudentList window(&owner);
+        window.setSql(FormStudentList::DefaultSql);
+        QStringList texts = {window.windowTitle()};
+        for (QTreeWidget* list : {students(&window), classes(&window)}) {
+            for (int column = 0; column < list->columnCount(); ++column)
+                texts << list->headerItem()->text(column);
+        }
+        for (const QAction* action : window.findChildren<QAction*>())
+            texts << action->text();
+        const QComboBox* filter = window.findChild<QComboBox*>("cmbFilter");
+        for (int entry = 0; entry < filter->count(); ++entry)
+            texts << filter->itemText(entry);
+        // One text, so that a failure reads as words.
+        return (texts << panels(&window)).join(" | ").toStdString();
+    };
+    const QString languageFile = filePath("lang/students.eng");
+    const std::string builtIn = allTexts();
+    Settings::instance().setLanguageUsed("English");
+    ASSERT_TRUE(QFile::copy(LANGUAGE_DIR "/students.eng", languageFile));
+    // The English file mends the one misspelt built-in header and is otherwise the same.
+    std::string mended = builtIn;
+    ASSERT_NE(mended.find("know abou us"), std::string::npos);
+    mended.replace(mended.find("know abou us"), 12, "know about us");
+    EXPECT_EQ(allTexts(), mended);
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* title;
+    } cases[] = {
+        {"no file", "", nullptr},
+        {"only other sections", "[Other]\ntitle=Elsewhere\n", nullptr},
+        {"empty sections", "[Form]\n[Toolbar]\n[List]\n[Classes]\n[Status]\n", nullptr},
+        {"the title and nothing else", "[Form]\ntitle=Pupils\n", "Pupils"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(languageFile);
+        if (!c.file.isEmpty()) {
+            QFile file(languageFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        std::string expected = builtIn;
+        if (c.title)
+            expected.replace(0, expected.find(" | "), c.title);
+        EXPECT_EQ(allTexts(), expected);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 }
