@@ -2,31 +2,23 @@
 // on a database file brought up by the schema upgrade; prints the times and the core count.
 
 #include "ActionManager.h"
+#include "BenchmarkDatabase.h"
 #include "Connection.h"
 #include "DubaiStudent.h"
-#include "ModalDialog.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
 #include "ParentClass.h"
-#include "PasswordHash.h"
 #include "ProgramFolder.h"
-#include "SchemaUpgrade.h"
-#include "SecurityManager.h"
 #include "Student.h"
 #include "StudentStorageCommands.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -83,21 +75,6 @@ double medianMilliseconds(const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-// Logs in the account the benchmark made, as a user would in the login window.
-void logIn()
-{
-    ModalDialog::seam().replace([](QDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtLogin"))->setText(QStringLiteral("bench"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("bench"));
-        dialog->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
-        return dialog->result();
-    });
-    const bool loggedIn = SecurityManager::instance().Login();
-    ModalDialog::seam().restore();
-    if (!loggedIn)
-        throw std::runtime_error("the benchmark account does not log in");
-}
-
 }
 
 int main(int argc, char** argv)
@@ -107,18 +84,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QTemporaryDir folder;
     ProgramFolder::seam().replace([&] { return folder.path(); });
-    const QString database = folder.filePath(QStringLiteral("tfdb.mdb"));
-    QFile::copy(QStringLiteral(STARTING_DATABASE), database);
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        ado::Connection own;
-        own.Open(database);
-        const QString account = SecurityManager::instance().SSSSSS(
-            User{QStringLiteral("bench"), PasswordHash::Make(QStringLiteral("bench")), {SecurityManager::Secretaries}});
-        own.Execute(QStringLiteral("insert into ST (st01) values ('%1')").arg(account));
-    }
-    SchemaUpgrade::Run();
-    logIn();
+    BenchmarkDatabase::Open(folder.path());
     StudentStorageCommands::Register(ActionManager::instance());
     fillSchool();
 

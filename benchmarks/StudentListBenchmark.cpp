@@ -3,26 +3,19 @@
 // core count.
 
 #include "ActionManager.h"
+#include "BenchmarkDatabase.h"
 #include "ActionShowStudents.h"
 #include "Connection.h"
 #include "EventDispatcher.h"
 #include "FormStudentList.h"
-#include "ModalDialog.h"
 #include "ModuleActionHelper.h"
-#include "PasswordHash.h"
 #include "ProgramFolder.h"
-#include "SchemaUpgrade.h"
-#include "SecurityManager.h"
 #include "Student.h"
 #include "StudentCommands.h"
 #include "StudentStorageCommands.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -69,19 +62,6 @@ std::pair<double, int> measure(const std::function<void()>& work)
     return {elapsed, statements};
 }
 
-// Logs in the account the benchmark made, as a user would in the login window.
-void logIn()
-{
-    ModalDialog::seam().replace([](QDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtLogin"))->setText(QStringLiteral("bench"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("bench"));
-        dialog->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
-        return dialog->result();
-    });
-    SecurityManager::instance().Login();
-    ModalDialog::seam().restore();
-}
-
 }
 
 int main(int argc, char** argv)
@@ -91,18 +71,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QTemporaryDir folder;
     ProgramFolder::seam().replace([&] { return folder.path(); });
-    const QString database = folder.filePath(QStringLiteral("tfdb.mdb"));
-    QFile::copy(QStringLiteral(STARTING_DATABASE), database);
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        ado::Connection own;
-        own.Open(database);
-        const QString account = SecurityManager::instance().SSSSSS(
-            User{QStringLiteral("bench"), PasswordHash::Make(QStringLiteral("bench")), {SecurityManager::Secretaries}});
-        own.Execute(QStringLiteral("insert into ST (st01) values ('%1')").arg(account));
-    }
-    SchemaUpgrade::Run();
-    logIn();
+    BenchmarkDatabase::Open(folder.path());
     StudentStorageCommands::Register(ActionManager::instance());
     ActionManager::instance().Add(StudentCommands::Create(QStringLiteral("Show Students")));
     fillSchool();

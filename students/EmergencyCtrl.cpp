@@ -38,22 +38,22 @@ EmergencyCtrl::EmergencyCtrl(QWidget* parent)
 {
     auto* layout = new QGridLayout(this);
     int row = 0;
-    for (auto [labName, name, labPhone, phone, labSpec, spec] :
+    for (auto [labName, name, labPhone, phone, labNeeds, needs] :
          {std::tuple(labName1, txtName, labPhone1, txtPhoneNumber, labAllergies1, txtSpec),
           std::tuple(labName2, txtName2, labPhone2, txtPhoneNumber2, labAllergies2, txtSpec2)}) {
         StudentControls::Limit(name, TextLength, true);
-        StudentControls::Limit(spec, TextLength, true);
-        spec->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        spec->setMinimumWidth(SpecWidth);
+        StudentControls::Limit(needs, TextLength, true);
+        needs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        needs->setMinimumWidth(SpecWidth);
         labName->setBuddy(name);
         labPhone->setBuddy(phone);
-        labSpec->setBuddy(spec);
+        labNeeds->setBuddy(needs);
         layout->addWidget(labName, row, 0);
         layout->addWidget(name, row++, 1);
         layout->addWidget(labPhone, row, 0);
         layout->addWidget(phone, row++, 1);
-        layout->addWidget(labSpec, row++, 0, 1, 2);
-        layout->addWidget(spec, row++, 0, 1, 2);
+        layout->addWidget(labNeeds, row++, 0, 1, 2);
+        layout->addWidget(needs, row++, 0, 1, 2);
     }
     layout->setColumnMinimumWidth(1, InputWidth);
     layout->setColumnStretch(1, 1);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The starting database copied into a folder, brought up by the schema upgrade, with one
+// secretary's account that is then logged in, as a user would through the login window.
+namespace BenchmarkDatabase {
+
+void Open(const QString& folder);
+
+}
