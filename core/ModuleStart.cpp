@@ -21,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +161,12 @@ void SetRightToLeft(QWidget* control, bool flag)
     if (!control)
         throw AppError(AppError::ObjectRequired, QStringLiteral("ModuleStart"), QStringLiteral("Object required"));
     control->setLayoutDirection(flag ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+bool IsAllDigits(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar character) { return character >= QLatin1Char('0') && character <= QLatin1Char('9'); });
 }
 
 QString ByteToHex(quint8 value)

@@ -49,6 +49,9 @@ void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window);
 // Sets the control's reading direction; raises when there is no control.
 void SetRightToLeft(QWidget* control, bool flag);
 
+// True when every character is one of the digits 0 to 9; true for "".
+bool IsAllDigits(const QString& text);
+
 QString ByteToHex(quint8 value);
 quint8 HexDigitValue(const QString& text);
 quint8 HexToByte(const QString& text);

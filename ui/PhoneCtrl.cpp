@@ -2,11 +2,11 @@
 
 #include "ErrorManager.h"
 #include "FocusChange.h"
+#include "ModuleStart.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 
 PhoneCtrl::PhoneCtrl(QWidget* parent) : QWidget(parent), txtValue(new QLineEdit(this))
 {
@@ -22,16 +22,10 @@ PhoneCtrl::PhoneCtrl(QWidget* parent) : QWidget(parent), txtValue(new QLineEdit(
 
 void PhoneCtrl::setText(const QString& text)
 {
-    if (!IsAllDigits(text))
+    if (!ModuleStart::IsAllDigits(text))
         ErrorManager::instance().ExceptionInvalidPhoneFormat(QStringLiteral("PhoneCtrl"));
     m_acceptedText = text;
     txtValue->setText(text);
-}
-
-bool PhoneCtrl::IsAllDigits(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar character) { return character >= QLatin1Char('0') && character <= QLatin1Char('9'); });
 }
 
 bool PhoneCtrl::eventFilter(QObject* watched, QEvent* event)
@@ -67,7 +61,7 @@ void PhoneCtrl::TextChanged()
         PutAcceptedTextBack();
         emit OnExceedMaxLength();
     }
-    if (!IsAllDigits(txtValue->text()))
+    if (!ModuleStart::IsAllDigits(txtValue->text()))
         PutAcceptedTextBack();
     m_acceptedText = txtValue->text();
     emit OnChange();
@@ -114,5 +108,5 @@ bool PhoneCtrl::IsRefusedCharacter(const QKeyEvent& event)
     const QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return false;
-    return !IsAllDigits(text);
+    return !ModuleStart::IsAllDigits(text);
 }

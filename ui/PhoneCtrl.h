@@ -41,8 +41,6 @@ private:
     void TextChanged();
     void PutAcceptedTextBack();
     void KeyDown(int keyCode);
-    // True when every character is one of the digits 0 to 9; true for "".
-    static bool IsAllDigits(const QString& text);
     static bool IsRefusedCharacter(const QKeyEvent& event);
 
     QLineEdit* txtValue;

@@ -47,6 +47,17 @@ TEST(ModuleStart, BytesToHexAndBack)
     EXPECT_EQ(ModuleStart::HexDigitValue("g"), 0);
 }
 
+TEST(ModuleStart, AllDigitsMeansOnlyZeroToNine)
+{
+    const struct {
+        QString text;
+        bool digits;
+    } cases[] = {{"", true}, {"0501234567", true}, {"05 01", false}, {"+971", false}, {"12a", false},
+                 {"1.5", false}, {QString::fromUtf8("Ù¡Ù¢"), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ModuleStart::IsAllDigits(c.text), c.digits) << qPrintable(c.text);
+}
+
 TEST_F(ModuleStartTest, TemporaryFilesAreNewEmptyAndPrivate)
 {
     const QString first = ModuleStart::GetTempFilePath("tallow");
