@@ -22,7 +22,7 @@ constexpr int SpecWidth = 6165 / 15;
 }
 
 EmergencyCtrl::EmergencyCtrl(QWidget* parent)
-    : QWidget(parent),
+    : StudentCardPage(parent),
       labName1(Label(this, QStringLiteral("labName1"), QStringLiteral("Emergency Contact Name"))),
       txtName(Input<QLineEdit>(this, QStringLiteral("txtName"))),
       labPhone1(Label(this, QStringLiteral("labPhone1"), QStringLiteral("Phone Number"))),
@@ -59,18 +59,6 @@ EmergencyCtrl::EmergencyCtrl(QWidget* parent)
     layout->setColumnStretch(1, 1);
 }
 
-std::shared_ptr<Student> EmergencyCtrl::Student()
-{
-    UpdateData(true);
-    return m_student;
-}
-
-void EmergencyCtrl::setStudent(std::shared_ptr<::Student> student)
-{
-    m_student = std::move(student);
-    UpdateData(false);
-}
-
 void EmergencyCtrl::UpdateData(bool bFromUI)
 {
     if (!m_student)
@@ -91,12 +79,6 @@ void EmergencyCtrl::UpdateData(bool bFromUI)
         txtPhoneNumber2->setText(student.EmPhone2());
         txtSpec2->setPlainText(student.EmSpec2());
     }
-}
-
-void EmergencyCtrl::setLangSet(const GlosselFile& langSet)
-{
-    m_texts = LanguageTexts(langSet);
-    ApplyLanguage();
 }
 
 void EmergencyCtrl::ApplyLanguage()

@@ -1,33 +1,25 @@
 #pragma once
 
-#include "LanguageTexts.h"
-
-#include <QWidget>
-#include <memory>
+#include "StudentCardPage.h"
 
 class PhoneCtrl;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class Student;
 
 // The emergency page of the student card: two contacts, each with a name, a phone and the
 // allergies or special needs.
-class EmergencyCtrl : public QWidget {
+class EmergencyCtrl : public StudentCardPage {
     Q_OBJECT
 
 public:
     explicit EmergencyCtrl(QWidget* parent = nullptr);
 
-    std::shared_ptr<::Student> Student();
-    void setStudent(std::shared_ptr<::Student> student);
     // True copies the six inputs into the student; false shows the student's values.
-    void UpdateData(bool bFromUI);
-    const GlosselFile& LangSet() const { return m_texts.File(); }
-    void setLangSet(const GlosselFile& langSet);
+    void UpdateData(bool bFromUI) override;
 
 private:
-    void ApplyLanguage();
+    void ApplyLanguage() override;
 
     QLabel* labName1;
     QLineEdit* txtName;
@@ -41,7 +33,4 @@ private:
     PhoneCtrl* txtPhoneNumber2;
     QLabel* labAllergies2;
     QPlainTextEdit* txtSpec2;
-
-    std::shared_ptr<::Student> m_student;
-    LanguageTexts m_texts;
 };

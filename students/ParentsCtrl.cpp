@@ -21,7 +21,7 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, P
 }
 
 ParentsCtrl::ParentsCtrl(QWidget* parent)
-    : QWidget(parent),
+    : StudentCardPage(parent),
       frmFather(nullptr),
       ctrlFather(StudentControls::Input<ParentCtrl>(this, QStringLiteral("ctrlFather"))),
       frmMother(nullptr),
@@ -33,18 +33,6 @@ ParentsCtrl::ParentsCtrl(QWidget* parent)
     layout->addWidget(frmFather);
     layout->addWidget(frmMother);
     layout->addStretch();
-}
-
-std::shared_ptr<Student> ParentsCtrl::Student()
-{
-    UpdateData(true);
-    return m_student;
-}
-
-void ParentsCtrl::setStudent(std::shared_ptr<::Student> student)
-{
-    m_student = std::move(student);
-    UpdateData(false);
 }
 
 void ParentsCtrl::UpdateData(bool bFromUI)
@@ -60,16 +48,10 @@ void ParentsCtrl::UpdateData(bool bFromUI)
     }
 }
 
-void ParentsCtrl::setLangSet(const GlosselFile& langSet)
-{
-    m_texts = LanguageTexts(langSet);
-    ctrlFather->setLangSet(langSet);
-    ctrlMother->setLangSet(langSet);
-    ApplyLanguage();
-}
-
 void ParentsCtrl::ApplyLanguage()
 {
+    ctrlFather->setLangSet(LangSet());
+    ctrlMother->setLangSet(LangSet());
     StudentControls::ApplyCaptions(m_texts, QStringLiteral("Parents"),
                                    {{frmFather, QStringLiteral("frame_father"), QStringLiteral("Father")},
                                     {frmMother, QStringLiteral("frame_mother"), QStringLiteral("Mother")}},
