@@ -1,0 +1,34 @@
+#include "RowVersion.h"
+
+#include "AppError.h"
+#include "Command.h"
+#include "ModuleActionHelper.h"
+#include "ModuleSchema.h"
+#include "RecordSetWrapper.h"
+
+namespace RowVersion {
+
+void Check(qint64 changed, const QString& table, qint64 id, const QString& liveCondition, const QString& source,
+           const QString& what)
+{
+    if (changed > 0)
+        return;
+    QString sql = QStringLiteral("select count(*) from [%1] where [id]=?").arg(table);
+    if (!liveCondition.isEmpty())
+        sql += QStringLiteral(" and ") + liveCondition;
+    ado::Command probe(ModuleActionHelper::GetConnection(), sql);
+    probe.AppendParameter(ado::ParameterType::Numeric, id);
+    RecordSetWrapper live(probe.Execute());
+    if (live.Ready() && live.Value(0).toInteger() > 0)
+        throw AppError(AppError::UserMessage, source,
+                       what + QStringLiteral(" was changed in another copy of the program after you opened it. "
+                                             "Nothing was saved: open it again and repeat your changes."));
+    throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
+}
+
+QStringList AddTo(const QString& table)
+{
+    return ModuleSchema::AddColumns(table, {Definition});
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Two copies of the program may hold the same record at once. Every table whose rows a window
+// loads, edits and saves back carries a column "rowversion" that each save raises by one. A save
+// names the version it loaded, so a save over a row that another copy stored meanwhile changes
+// nothing and is refused with a message, instead of silently writing back stale values.
+//
+// The rule for every such save:
+//   update T set <columns>, [rowversion]=[rowversion]+1 where [id]=? and <live> and [rowversion]=?
+// then RowVersion::Check with the number of rows changed; on success the record keeps
+// loaded + 1 as its version. An insert stores version 0 (the column's default).
+namespace RowVersion {
+
+inline const QString Column = QStringLiteral("rowversion");
+// The column's definition in a create or alter statement; older copies insert without naming it.
+inline const QString Definition = QStringLiteral("rowversion INTEGER NOT NULL DEFAULT 0");
+// The set clause that raises the version.
+inline const QString Raise = QStringLiteral("[rowversion]=[rowversion]+1");
+// The condition on the version the record was loaded with; its value is bound as the last parameter.
+inline const QString Matches = QStringLiteral("[rowversion]=?");
+
+// After an update of the row `id` of `table` that changed `changed` rows: returns when a row
+// changed; otherwise raises 666 naming the record (`what`, for example "The student \"Ann Lee\""):
+// that it was changed in another copy when a live row is still there (`liveCondition` is the
+// table's own test for a live row, "" when it has none), or that it no longer exists.
+void Check(qint64 changed, const QString& table, qint64 id, const QString& liveCondition, const QString& source,
+           const QString& what);
+
+// The schema change that adds the column to `table` when it lacks it; for a subsystem's steps.
+QStringList AddTo(const QString& table);
+
+}
