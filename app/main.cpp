@@ -2,6 +2,7 @@
 #include "ModuleStart.h"
 #include "ProductInfo.h"
 #include "ProgramIcons.h"
+#include "ProgramStartWindows.h"
 
 #include <QApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcons::Program());
     // The run ends when the main window asks for it, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    return ModuleStart::Main([] { return new MainForm(); });
+    ProgramStartWindows windows([] { return new MainForm(); });
+    return ModuleStart::Main(windows);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "IAction.h"
+#include "CommandTable.h"
 
-#include <QString>
-#include <memory>
-
-class ActionManager;
-
-// The commands of the classes subsystem, made by their registered names.
+// The class commands that open no window: storage and loading of classes and course titles.
 namespace ClassCommands {
 
-// "New Class", "New Class DB", "Select Class", "Fill Classes DB", "Edit Class", "Delete Class",
-// "Old Class DB" or "ActonAddNewClassLevel"; nothing for any other name.
-std::unique_ptr<IAction> Create(const QString& name);
-// Registers all of them, in the main window's order.
-void Register(ActionManager& manager);
+inline constexpr char NewClassDB[] = "New Class DB";
+inline constexpr char FillClassesDB[] = "Fill Classes DB";
+inline constexpr char DeleteClass[] = "Delete Class";
+inline constexpr char OldClassDB[] = "Old Class DB";
+inline constexpr char AddNewClassLevel[] = "ActonAddNewClassLevel";
+
+const CommandTable& Table();
 
 }

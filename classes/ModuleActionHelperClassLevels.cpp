@@ -2,8 +2,6 @@
 
 #include "Command.h"
 #include "Connection.h"
-#include "FormNewLevel.h"
-#include "ModalDialog.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
 
@@ -28,15 +26,10 @@ bool ClassLevelExists(const QString& name)
     return false;
 }
 
-void AddClassLevel(const QString& levels)
+void InsertClassLevel(const QString& name)
 {
-    FormNewLevel dialog;
-    dialog.setLevels(levels);
-    ModalDialog::Exec(&dialog);
-    if (!dialog.OK())
-        return;
     ado::Command insert(GetConnection(), QStringLiteral("insert into ClassLevels ([name]) values (?)"));
-    insert.AppendParameter(ado::ParameterType::Text, dialog.LevelName());
+    insert.AppendParameter(ado::ParameterType::Text, name);
     insert.Execute();
 }
 

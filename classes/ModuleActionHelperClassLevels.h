@@ -12,8 +12,7 @@ namespace ModuleActionHelper {
 std::vector<ClassLevel> LoadClassLevels();
 // True when a stored title has the name, letter case aside.
 bool ClassLevelExists(const QString& name);
-// Asks for a new title in the "New Class Name" dialog and stores it at once, without a position.
-// levels names the titles the caller lists, each between "**" markers.
-void AddClassLevel(const QString& levels);
+// Stores a new title at once, without a position.
+void InsertClassLevel(const QString& name);
 
 }

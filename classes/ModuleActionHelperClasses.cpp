@@ -38,7 +38,7 @@ void SaveClassTimes(const Class& record)
         InsertClassTimes(record);
 }
 
-std::shared_ptr<Class> SelectClass(QWidget* parent, qint32 mode, qint32 filter, const std::vector<qint32>& excludeClasses)
+std::shared_ptr<Class> SelectClass(QObject* parent, qint32 mode, qint32 filter, const std::vector<qint32>& excludeClasses)
 {
     auto request = std::make_shared<ClassViewerData>();
     request->Mode = mode;

@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
-#include "HelpKeyFilter.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
@@ -12,15 +11,13 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "SettingsFile.h"
+#include "StartWindows.h"
 #include "Stream.h"
 #include "TempFolder.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QTemporaryFile>
 #include <QThread>
-#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -31,58 +28,20 @@ void processPendingEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Unloads every window still loaded, visible or hidden: the main window first when it has not
-// unloaded itself, then the others, owned windows too, so that each still saves its placement
-// before the settings file closes.
-void unloadRemainingWindows(QWidget* mainWindow)
-{
-    if (mainWindow && !ModuleStart::ExitRequested)
-        mainWindow->close();
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != mainWindow)
-            windows.emplace_back(widget);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        if (window)
-            window->close();
-    }
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
-    delete mainWindow;
-    processPendingEvents();
-}
-
-// Sets the horizontal part of a control's text alignment, for controls that have one.
-void alignForReading(QWidget* control, bool rightToLeft)
-{
-    if (control->metaObject()->indexOfProperty("alignment") < 0)
-        return;
-    const bool label = qobject_cast<QLabel*>(control) != nullptr;
-    const Qt::Alignment horizontal = rightToLeft && !label ? Qt::AlignRight : Qt::AlignLeft;
-    const Qt::Alignment vertical = control->property("alignment").value<Qt::Alignment>() & Qt::AlignVertical_Mask;
-    // Absolute, so that right means the right edge in a mirrored window too.
-    control->setProperty("alignment", QVariant::fromValue(vertical | horizontal | Qt::AlignAbsolute));
-}
-
 }
 
 namespace ModuleStart {
 
-int Main(const MainWindowFactory& createMainWindow)
+int Main(StartWindows& windows)
 {
-    HelpKeyFilter helpKeys;
-    QCoreApplication::instance()->installEventFilter(&helpKeys);
-    QPointer<QWidget> mainWindow;
     try {
         const QSize screen = Screen::Size();
         ScreenWidth = screen.width();
         ScreenHeight = screen.height();
         HelpFile = ProgramFolder::Path() + QStringLiteral("/Help");
-        if (SecurityManager::instance().Login()) {
+        if (SecurityManager::instance().Login(windows.Login())) {
             ExitRequested = false;
-            mainWindow = createMainWindow();
-            mainWindow->show();
+            windows.ShowMainWindow();
             while (!ExitRequested) {
                 QThread::msleep(10);
                 processPendingEvents();
@@ -92,7 +51,8 @@ int Main(const MainWindowFactory& createMainWindow)
         PendingError::Catch();
         ErrorManager::instance().HandleError();
     }
-    unloadRemainingWindows(mainWindow.data());
+    windows.UnloadAll();
+    processPendingEvents();
     // The login reads the database too, and a run it ended has no main window to close it.
     ModuleActionHelper::CloseConnection();
     SettingsFile::Close();
@@ -132,35 +92,6 @@ QString SaveStreamToTempFile(ado::Stream* stream)
 QString GetConnectionString()
 {
     return Settings::instance().DbPath();
-}
-
-void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window)
-{
-    const Settings& settings = Settings::instance();
-    // Qt fonts find each character's glyphs themselves: the language's character set is still
-    // looked up, but there is nothing left to set with it.
-    settings.LanguageCharset();
-    bool rightToLeft = false;
-    try {
-        rightToLeft = settings.LanguageRtl();
-    } catch (const AppError&) {
-        // A language without a reading direction, or none at all, reads from left to right.
-    }
-    for (QWidget* control : controls) {
-        if (!control)
-            continue;
-        SetRightToLeft(control, rightToLeft);
-        alignForReading(control, rightToLeft);
-    }
-    if (window)
-        SetRightToLeft(window, rightToLeft);
-}
-
-void SetRightToLeft(QWidget* control, bool flag)
-{
-    if (!control)
-        throw AppError(AppError::ObjectRequired, QStringLiteral("ModuleStart"), QStringLiteral("Object required"));
-    control->setLayoutDirection(flag ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool IsAllDigits(const QString& text)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <array>
-#include <functional>
 
-class QWidget;
+class StartWindows;
 
 namespace ado {
 class Stream;
@@ -13,8 +11,6 @@ class Stream;
 
 // The program's entry point and the small routines several subsystems share.
 namespace ModuleStart {
-
-using MainWindowFactory = std::function<QWidget*()>;
 
 inline constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                    '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
@@ -28,7 +24,7 @@ inline bool ExitRequested = false;
 
 // The whole run: start-up with the login, the main loop until the main window asks to end, and
 // shut-down. A login that ends the run goes straight to shut-down.
-int Main(const MainWindowFactory& createMainWindow);
+int Main(StartWindows& windows);
 
 // The current date and time from the program's clock, as a day number.
 double Now();
@@ -42,12 +38,6 @@ QString SaveStreamToTempFile(ado::Stream* stream);
 
 // The database the shared connection opens: the path the settings name.
 QString GetConnectionString();
-
-// Gives the controls, and the window when one is given, the reading direction of the current
-// interface language, and aligns the controls' texts with it (labels always left); never raises.
-void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window);
-// Sets the control's reading direction; raises when there is no control.
-void SetRightToLeft(QWidget* control, bool flag);
 
 // True when every character is one of the digits 0 to 9; true for "".
 bool IsAllDigits(const QString& text);

@@ -5,15 +5,11 @@
 #include "Connection.h"
 #include "ErrorManager.h"
 #include "FileDialog.h"
-#include "FormFirstAdministrator.h"
-#include "FormLogin.h"
-#include "MessageBox.h"
-#include "ModalDialog.h"
+#include "LoginPrompt.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "PasswordHash.h"
 #include "PendingError.h"
-#include "ProductInfo.h"
 #include "RecordSetWrapper.h"
 #include "Scrambler.h"
 #include "Settings.h"
@@ -96,10 +92,10 @@ SecurityManager::SecurityManager()
     SettingsFile::Load();
 }
 
-bool SecurityManager::Login()
+bool SecurityManager::Login(LoginPrompt& prompt)
 {
     try {
-        return AccountCount() == 0 ? AskForFirstAdministrator() : AskForLogin();
+        return AccountCount() == 0 ? AskForFirstAdministrator(prompt) : AskForLogin(prompt);
     } catch (...) {
         PendingError::Catch();
     }
@@ -171,28 +167,25 @@ bool SecurityManager::Authenticate(const QString& login, const QString& password
     return false;
 }
 
-bool SecurityManager::AskForLogin()
+bool SecurityManager::AskForLogin(LoginPrompt& prompt)
 {
-    FormLogin form;
-    for (;;) {
-        ModalDialog::Exec(&form);
-        if (!form.OK())
-            return false;
-        if (Authenticate(form.LoginText(), form.PasswordText()))
+    QString login;
+    QString password;
+    while (prompt.AskLogin(login, password)) {
+        if (Authenticate(login, password))
             return true;
-        MessageBox::Show(QStringLiteral("Invalid login or password"), MessageBox::Buttons::Ok,
-                         MessageBox::Icon::Exclamation, ProductInfo::Name, &form);
-        form.PrepareRetry();
+        prompt.RejectLogin();
     }
+    return false;
 }
 
-bool SecurityManager::AskForFirstAdministrator()
+bool SecurityManager::AskForFirstAdministrator(LoginPrompt& prompt)
 {
-    FormFirstAdministrator form;
-    ModalDialog::Exec(&form);
-    if (!form.OK())
+    QString login;
+    QString password;
+    if (!prompt.AskFirstAdministrator(login, password))
         return false;
-    const User administrator{form.LoginText(), PasswordHash::Make(form.PasswordText()), {Administrators}};
+    const User administrator{login, PasswordHash::Make(password), {Administrators}};
     ado::Command insert(ModuleActionHelper::GetConnection(), QStringLiteral("insert into ST ([st01]) values (?)"));
     insert.AppendParameter(ado::ParameterType::Text, SSSSSS(administrator));
     insert.Execute();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+class LoginPrompt;
+
 // The security service of the running program: who is logged in and the user groups the program
 // acts for, the permission check, and the stored form of the user accounts of table ST.
 // Its creation reads the settings file, which is why the start routine reaches it first.
@@ -21,7 +23,7 @@ public:
     // while no account exists, asks for the first administrator instead. False when the run must
     // end: the user gave up, or the accounts cannot be read (reported, and another database file
     // may be chosen for the next start).
-    bool Login();
+    bool Login(LoginPrompt& prompt);
     // Raises 666 "Access denied" unless the current user holds the group or a higher-numbered one.
     void Demand(qint32 group) const;
     // The account a stored text of ST holds; raises when the text does not decode.
@@ -38,8 +40,8 @@ public:
 private:
     SecurityManager();
     bool Authenticate(const QString& login, const QString& password);
-    bool AskForLogin();
-    bool AskForFirstAdministrator();
+    bool AskForLogin(LoginPrompt& prompt);
+    bool AskForFirstAdministrator(LoginPrompt& prompt);
     void LogIn(const User& account);
     qint32 AccountCount() const;
 

@@ -1,24 +1,25 @@
 #include "StudentCommands.h"
 
-#include "ActionEditStudent.h"
-#include "ActionNewStudent.h"
-#include "ActionPrepareSearchSql.h"
-#include "ActionShowStudents.h"
-#include "CommandFactory.h"
+#include "ActionAddNewStudentDB.h"
+#include "ActionDeleteStudent.h"
+#include "ActionGetStudentClassesDB.h"
+#include "ActionLoadPictureDB.h"
+#include "ActionSavePictureDB.h"
+#include "ActionUpdateStudentDB.h"
 
 namespace StudentCommands {
 
-std::unique_ptr<IAction> Create(const QString& name)
+const CommandTable& Table()
 {
-    if (name == QLatin1String("New Student"))
-        return MakeNamedCommand<ActionNewStudent>(name);
-    if (name == QLatin1String("Show Students"))
-        return MakeNamedCommand<ActionShowStudents>(name);
-    if (name == QLatin1String("Edit Student"))
-        return MakeNamedCommand<ActionEditStudent>(name);
-    if (name == QLatin1String("ActionPrepareSearchSql"))
-        return std::make_unique<ActionPrepareSearchSql>();
-    return nullptr;
+    static const CommandTable table = {
+        {NewStudentDB, MakeNamedCommand<ActionAddNewStudentDB>},
+        {OldStudentDB, MakeNamedCommand<ActionUpdateStudentDB>},
+        {SavePicture, MakeNamedCommand<ActionSavePictureDB>},
+        {LoadPicture, MakeNamedCommand<ActionLoadPictureDB>},
+        {GetStudentClasses, MakeNamedCommand<ActionGetStudentClassesDB>},
+        {DeleteStudent, MakeNamedCommand<ActionDeleteStudent>},
+    };
+    return table;
 }
 
 }

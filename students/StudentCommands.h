@@ -1,14 +1,17 @@
 #pragma once
 
-#include "IAction.h"
+#include "CommandTable.h"
 
-#include <QString>
-#include <memory>
-
-// The student commands of the windows, made by their registered names.
+// The student commands that open no window: storage of students, their photos and classes.
 namespace StudentCommands {
 
-// "New Student", "Show Students", "Edit Student" or "ActionPrepareSearchSql"; nothing for any other name.
-std::unique_ptr<IAction> Create(const QString& name);
+inline constexpr char NewStudentDB[] = "New Student DB";
+inline constexpr char OldStudentDB[] = "Old Student DB";
+inline constexpr char SavePicture[] = "Save Picture";
+inline constexpr char LoadPicture[] = "Load Picture";
+inline constexpr char GetStudentClasses[] = "Get Student's classes";
+inline constexpr char DeleteStudent[] = "Delete Student";
+
+const CommandTable& Table();
 
 }

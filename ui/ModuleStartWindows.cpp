@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "MessageBox.h"
 #include "ProductInfo.h"
+#include "Settings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,18 @@
 #include <cmath>
 
 namespace {
+
+// Sets the horizontal part of a control's text alignment, for controls that have one.
+void alignForReading(QWidget* control, bool rightToLeft)
+{
+    if (control->metaObject()->indexOfProperty("alignment") < 0)
+        return;
+    const bool label = qobject_cast<QLabel*>(control) != nullptr;
+    const Qt::Alignment horizontal = rightToLeft && !label ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment vertical = control->property("alignment").value<Qt::Alignment>() & Qt::AlignVertical_Mask;
+    // Absolute, so that right means the right edge in a mirrored window too.
+    control->setProperty("alignment", QVariant::fromValue(vertical | horizontal | Qt::AlignAbsolute));
+}
 
 // The student card's box in pixels, and the ID card's 54.75 by 68.25 points at 15 twips a pixel.
 const QSizeF CardBox(85, 104);
@@ -49,6 +62,35 @@ bool AnsweredYes(const QString& question)
 }
 
 namespace ModuleStart {
+
+void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window)
+{
+    const Settings& settings = Settings::instance();
+    // Qt fonts find each character's glyphs themselves: the language's character set is still
+    // looked up, but there is nothing left to set with it.
+    settings.LanguageCharset();
+    bool rightToLeft = false;
+    try {
+        rightToLeft = settings.LanguageRtl();
+    } catch (const AppError&) {
+        // A language without a reading direction, or none at all, reads from left to right.
+    }
+    for (QWidget* control : controls) {
+        if (!control)
+            continue;
+        SetRightToLeft(control, rightToLeft);
+        alignForReading(control, rightToLeft);
+    }
+    if (window)
+        SetRightToLeft(window, rightToLeft);
+}
+
+void SetRightToLeft(QWidget* control, bool flag)
+{
+    if (!control)
+        throw AppError(AppError::ObjectRequired, QStringLiteral("ModuleStart"), QStringLiteral("Object required"));
+    control->setLayoutDirection(flag ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 void FitPictureToImage(QLabel* box, const QPixmap& picture)
 {

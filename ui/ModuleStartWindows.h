@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QList>
 #include <QString>
 #include <utility>
 
@@ -16,6 +17,12 @@ class Command;
 
 // The start module's routines that windows and lists share.
 namespace ModuleStart {
+
+// Gives the controls, and the window when one is given, the reading direction of the current
+// interface language, and aligns the controls' texts with it (labels always left); never raises.
+void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window);
+// Sets the control's reading direction; raises when there is no control.
+void SetRightToLeft(QWidget* control, bool flag);
 
 // Sizes the student card's photo box for the photo and shows it there.
 void FitPictureToImage(QLabel* box, const QPixmap& picture);

@@ -5,7 +5,10 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "IAction.h"
-#include "MainForm.h"
+#include "ClassSchema.h"
+#include "CoreSchema.h"
+#include "SchemaRunner.h"
+#include "ScriptedLogin.h"
 #include "ModuleActionHelper.h"
 #include "Recordset.h"
 #include "SecurityManager.h"
@@ -57,10 +60,12 @@ ClassesFixture::ClassesFixture()
     const QStringList accounts = TestAccounts::Table({{"office", "secret", {SecurityManager::Secretaries}}});
     for (qsizetype index = 1; index < accounts.size(); ++index)
         execute(accounts[index]);
-    MainForm::UpgradeDatabaseSchema();
-    dialogs.queue(DialogScripts::LogIn("office", "secret"));
-    EXPECT_TRUE(SecurityManager::instance().Login());
-    ClassCommands::Register(ActionManager::instance());
+    SchemaSteps steps = CoreSchema::Steps();
+    for (const SchemaStep& step : ClassSchema::Steps())
+        steps.push_back(step);
+    SchemaRunner::Run(steps);
+    EXPECT_TRUE(ScriptedLogin::LogIn("office", "secret"));
+    RegisterCommands(ClassCommands::Table());
 }
 
 double ClassesFixture::day(int offset)

@@ -1,5 +1,4 @@
 #include "ActionManager.h"
-#include "ActionUiLanguage.h"
 #include "AppError.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
@@ -126,13 +125,3 @@ TEST_F(ActionManagerTest, WhatACommandRaisesReachesTheCaller)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(ActionManagerTest, AFixedNameCommandKeepsItsName)
-{
-    auto command = std::make_unique<ActionUiLanguage>();
-    command->setName("Languages");
-    EXPECT_EQ(command->name(), "ActionUiLanguage");
-    actions.Add(std::move(command));
-    EXPECT_EQ(actions.action("Languages"), nullptr);
-    ASSERT_NE(actions.action("ActionUiLanguage"), nullptr);
-    EXPECT_EQ(actions.action("ActionUiLanguage")->name(), "ActionUiLanguage");
-}

@@ -1,3 +1,4 @@
+#include "AppError.h"
 #include "ExcelCls.h"
 #include "WorkbookFolder.h"
 
@@ -79,4 +80,20 @@ TEST(ExcelCls, SetsUpAnA5Page)
     EXPECT_EQ(book.sheet()["margins"].toObject(),
               (QJsonObject{{"left", 0.75}, {"right", 0.75}, {"top", 1}, {"bottom", 1}, {"header", 0.5}, {"footer", 0.5}}));
     EXPECT_TRUE(book.sheet()["printArea"].isNull());
+}
+
+TEST(ExcelClsTest, WithoutATemporaryFolderTheWrapperStartsNothing)
+{
+    WorkbookFolder folder;
+    folder.makeUnwritable();
+    try {
+        ExcelCls wrapper;
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), AppError::UserMessage);
+        EXPECT_EQ(error.source(), "GetExcel");
+        EXPECT_EQ(error.description(), "Can't load MS Excel");
+    }
+    EXPECT_TRUE(folder.opened().isEmpty());
+    EXPECT_TRUE(folder.files().isEmpty());
 }

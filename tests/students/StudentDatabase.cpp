@@ -5,9 +5,14 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "Recordset.h"
-#include "SchemaUpgrade.h"
+#include "ClassSchema.h"
+#include "CoreSchema.h"
+#include "SchemaRunner.h"
+#include "ScriptedLogin.h"
+#include "UpgradedDatabase.h"
+#include "StudentSchema.h"
 #include "SecurityManager.h"
-#include "StudentStorageCommands.h"
+#include "StudentCommands.h"
 #include "TestAccounts.h"
 #include "QueryRows.h"
 
@@ -26,10 +31,9 @@ StudentDatabase::StudentDatabase()
         for (qsizetype i = 1; i < statements.size(); ++i)
             own.Execute(statements[i]);
     }
-    SchemaUpgrade::Run();
-    dialogs.queue(DialogScripts::LogIn("office", "secret"));
-    EXPECT_TRUE(SecurityManager::instance().Login());
-    StudentStorageCommands::Register(ActionManager::instance());
+    SchemaRunner::Run(UpgradedDatabase::Joined({CoreSchema::Steps(), ClassSchema::Steps(), StudentSchema::Steps()}));
+    EXPECT_TRUE(ScriptedLogin::LogIn("office", "secret"));
+    RegisterCommands(StudentCommands::Table());
 }
 
 void StudentDatabase::execute(const QString& sql)

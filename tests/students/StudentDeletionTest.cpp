@@ -1,6 +1,7 @@
 #include "ActionManager.h"
 #include "AppError.h"
 #include "PictureHolder.h"
+#include "ScriptedLogin.h"
 #include "SecurityManager.h"
 #include "Student.h"
 #include "StudentDatabase.h"
@@ -70,8 +71,7 @@ TEST_F(StudentDeletionTest, AFailingLastStepLeavesEveryRowUnmarked)
 TEST_F(StudentDeletionTest, TheStorageCommandsAreForSecretaries)
 {
     SecurityManager::Destroy();
-    dialogs.queue(DialogScripts::LogIn("teacher", "chalk"));
-    ASSERT_TRUE(SecurityManager::instance().Login());
+    ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
     const Lines before = snapshot();
     auto student = std::make_shared<Student>();
     student->setId(12);

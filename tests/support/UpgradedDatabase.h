@@ -1,25 +1,32 @@
 #pragma once
 
 #include "Connection.h"
-#include "DialogScripts.h"
-#include "MainForm.h"
 #include "ModuleActionHelper.h"
-#include "SecurityManager.h"
+#include "SchemaRunner.h"
+#include "ScriptedLogin.h"
 #include "TestAccounts.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-// The program's starting database brought up to date by the schema upgrade, and accounts to log
-// in with. A test that includes this links the main window and names the starting database in
-// STARTING_DATABASE.
+// The program's starting database brought up to date by the given schema steps, and accounts to
+// log in with. A test that includes this names the starting database in STARTING_DATABASE.
 namespace UpgradedDatabase {
 
-inline void Make(const QString& path)
+// The steps of several subsystems, one list after the other.
+inline SchemaSteps Joined(std::initializer_list<SchemaSteps> lists)
+{
+    SchemaSteps all;
+    for (const SchemaSteps& steps : lists)
+        all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+}
+
+inline void Make(const QString& path, const SchemaSteps& steps)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(STARTING_DATABASE), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    MainForm::UpgradeDatabaseSchema();
+    SchemaRunner::Run(steps);
 }
 
 inline void AddAccounts(const std::vector<TestAccount>& accounts)
@@ -28,11 +35,9 @@ inline void AddAccounts(const std::vector<TestAccount>& accounts)
         ModuleActionHelper::GetConnection().Execute(statement);
 }
 
-// Logs in with a listed account through the login window, answered by the test's dialog scripts.
-inline void LogIn(DialogScripts& dialogs, const TestAccount& account)
+inline void LogIn(const TestAccount& account)
 {
-    dialogs.queue(DialogScripts::LogIn(account.login, account.password));
-    ASSERT_TRUE(SecurityManager::instance().Login());
+    ASSERT_TRUE(ScriptedLogin::LogIn(account.login, account.password));
 }
 
 }

@@ -1,0 +1,19 @@
+#include "ClassWindowCommands.h"
+
+#include "ActionEditClass.h"
+#include "ActionNewClass.h"
+#include "ActionSelectClass.h"
+
+namespace ClassWindowCommands {
+
+const CommandTable& Table()
+{
+    static const CommandTable table = {
+        {NewClass, MakeNamedCommand<ActionNewClass>},
+        {SelectClass, MakeNamedCommand<ActionSelectClass>},
+        {EditClass, MakeNamedCommand<ActionEditClass>},
+    };
+    return table;
+}
+
+}

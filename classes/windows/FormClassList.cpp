@@ -1,0 +1,409 @@
+#include "FormClassList.h"
+
+#include "ActionEditClass.h"
+#include "ActionManager.h"
+#include "Class.h"
+#include "ClassIcons.h"
+#include "ClassViewerData.h"
+#include "DayNumber.h"
+#include "LanguageTexts.h"
+#include "ErrorManager.h"
+#include "ClassInfoSheet.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "SelectClassesData.h"
+#include "Settings.h"
+#include "SorterListView.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int HelpTopic = 280;
+// 6360 by 4965 twips.
+constexpr int MinimumWidth = 424;
+constexpr int MinimumHeight = 331;
+constexpr int DesignWidth = 600;
+constexpr int DesignHeight = 400;
+constexpr int FilterWidth = 150;
+constexpr int ButtonGap = 7;
+constexpr int ListGap = 10;
+// Beside the sorter's raw value, which column 0 does not use.
+constexpr int ClassIndexRole = Qt::UserRole + 2;
+enum Column { LevelColumn, StartColumn, EndColumn, TeacherColumn };
+
+}
+
+FormClassList::FormClassList(QWidget* owner)
+    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+      tb(new QToolBar(this)),
+      actionNew(tb->addAction(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"))),
+      actionEdit(tb->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Edit"))),
+      actionDelete(tb->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete"))),
+      actionRefresh(tb->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh"))),
+      actionJournal(tb->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Journal"))),
+      frmFilter(new QFrame(this)),
+      txtFilter(new QComboBox(frmFilter)),
+      actionReports(nullptr),
+      actionSchedule(nullptr),
+      lstClasses(new QTreeWidget(this)),
+      btnSelect(new QPushButton(QStringLiteral("&Select"), this)),
+      btnCancel(new QPushButton(QStringLiteral("&Close"), this)),
+      mnuContext(new QMenu(this)),
+      mnuEdit(mnuContext->addAction(QStringLiteral(" Edit"))),
+      mnuDelete(mnuContext->addAction(QStringLiteral(" Delete"))),
+      mnuRefresh(mnuContext->addAction(QStringLiteral(" Refresh"))),
+      mnuPrintClassInfo(nullptr),
+      mnuClassJournal(nullptr),
+      m_sorter(new SorterListView(this))
+{
+    setObjectName(QStringLiteral("FormClassList"));
+    setWindowTitle(QStringLiteral("Classes"));
+    setProperty("HelpContextID", HelpTopic);
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(DesignWidth, DesignHeight);
+
+    tb->setObjectName(QStringLiteral("tb"));
+    tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    actionNew->setObjectName(QStringLiteral("new"));
+    actionNew->setToolTip(QStringLiteral("Add new class"));
+    actionEdit->setObjectName(QStringLiteral("edit"));
+    actionEdit->setToolTip(QStringLiteral("Edit selected class"));
+    actionDelete->setObjectName(QStringLiteral("delete"));
+    actionRefresh->setObjectName(QStringLiteral("refresh"));
+    actionJournal->setObjectName(QStringLiteral("journal"));
+    tb->addSeparator();
+    frmFilter->setObjectName(QStringLiteral("frmFilter"));
+    frmFilter->setFrameShape(QFrame::NoFrame);
+    frmFilter->setFixedWidth(FilterWidth);
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    auto* filterLayout = new QHBoxLayout(frmFilter);
+    filterLayout->setContentsMargins(5, 0, 0, 0);
+    filterLayout->addWidget(txtFilter);
+    tb->addWidget(frmFilter);
+    actionReports = tb->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Report"));
+    actionReports->setObjectName(QStringLiteral("reports"));
+    actionReports->setToolTip(QStringLiteral("Classes/Teachers Report"));
+    actionSchedule = tb->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Schedule"));
+    actionSchedule->setObjectName(QStringLiteral("schedule"));
+
+    lstClasses->setObjectName(QStringLiteral("lstClasses"));
+    lstClasses->setRootIsDecorated(false);
+    lstClasses->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstClasses->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstClasses->setHeaderLabels({QStringLiteral("Level"), QStringLiteral("Start"), QStringLiteral("End"),
+                                 QStringLiteral("Teacher")});
+    const char* kinds[] = {"Text", "DateTime", "DateTime", "Text"};
+    for (int column = LevelColumn; column <= TeacherColumn; ++column)
+        lstClasses->headerItem()->setData(column, SorterListView::KindRole, QString::fromLatin1(kinds[column]));
+    lstClasses->installEventFilter(this);
+    m_sorter->setListView(lstClasses);
+
+    btnSelect->setObjectName(QStringLiteral("btnSelect"));
+    btnSelect->setAutoDefault(false);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    mnuContext->setObjectName(QStringLiteral("mnuContext"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+    mnuRefresh->setObjectName(QStringLiteral("mnuRefresh"));
+    mnuContext->addSeparator();
+    mnuPrintClassInfo = mnuContext->addAction(QStringLiteral(" Print class info"));
+    mnuPrintClassInfo->setObjectName(QStringLiteral("mnuPrintClassInfo"));
+    mnuClassJournal = mnuContext->addAction(QStringLiteral(" Class journal"));
+    mnuClassJournal->setObjectName(QStringLiteral("mnuClassJournal"));
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(ButtonGap);
+    buttons->addStretch();
+    buttons->addWidget(btnSelect);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, ListGap);
+    layout->setSpacing(0);
+    layout->addWidget(tb);
+    layout->addWidget(lstClasses, 1);
+    layout->addSpacing(ListGap);
+    layout->addLayout(buttons);
+
+    const auto handle = [this](QAction* action, void (FormClassList::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+    };
+    handle(actionNew, &FormClassList::NewClass);
+    handle(actionEdit, &FormClassList::EditClass);
+    handle(actionDelete, &FormClassList::DeleteClass);
+    handle(actionRefresh, &FormClassList::RefreshRemembering);
+    handle(actionJournal, &FormClassList::OpenJournal);
+    handle(mnuEdit, &FormClassList::EditClass);
+    handle(mnuDelete, &FormClassList::DeleteClass);
+    handle(mnuRefresh, &FormClassList::LoadAndShow);
+    handle(mnuPrintClassInfo, &FormClassList::PrintClassInfo);
+    handle(mnuClassJournal, &FormClassList::OpenJournal);
+    const auto run = [this](QAction* action, const QString& command) {
+        connect(action, &QAction::triggered, this, [command] {
+            ErrorManager::instance().HandleErrorsOf([command] { ActionManager::instance().Execute(command, Variant()); });
+        });
+    };
+    run(actionReports, QStringLiteral("ActionSlassTeacherReport"));
+    run(actionSchedule, QStringLiteral("ActionClassMonthCalendar"));
+    connect(btnSelect, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Choose(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &FormClassList::reject);
+    connect(lstClasses, &QTreeWidget::itemDoubleClicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnDoubleClick(); }); });
+    connect(lstClasses, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (lstClasses->itemAt(point))
+            mnuContext->popup(lstClasses->viewport()->mapToGlobal(point));
+    });
+    connect(txtFilter, &QComboBox::currentIndexChanged, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnFilterChosen(); }); });
+
+    ErrorManager::instance().HandleErrorsOf([this] { ApplyLanguage(); });
+}
+
+void FormClassList::setClassViewerData(std::shared_ptr<::ClassViewerData> data)
+{
+    m_data = std::move(data);
+    LoadClasses();
+    UpdateData(false);
+}
+
+void FormClassList::ApplySettings()
+{
+    WindowPlacement::Restore(this, Settings::ClTop);
+}
+
+void FormClassList::SaveSettings()
+{
+    WindowPlacement::Save(this, Settings::ClTop);
+}
+
+void FormClassList::CenterOwner(QWidget* owner)
+{
+    if (!owner)
+        return;
+    const QRect area = owner->frameGeometry();
+    // The owner's right and bottom edges lie one pixel past its last column and row.
+    const auto centre = [](int first, int last, int size) {
+        return static_cast<int>(std::nearbyint((first + last + 1) / 2.0) - std::nearbyint(size / 2.0));
+    };
+    move(centre(area.left(), area.right(), width()), centre(area.top(), area.bottom(), height()));
+}
+
+void FormClassList::done(int result)
+{
+    if (m_data && m_data->Mode == ClassViewerData::SingleList)
+        ErrorManager::instance().HandleErrorsOf([this] { SaveSettings(); });
+    QDialog::done(result);
+}
+
+bool FormClassList::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the list edits the selected class, whatever the mode.
+    if (watched == lstClasses && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ErrorManager::instance().HandleErrorsOf([this] { EditClass(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormClassList::ApplyLanguage()
+{
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("classes"));
+    const QString form = QStringLiteral("Form");
+    setWindowTitle(texts.Text(form, QStringLiteral("title"), windowTitle()));
+    btnSelect->setText(texts.Text(form, QStringLiteral("select"), btnSelect->text()));
+    btnCancel->setText(texts.Text(form, QStringLiteral("close"), btnCancel->text()));
+    const QString toolbar = QStringLiteral("Toolbar");
+    const std::vector<std::pair<QAction*, const char*>> buttons = {
+        {actionEdit, "edit"},       {actionDelete, "delete"},  {actionRefresh, "refresh"},
+        {actionJournal, "journal"}, {actionReports, "report"}, {actionSchedule, "schedule"},
+    };
+    for (const auto& [button, key] : buttons)
+        button->setText(texts.Text(toolbar, QLatin1String(key), button->text()));
+    const std::pair<const char*, const char*> filters[] = {
+        {"filter_all", "All"},
+        {"filter_started", "Started"},
+        {"filter_startedplusnotstarted", "Started + Not Started"},
+        {"filter_notstarted", "Not Started"},
+    };
+    const QSignalBlocker blocker(txtFilter);
+    txtFilter->clear();
+    for (const auto& [key, builtIn] : filters)
+        txtFilter->addItem(texts.Text(toolbar, QLatin1String(key), QLatin1String(builtIn)));
+    for (int position = 0; position < txtFilter->count(); ++position)
+        txtFilter->setItemData(position, position + 1);
+    txtFilter->setCurrentIndex(-1);
+    const char* columns[] = {"level", "start", "end", "teacher"};
+    for (int column = LevelColumn; column <= TeacherColumn; ++column)
+        lstClasses->headerItem()->setText(
+            column, texts.Text(QStringLiteral("List"), QLatin1String(columns[column]),
+                                 lstClasses->headerItem()->text(column)));
+}
+
+void FormClassList::LoadClasses()
+{
+    auto request = std::make_shared<SelectClassesData>();
+    request->flt = m_data->Filter;
+    request->ExcludeClasses = m_data->ExcludeClasses;
+    ActionManager::instance().Execute(QStringLiteral("Fill Classes DB"), Variant::FromObject(request));
+    m_data->Classes = request->col;
+}
+
+void FormClassList::UpdateData(bool fromWindow)
+{
+    if (fromWindow) {
+        m_data->Filter = txtFilter->currentData().toInt();
+    } else {
+        const QSignalBlocker blocker(txtFilter);
+        txtFilter->setCurrentIndex(m_data->Filter - 1);
+        lstClasses->clear();
+        for (int index = 0; index < static_cast<int>(m_data->Classes.size()); ++index)
+            AddRow(index, m_data->Classes[index]);
+    }
+    btnSelect->setEnabled(m_data->Mode != ClassViewerData::SingleList);
+    Reselect();
+    m_sorter->Resort();
+}
+
+void FormClassList::LoadAndShow()
+{
+    LoadClasses();
+    UpdateData(false);
+}
+
+void FormClassList::Reselect()
+{
+    lstClasses->clearSelection();
+    if (m_rememberedId == -1 || lstClasses->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* chosen = lstClasses->topLevelItem(0);
+    for (int row = 0; row < lstClasses->topLevelItemCount(); ++row) {
+        if (ClassOf(lstClasses->topLevelItem(row))->id() == m_rememberedId) {
+            chosen = lstClasses->topLevelItem(row);
+            break;
+        }
+    }
+    lstClasses->setCurrentItem(chosen);
+    lstClasses->scrollToItem(chosen);
+}
+
+void FormClassList::AddRow(int index, const std::shared_ptr<::Class>& record)
+{
+    auto* row = new QTreeWidgetItem(lstClasses);
+    row->setText(LevelColumn, record->ToString());
+    row->setIcon(LevelColumn, ClassIcons::StateIcon(style(), record->Image()));
+    row->setData(LevelColumn, ClassIndexRole, index);
+    row->setText(StartColumn, SorterListView::DateText(record->DateStart()));
+    row->setData(StartColumn, SorterListView::RawValueRole, record->DateStart());
+    row->setText(EndColumn, SorterListView::DateText(record->DateEnd()));
+    row->setData(EndColumn, SorterListView::RawValueRole, record->DateEnd());
+    row->setText(TeacherColumn, record->TeacherName());
+    row->setData(TeacherColumn, SorterListView::RawValueRole, record->TeacherName());
+}
+
+std::shared_ptr<::Class> FormClassList::ClassOf(const QTreeWidgetItem* row) const
+{
+    return m_data->Classes.at(row->data(LevelColumn, ClassIndexRole).toInt());
+}
+
+std::shared_ptr<::Class> FormClassList::SelectedRowClass() const
+{
+    const QList<QTreeWidgetItem*> selected = lstClasses->selectedItems();
+    return selected.isEmpty() ? nullptr : ClassOf(selected.first());
+}
+
+void FormClassList::NewClass()
+{
+    ActionManager::instance().Execute(QStringLiteral("New Class"), Variant::FromObject<QWidget*>(this));
+    LoadAndShow();
+}
+
+void FormClassList::EditClass()
+{
+    const std::shared_ptr<::Class> record = SelectedRowClass();
+    if (!record)
+        return;
+    m_rememberedId = record->id();
+    if (auto* command = dynamic_cast<ActionEditClass*>(ActionManager::instance().action(QStringLiteral("Edit Class")))) {
+        command->setParentForm(this);
+        command->Execute(Variant::FromObject(record));
+    }
+    LoadAndShow();
+}
+
+void FormClassList::RefreshRemembering()
+{
+    if (const std::shared_ptr<::Class> record = SelectedRowClass())
+        m_rememberedId = record->id();
+    LoadAndShow();
+}
+
+void FormClassList::DeleteClass()
+{
+    const std::shared_ptr<::Class> record = SelectedRowClass();
+    if (!record)
+        return;
+    const qint32 position = lstClasses->indexOfTopLevelItem(lstClasses->selectedItems().first()) + 1;
+    const qint32 neighbour = ModuleStart::NeighbourIndex(position, lstClasses->topLevelItemCount());
+    m_rememberedId = neighbour < 0 ? -1 : ClassOf(lstClasses->topLevelItem(neighbour - 1))->id();
+    if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + record->ToString() + QStringLiteral("' ?")))
+        return;
+    ActionManager::instance().Execute(QStringLiteral("Delete Class"), Variant::FromObject(record));
+    LoadAndShow();
+}
+
+void FormClassList::OpenJournal()
+{
+    if (const std::shared_ptr<::Class> record = SelectedRowClass())
+        ActionManager::instance().Execute(QStringLiteral("Show class's students"),
+                                          Variant(std::vector<Variant>{Variant::FromObject(record),
+                                                                       Variant::FromObject<QWidget*>(this)}));
+}
+
+void FormClassList::PrintClassInfo()
+{
+    if (const std::shared_ptr<::Class> record = SelectedRowClass())
+        ModulePrintForms::PrintClassInfo(*record, this);
+}
+
+void FormClassList::Choose()
+{
+    if (const std::shared_ptr<::Class> record = SelectedRowClass())
+        m_data->SelectedClass = record;
+    accept();
+}
+
+void FormClassList::OnDoubleClick()
+{
+    if (m_data->Mode == ClassViewerData::Chooser)
+        Choose();
+    else
+        EditClass();
+}
+
+void FormClassList::OnFilterChosen()
+{
+    UpdateData(true);
+    LoadClasses();
+    UpdateData(false);
+}

@@ -1,0 +1,68 @@
+#include "FormSelectClassLevels.h"
+
+#include "Command.h"
+#include "ErrorManager.h"
+#include "ModuleActionHelper.h"
+#include "ModuleActionHelperNewLevel.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+
+FormSelectClassLevels::FormSelectClassLevels(QWidget* owner)
+    : CourseTitleWindow(owner, QStringLiteral("FormSelectClassLevels"), QStringLiteral("Course titles"),
+                        QStringLiteral("Select"))
+{
+    // Moving titles belongs to the editor; here the two buttons would do nothing.
+    actionDown->setVisible(false);
+    actionUp->setVisible(false);
+    Handle(actionAdd, [this] {
+        ModuleActionHelper::AddClassLevel(m_listLevels);
+        Reload();
+    });
+    Handle(actionDelete, [this] { Delete(); });
+    Handle(actionRefresh, [this] { Reload(); });
+    Handle(btnSelect, [this] { Select(); });
+    connect(lstLevels, &QListWidget::itemDoubleClicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &FormSelectClassLevels::reject);
+    ErrorManager::instance().HandleErrorsOf([this] { Reload(); });
+}
+
+void FormSelectClassLevels::reject()
+{
+    m_ok = false;
+    QDialog::reject();
+}
+
+void FormSelectClassLevels::Reload()
+{
+    m_listLevels = QStringLiteral("***");
+    for (const ClassLevel& level : LoadList())
+        m_listLevels += level.name + QStringLiteral("***");
+    if (lstLevels->count() > 0)
+        lstLevels->setCurrentRow(0);
+}
+
+void FormSelectClassLevels::Select()
+{
+    m_ok = false;
+    const int row = SelectedRow();
+    if (row >= 0) {
+        m_level = lstLevels->item(row)->text();
+        m_ok = true;
+    }
+    accept();
+}
+
+void FormSelectClassLevels::Delete()
+{
+    const int row = SelectedRow();
+    if (row >= 0) {
+        ado::Command update(ModuleActionHelper::GetConnection(),
+                            QStringLiteral("update ClassLevels set [deleted]=true where [name] = ?"));
+        update.AppendParameter(ado::ParameterType::Text, lstLevels->item(row)->text());
+        update.Execute();
+    }
+    Reload();
+}

@@ -1,0 +1,43 @@
+#include "ProgramStartWindows.h"
+
+#include "ModuleStart.h"
+
+#include <QApplication>
+#include <utility>
+#include <vector>
+
+ProgramStartWindows::ProgramStartWindows(MainWindowFactory createMainWindow)
+    : m_createMainWindow(std::move(createMainWindow))
+{
+    QCoreApplication::instance()->installEventFilter(&m_helpKeys);
+}
+
+ProgramStartWindows::~ProgramStartWindows()
+{
+    QCoreApplication::instance()->removeEventFilter(&m_helpKeys);
+}
+
+void ProgramStartWindows::ShowMainWindow()
+{
+    m_mainWindow = m_createMainWindow();
+    m_mainWindow->show();
+}
+
+void ProgramStartWindows::UnloadAll()
+{
+    QWidget* mainWindow = m_mainWindow.data();
+    if (mainWindow && !ModuleStart::ExitRequested)
+        mainWindow->close();
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != mainWindow)
+            windows.emplace_back(widget);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
+            window->close();
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    delete m_mainWindow.data();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "HelpKeyFilter.h"
+#include "LoginWindows.h"
+#include "StartWindows.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+// The windows of a real run: the login windows, the main window the factory makes, and F1 for
+// help in every window from the login on.
+class ProgramStartWindows : public StartWindows {
+public:
+    using MainWindowFactory = std::function<QWidget*()>;
+
+    explicit ProgramStartWindows(MainWindowFactory createMainWindow);
+    ~ProgramStartWindows() override;
+
+    LoginPrompt& Login() override { return m_login; }
+    void ShowMainWindow() override;
+    void UnloadAll() override;
+
+private:
+    MainWindowFactory m_createMainWindow;
+    QPointer<QWidget> m_mainWindow;
+    LoginWindows m_login;
+    HelpKeyFilter m_helpKeys;
+};

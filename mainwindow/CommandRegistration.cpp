@@ -1,0 +1,58 @@
+#include "CommandRegistration.h"
+
+#include "AppError.h"
+#include "ClassCommands.h"
+#include "ClassWindowCommands.h"
+#include "CoreWindowCommands.h"
+#include "StudentCommands.h"
+#include "StudentWindowCommands.h"
+
+#include <QHash>
+
+namespace {
+
+// The fixed registration order. The staff, journal and report commands take their places here
+// (after "New Class DB", "Delete Student" and "ActionPrepareSearchSql") as they join the program.
+const char* const Order[] = {
+    StudentWindowCommands::NewStudent, StudentCommands::NewStudentDB, StudentCommands::OldStudentDB,
+    ClassWindowCommands::NewClass, ClassCommands::NewClassDB, ClassWindowCommands::SelectClass,
+    ClassCommands::FillClassesDB, ClassWindowCommands::EditClass, ClassCommands::DeleteClass,
+    StudentWindowCommands::ShowStudents, StudentWindowCommands::EditStudent, StudentCommands::SavePicture,
+    StudentCommands::LoadPicture, StudentCommands::GetStudentClasses, ClassCommands::OldClassDB,
+    StudentCommands::DeleteStudent, ClassCommands::AddNewClassLevel, StudentWindowCommands::PrepareSearchSql,
+    CoreWindowCommands::UiLanguage};
+
+[[noreturn]] void raiseOrderError(const QString& description)
+{
+    throw AppError(AppError::InternalError, QStringLiteral("CommandRegistration"), description);
+}
+
+}
+
+namespace CommandRegistration {
+
+CommandTable Ordered()
+{
+    QHash<QString, CommandEntry> offered;
+    for (const CommandTable* table : {&StudentCommands::Table(), &StudentWindowCommands::Table(), &ClassCommands::Table(),
+                                      &ClassWindowCommands::Table(), &CoreWindowCommands::Table()}) {
+        for (const CommandEntry& entry : *table)
+            offered.insert(QLatin1String(entry.name), entry);
+    }
+    CommandTable ordered;
+    for (const char* name : Order) {
+        if (!offered.contains(QLatin1String(name)))
+            raiseOrderError(QStringLiteral("No subsystem offers the command '%1'").arg(QLatin1String(name)));
+        ordered.push_back(offered.take(QLatin1String(name)));
+    }
+    if (!offered.isEmpty())
+        raiseOrderError(QStringLiteral("The command '%1' has no place in the order").arg(offered.begin().key()));
+    return ordered;
+}
+
+void RegisterAll()
+{
+    RegisterCommands(Ordered());
+}
+
+}

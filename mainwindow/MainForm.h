@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ImageList.h"
+#include "LanguageTexts.h"
+#include "MainMenus.h"
+
+#include <QMainWindow>
+
+class CommandListView;
+class MainCommands;
+class QListWidgetItem;
+class QTimer;
+
+// The program's main window: the command list and the menus from which every subsystem is
+// reached. Creating it loads it: it takes its saved place and the interface language, fills its
+// command list and menus, registers the named commands, brings the database up to date and starts
+// its timer. Closing it ends the run.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainForm(QWidget* parent = nullptr);
+
+    // Puts picture number picture of the menu pictures on the first shown menu item of the
+    // window's menu bar whose caption contains the caption (letter case counts): the lowest menu,
+    // and in it the lowest command id. Gives that command id, or -1 when no item matches.
+    qint32 SetIconForMenuItem(QMainWindow* window, const QString& caption, qint32 picture);
+    // The birthday entry of the command list shows the burning candles while hot; raises when the
+    // list has no birthday entry.
+    void SetBirthdaysHot(bool hot);
+
+    // Brings the database up to date at every start; never raises and reports nothing.
+    static void UpgradeDatabaseSchema();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void ApplySettings();
+    void SaveSettings();
+    void ApplyLanguage();
+    void FillCommandList();
+    void SetMenuIcons();
+    void DispatchListItem(QListWidgetItem* entry);
+
+    ImageList ImageList1;
+    ImageList ImageList2;
+    CommandListView* lstCommands;
+    MainMenus m_menus;
+    MainCommands* m_commands;
+    QTimer* Timer;
+    LanguageTexts m_language;
+};

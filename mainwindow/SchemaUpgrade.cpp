@@ -1,0 +1,48 @@
+#include "SchemaUpgrade.h"
+
+#include "AppointmentSchema.h"
+#include "ClassSchema.h"
+#include "ComponentObject.h"
+#include "CoreSchema.h"
+#include "IFeeManager.h"
+#include "ModuleActionHelper.h"
+#include "ReportSchema.h"
+#include "SchemaRunner.h"
+#include "StaffSchema.h"
+#include "StudentSchema.h"
+
+namespace {
+
+// Without the fee library, or with one that is not registered, the creation raises and the
+// fee tables wait for a start that has it.
+void updateFeeTables()
+{
+    auto feeManager = com::ComponentObject<IFeeManager>::Create(QUuid::fromString(QLatin1String(FeeManagerClassId)));
+    feeManager->UpdateDB(ModuleActionHelper::GetConnection());
+}
+
+// Later steps read what earlier ones made (the views read the columns before them), so the order
+// is fixed.
+const QStringList Order = {
+    "school information", "families", "enrolment columns", "staff columns", "student columns",
+    "statistics views", "initial scores", "class information", "staff details", "parents",
+    "emergency", "exam columns", "extended data", "appointments", "teacher calendar", "fee tables"};
+
+}
+
+namespace SchemaUpgrade {
+
+SchemaSteps Steps()
+{
+    return SchemaRunner::Ordered({CoreSchema::Steps(), StudentSchema::Steps(), StaffSchema::Steps(),
+                                  ReportSchema::Steps(), ClassSchema::Steps(), AppointmentSchema::Steps(),
+                                  {{QStringLiteral("fee tables"), updateFeeTables}}},
+                                 Order);
+}
+
+void Run()
+{
+    SchemaRunner::Run(Steps());
+}
+
+}

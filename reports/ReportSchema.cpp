@@ -1,0 +1,52 @@
+#include "ReportSchema.h"
+
+#include "ModuleSchema.h"
+
+using ModuleSchema::Ensure;
+using ModuleSchema::TryExecute;
+
+namespace {
+
+// Each view reads the one made before it, so their order is fixed.
+void createStatisticsViews()
+{
+    Ensure("SELECT * FROM QSEL_ALL_STUDENT_IDS",
+           {"CREATE VIEW QSEL_ALL_STUDENT_IDS AS SELECT Students.id From students WHERE [deleted]=false"});
+    // Made anew at every start, so that its definition is this one whatever an older database held.
+    if (TryExecute("SELECT * FROM QSEL_ALL_NATIONALITY_IDS"))
+        TryExecute("DROP VIEW QSEL_ALL_NATIONALITY_IDS");
+    TryExecute("CREATE VIEW QSEL_ALL_NATIONALITY_IDS AS "
+               "SELECT coalesce(enr.ef02,0) AS id FROM QSEL_ALL_STUDENT_IDS AS ids "
+               "LEFT JOIN EnrolmentForm AS enr ON (enr.idstudent=ids.id and enr.deleted=false)");
+    Ensure("SELECT * FROM QSEL_NATIONALITY_COUNT",
+           {"CREATE VIEW QSEL_NATIONALITY_COUNT AS SELECT id, count(id) as cnt FROM QSEL_ALL_NATIONALITY_IDS GROUP BY id"});
+    Ensure("SELECT * FROM QSEL_NAT_STAT",
+           {"CREATE VIEW QSEL_NAT_STAT AS SELECT nat.name, qsel.* FROM QSEL_NATIONALITY_COUNT as qsel "
+            "LEFT JOIN Nationalities as nat ON (qsel.id = nat.id and nat.deleted=false)"});
+    // today() is the calendar date of the program's clock, asked for whenever the view is read.
+    Ensure("SELECT * FROM QSEL_RUNNING_CLASSES",
+           {"CREATE VIEW QSEL_RUNNING_CLASSES AS "
+            "SELECT id From Classes WHERE [deleted]=False And [start]<=today() And today()<=[end]"});
+    Ensure("SELECT * FROM QSEL_ENROLLED_STUDENTS",
+           {"CREATE VIEW QSEL_ENROLLED_STUDENTS AS "
+            "SELECT idstudent From StudentClass "
+            "WHERE [deleted]=false and [idclass] in (SELECT * FROM QSEL_RUNNING_CLASSES)"});
+    Ensure("SELECT * FROM QSEL_STUDENTS_PER_CLASS",
+           {"CREATE VIEW QSEL_STUDENTS_PER_CLASS AS "
+            "SELECT count(idclass) as cnt, idclass FROM StudentClass  WHERE deleted=false GROUP BY idclass"});
+    Ensure("SELECT * FROM QSEL_CLASS_STAT",
+           {"CREATE VIEW QSEL_CLASS_STAT AS "
+            "SELECT [level], qsel.* FROM QSEL_STUDENTS_PER_CLASS AS qsel "
+            "LEFT JOIN Classes AS cls ON (qsel.idclass=cls.id and cls.deleted=false)"});
+}
+
+}
+
+namespace ReportSchema {
+
+SchemaSteps Steps()
+{
+    return {{QStringLiteral("statistics views"), createStatisticsViews}};
+}
+
+}

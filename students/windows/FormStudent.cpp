@@ -1,0 +1,229 @@
+#include "FormStudent.h"
+
+#include "DialogLayout.h"
+#include "EmergencyCtrl.h"
+#include "ErrorManager.h"
+#include "EventDispatcher.h"
+#include "GenStudentContainerCtrl.h"
+#include "GenStudentCtrl.h"
+#include "MessageBox.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "ParentsCtrl.h"
+#include "ProductInfo.h"
+#include "Student.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HelpTopic = 220;
+const QSize PageArea(519, 569);
+const QString General = QStringLiteral("gen");
+const QString Emergency = QStringLiteral("emergency");
+const QString Parents = QStringLiteral("parents");
+
+}
+
+FormStudent::FormStudent(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      tabPages(new QTabBar(this)),
+      ctrlGeneral(new GenStudentContainerCtrl(new GenStudentCtrl(), this)),
+      ctrlEmergency(new EmergencyCtrl(this)),
+      ctrlParents(new ParentsCtrl(this)),
+      btnSave(DialogLayout::SaveButton(this)),
+      btnCancel(DialogLayout::CloseButton(this)),
+      m_texts(LanguageTexts::ForWindow(QStringLiteral("student")))
+{
+    setObjectName(QStringLiteral("FormStudent"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("HelpContextID", HelpTopic);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    ctrlGeneral->setObjectName(QStringLiteral("ctrlGeneral"));
+    ctrlEmergency->setObjectName(QStringLiteral("ctrlEmergency"));
+    ctrlParents->setObjectName(QStringLiteral("ctrlParents"));
+    for (const auto& [key, caption] : {std::pair(General, QStringLiteral("General")),
+                                       std::pair(Emergency, QStringLiteral("Emergency Info")),
+                                       std::pair(Parents, QStringLiteral("Parents Info"))})
+        tabPages->setTabData(tabPages->addTab(caption), key);
+
+    auto* pages = new QGridLayout();
+    for (QWidget* page : std::initializer_list<QWidget*>{ctrlGeneral, ctrlEmergency, ctrlParents}) {
+        page->setFixedSize(PageArea);
+        pages->addWidget(page, 0, 0);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabPages);
+    layout->addLayout(pages);
+    layout->addLayout(DialogLayout::ButtonRow({btnSave, btnCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApplyLanguage();
+    ctrlGeneral->setM_Parent(this);
+    ctrlParents->hide();
+    ctrlEmergency->hide();
+    UpdateCaption();
+    connect(tabPages, &QTabBar::currentChanged, this, &FormStudent::TabClick);
+    connect(btnSave, &QPushButton::clicked, this, &FormStudent::Save);
+    connect(btnCancel, &QPushButton::clicked, this, &FormStudent::reject);
+}
+
+void FormStudent::setStudent(std::shared_ptr<::Student> student)
+{
+    if (!m_student) {
+        ShowStudent(std::move(student));
+    } else if (!isVisible()) {
+        ShowStudent(std::move(student));
+        tabPages->setCurrentIndex(0);
+        TabClick();
+    } else if (student->id() != m_student->id()) {
+        if (AskToSave()) {
+            UpdateData(true);
+            m_student->UpdateInDB(*m_student);
+            EventDispatcher::instance().FireOnStudentChanged(m_student->id());
+        }
+        ShowStudent(std::move(student));
+    }
+}
+
+void FormStudent::UpdateData(bool fromUI)
+{
+    ctrlGeneral->UpdateData(fromUI);
+    ctrlParents->UpdateData(fromUI);
+    ctrlEmergency->UpdateData(fromUI);
+}
+
+void FormStudent::reject()
+{
+    if (HasTypedData() && AskToSave())
+        Save();
+    else
+        hide();
+}
+
+void FormStudent::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void FormStudent::ApplyLanguage()
+{
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
+    btnSave->setText(m_texts.Text(QStringLiteral("Form"), QStringLiteral("save"), btnSave->text()));
+    btnCancel->setText(m_texts.Text(QStringLiteral("Form"), QStringLiteral("close"), btnCancel->text()));
+    const std::vector<std::pair<QString, QString>> sections = {
+        {General, QStringLiteral("General")}, {Emergency, QStringLiteral("Emergency")}, {Parents, QStringLiteral("Parents")}};
+    for (int tab = 0; tab < tabPages->count(); ++tab) {
+        for (const auto& [key, section] : sections) {
+            if (tabPages->tabData(tab).toString() == key)
+                tabPages->setTabText(tab, m_texts.Text(section, QStringLiteral("title"), tabPages->tabText(tab)));
+        }
+    }
+    ctrlGeneral->setLangSet(m_texts.File());
+    ctrlParents->setLangSet(m_texts.File());
+    ctrlEmergency->setLangSet(m_texts.File());
+}
+
+void FormStudent::UpdateCaption()
+{
+    if (!m_student)
+        setWindowTitle(QStringLiteral("New Student"));
+    else if (m_student->id() != 0)
+        setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("{1}"))
+                           .replace(QStringLiteral("{1}"), m_student->FirstName() + QLatin1Char(' ') + m_student->Surname(),
+                                    Qt::CaseSensitive));
+    else
+        setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("new_title"), QStringLiteral("New Student")));
+}
+
+void FormStudent::ShowStudent(std::shared_ptr<::Student> student)
+{
+    m_student = std::move(student);
+    try {
+        UpdateCaption();
+        ctrlGeneral->setStudent(m_student);
+        ctrlParents->setStudent(m_student);
+        ctrlEmergency->setStudent(m_student);
+    } catch (...) {
+        // A student that cannot be shown is dropped, so that no page's leftover inputs are ever
+        // saved into it; the card is not shown for it.
+        m_student.reset();
+        hide();
+        throw;
+    }
+    m_shownInputs = InputsSnapshot();
+}
+
+void FormStudent::TabClick()
+{
+    const QString key = tabPages->tabData(tabPages->currentIndex()).toString();
+    if (key != General && key != Emergency && key != Parents)
+        return;
+    ctrlGeneral->setVisible(key == General);
+    ctrlEmergency->setVisible(key == Emergency);
+    ctrlParents->setVisible(key == Parents);
+}
+
+bool FormStudent::Store()
+{
+    bool stored = false;
+    ErrorManager::instance().HandleErrorsOf([this, &stored] {
+        UpdateData(true);
+        m_ok = true;
+        m_student->UpdateInDB(*m_student);
+        stored = true;
+    });
+    return stored;
+}
+
+void FormStudent::Save()
+{
+    if (!m_student || !Store())
+        return;
+    hide();
+    m_shownInputs = InputsSnapshot();
+    UpdateCaption();
+    EventDispatcher::instance().FireOnStudentChanged(m_student->id());
+}
+
+bool FormStudent::AskToSave()
+{
+    const bool stored = m_student->id() != 0 && m_student->id() != -1;
+    if (!stored && !HasTypedData())
+        return false;
+    return MessageBox::Show(QStringLiteral("Do you want to save changes?"), MessageBox::Buttons::YesNo,
+                            MessageBox::Icon::Question, ProductInfo::Name, this)
+           == MessageBox::Answer::Yes;
+}
+
+bool FormStudent::HasTypedData() const
+{
+    return m_student && InputsSnapshot() != m_shownInputs;
+}
+
+QStringList FormStudent::InputsSnapshot() const
+{
+    QStringList inputs;
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
+        inputs << box->text();
+    for (const QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        inputs << box->toPlainText();
+    for (const QCheckBox* box : findChildren<QCheckBox*>())
+        inputs << QString::number(box->isChecked());
+    for (const QTreeWidget* list : findChildren<QTreeWidget*>()) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            inputs << list->topLevelItem(row)->text(0);
+    }
+    for (const QLabel* picture : findChildren<QLabel*>(QStringLiteral("picStudent")))
+        inputs << QString::number(picture->pixmap().cacheKey());
+    return inputs;
+}

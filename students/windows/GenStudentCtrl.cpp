@@ -1,0 +1,449 @@
+#include "GenStudentCtrl.h"
+
+#include "Class.h"
+#include "ClassViewerData.h"
+#include "ClassStudentDataCollection.h"
+#include "DayNumber.h"
+#include "DubaiStudent.h"
+#include "ErrorManager.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "ModuleActionHelperClasses.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "PhoneCtrl.h"
+#include "ProductInfo.h"
+#include "StudentControls.h"
+#include "Student.h"
+#include "StudentPictureFile.h"
+#include "validatorEMail.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using StudentControls::Input;
+using StudentControls::Label;
+
+namespace {
+
+constexpr qint32 NameLength = 100;
+constexpr qint32 ShortLength = 50;
+constexpr qint32 LongLength = 200;
+// The chooser's mode that hands the chosen class back, and its filter of running and coming classes.
+constexpr int LabelX = 10;
+constexpr int InputX = 100;
+constexpr int InputWidth = 269;
+constexpr int RowHeight = 21;
+constexpr int ButtonX = 379;
+enum Column { ClassColumn, MarksColumn, CertificateColumn };
+const QString Section = QStringLiteral("General");
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}
+
+GenStudentCtrl::GenStudentCtrl(QWidget* parent)
+    : GenStudentPage(parent),
+      labTitle(Label(this, QStringLiteral("labTitle"), QStringLiteral(" Student"))),
+      labFirstName(Label(this, QStringLiteral("labFirstName"), QStringLiteral("First Name"))),
+      txtFirstName(Input<QLineEdit>(this, QStringLiteral("txtFirstName"))),
+      labSecondName(Label(this, QStringLiteral("labSecondName"), QStringLiteral("Second Name"))),
+      txtSecondName(Input<QLineEdit>(this, QStringLiteral("txtSecondName"))),
+      labSurname(Label(this, QStringLiteral("labSurname"), QStringLiteral("Family Name"))),
+      txtSurname(Input<QLineEdit>(this, QStringLiteral("txtSurname"))),
+      labFullname(Label(this, QStringLiteral("labFullname"), QStringLiteral("Full Name"))),
+      txtFullname(Input<QLineEdit>(this, QStringLiteral("txtFullname"))),
+      labPhonehome(Label(this, QStringLiteral("labPhonehome"), QStringLiteral("Phone home"))),
+      txtPhonehome(StudentControls::Phone(this, QStringLiteral("txtPhonehome"))),
+      labPhoneMather(Label(this, QStringLiteral("labPhoneMather"), QStringLiteral("Mather phone"))),
+      txtPhoneMather(StudentControls::Phone(this, QStringLiteral("txtPhoneMather"))),
+      labFatherPhone(Label(this, QStringLiteral("labFatherPhone"), QStringLiteral("Father phone"))),
+      txtFatherPhone(StudentControls::Phone(this, QStringLiteral("txtFatherPhone"))),
+      labPlacementTest(Label(this, QStringLiteral("labPlacementTest"), QStringLiteral("Placement test"))),
+      txtPlacementTest(Input<QLineEdit>(this, QStringLiteral("txtPlacementTest"))),
+      labNote(Label(this, QStringLiteral("labNote"), QStringLiteral("Note"))),
+      txtNote(Input<QPlainTextEdit>(this, QStringLiteral("txtNote"))),
+      labEmail(Label(this, QStringLiteral("labEmail"), QStringLiteral("Email"))),
+      txtEmail(Input<QLineEdit>(this, QStringLiteral("txtEmail"))),
+      labTown(Label(this, QStringLiteral("labTown"), QStringLiteral("Town"))),
+      txtTown(Input<QLineEdit>(this, QStringLiteral("txtTown"))),
+      labPOBox(Label(this, QStringLiteral("labPOBox"), QStringLiteral("P.O. Box"))),
+      txtPOBox(Input<QLineEdit>(this, QStringLiteral("txtPOBox"))),
+      labFax(Label(this, QStringLiteral("labFax"), QStringLiteral("Fax"))),
+      txtFax(StudentControls::Phone(this, QStringLiteral("txtFax"))),
+      labNationality(Label(this, QStringLiteral("labNationality"), QStringLiteral("Nationality"))),
+      txtNationality(Input<QLineEdit>(this, QStringLiteral("txtNationality"))),
+      labDOB(Label(this, QStringLiteral("labDOB"), QStringLiteral("Birthday date"))),
+      chkDOB(Input<QCheckBox>(this, QStringLiteral("chkDOB"))),
+      txtDOB(Input<QDateEdit>(this, QStringLiteral("txtDOB"))),
+      lstClasses(Input<QTreeWidget>(this, QStringLiteral("lstClasses"))),
+      labFathersJob(Label(this, QStringLiteral("labFathersJob"), QStringLiteral("Father's Job"))),
+      txtFathersJob(Input<QLineEdit>(this, QStringLiteral("txtFathersJob"))),
+      labHowHear(Label(this, QStringLiteral("labHowHear"), QStringLiteral("How id you hear about us?"))),
+      txtHowHear(Input<QLineEdit>(this, QStringLiteral("txtHowHear"))),
+      frmPicture(Input<QFrame>(this, QStringLiteral("frmPicture"))),
+      picStudent(Label(frmPicture, QStringLiteral("picStudent"), QString())),
+      btnPicture(Button(this, QStringLiteral("btnPicture"), QStringLiteral("Add Picture"),
+                        QStringLiteral("Add/Edit picture"))),
+      btnClass(Button(this, QStringLiteral("btnClass"), QStringLiteral("&Enroll into class"),
+                      QStringLiteral("Add a new class to the list"))),
+      btnRemoveClass(Button(this, QStringLiteral("btnRemoveClass"), QStringLiteral("&Remove class"),
+                            QStringLiteral("Remove the class from the list")))
+{
+    setObjectName(QStringLiteral("GenStudentCtrl"));
+    // The pixel layout was designed for an 8-point dialog font; a larger one would clip the captions.
+    QFont designFont = font();
+    designFont.setPixelSize(11);
+    setFont(designFont);
+    QFont bold = labTitle->font();
+    bold.setBold(true);
+    labTitle->setFont(bold);
+    labTitle->setAutoFillBackground(true);
+    QPalette band = labTitle->palette();
+    band.setColor(QPalette::Window, QColor(192, 255, 255));
+    labTitle->setPalette(band);
+    txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    frmPicture->setFrameShape(QFrame::Box);
+    picStudent->move(4, 4);
+    chkDOB->setToolTip(QStringLiteral("The student has a date of birth"));
+    txtDOB->setCalendarPopup(true);
+    txtDOB->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    connect(chkDOB, &QCheckBox::toggled, txtDOB, &QWidget::setEnabled);
+    lstClasses->setRootIsDecorated(false);
+    lstClasses->setHeaderLabels({QStringLiteral("Classes"), QStringLiteral("Final marks"), QStringLiteral("Certif.no")});
+    lstClasses->header()->resizeSection(ClassColumn, 180);
+
+    const std::vector<std::pair<QLabel*, QWidget*>> rows = {
+        {labFirstName, txtFirstName},         {labSecondName, txtSecondName},   {labSurname, txtSurname},
+        {labFullname, txtFullname},           {labPhonehome, txtPhonehome},     {labPhoneMather, txtPhoneMather},
+        {labFatherPhone, txtFatherPhone},     {labPlacementTest, txtPlacementTest}, {labNote, txtNote},
+        {labEmail, txtEmail},                 {labTown, txtTown},               {labPOBox, txtPOBox},
+        {labFax, txtFax},                     {labNationality, txtNationality}, {labDOB, chkDOB},
+        {labFathersJob, txtFathersJob},       {labHowHear, txtHowHear}};
+    for (const auto& [label, input] : rows)
+        label->setBuddy(input);
+    const std::vector<std::pair<QLabel*, int>> rowTops = {
+        {labFirstName, 26},  {labSecondName, 58},    {labSurname, 90},  {labFullname, 121},
+        {labPhonehome, 153}, {labPhoneMather, 185},  {labFatherPhone, 216}, {labPlacementTest, 248},
+        {labNote, 280},      {labEmail, 337},        {labFax, 401},     {labNationality, 432},
+        {labDOB, 464},       {labFathersJob, 604}};
+    Place(labTitle, 0, 0, PageWidth, RowHeight);
+    for (const auto& [label, top] : rowTops) {
+        Place(label, LabelX, top, InputX - LabelX, RowHeight);
+        if (label != labNote && label != labDOB)
+            Place(label->buddy(), InputX, top, InputWidth, RowHeight);
+    }
+    Place(txtNote, InputX, 280, InputWidth, 47);
+    Place(labTown, LabelX, 369, InputX - LabelX, RowHeight);
+    Place(txtTown, InputX, 369, 83, RowHeight);
+    Place(labPOBox, 186, 369, 40, RowHeight);
+    Place(txtPOBox, 226, 369, 143, RowHeight);
+    Place(chkDOB, InputX, 464, RowHeight, RowHeight);
+    Place(txtDOB, InputX + RowHeight + 4, 464, InputWidth - RowHeight - 4, RowHeight);
+    Place(lstClasses, LabelX, 498, InputX + InputWidth - LabelX, 93);
+    Place(labHowHear, LabelX, 640, InputX + InputWidth - LabelX, RowHeight);
+    Place(txtHowHear, InputX, 660, InputWidth, RowHeight);
+    Place(frmPicture, 374, 26, 95, 111);
+    Place(btnPicture, ButtonX, 146, 85, 27);
+    Place(btnClass, ButtonX, 498, 85, 27);
+    Place(btnRemoveClass, ButtonX, 530, 85, 27);
+    LayOut();
+
+    BindValidators();
+    ClearFields();
+    RegisterKeyForwarding();
+    connect(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
+    connect(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
+    connect(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
+}
+
+void GenStudentCtrl::UpdateData(bool bFromUI)
+{
+    if (!m_student)
+        ClearFields();
+    else if (bFromUI)
+        CopyFields();
+    else
+        FillFields();
+}
+
+void GenStudentCtrl::setStudent(std::shared_ptr<::Student> student)
+{
+    m_student = std::move(student);
+    UpdateData(false);
+}
+
+void GenStudentCtrl::setLangSet(const GlosselFile& langSet)
+{
+    m_texts = LanguageTexts(langSet);
+    ApplyLanguage();
+}
+
+void GenStudentCtrl::changeEvent(QEvent* event)
+{
+    GenStudentPage::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        LayOut();
+}
+
+void GenStudentCtrl::resizeEvent(QResizeEvent* event)
+{
+    GenStudentPage::resizeEvent(event);
+    labTitle->setFixedWidth(width());
+}
+
+void GenStudentCtrl::Place(QWidget* control, int x, int y, int width, int height)
+{
+    m_placements.push_back({control, QRect(x, y, width, height)});
+}
+
+void GenStudentCtrl::LayOut()
+{
+    for (const Placement& placement : m_placements) {
+        QRect place = placement.designed;
+        if (isRightToLeft())
+            place.moveLeft(PageWidth - place.left() - place.width());
+        placement.control->setGeometry(place);
+    }
+}
+
+void GenStudentCtrl::BindValidators()
+{
+    for (QLineEdit* name : {txtFirstName, txtSecondName, txtSurname})
+        StudentControls::Limit(name, NameLength, false, true);
+    for (QLineEdit* box : {txtFullname, txtPOBox, txtPlacementTest})
+        StudentControls::Limit(box, NameLength, false);
+    auto* email = new validatorEMail(txtEmail);
+    email->setMaxLen(ShortLength);
+    email->setControl(txtEmail);
+    StudentControls::Limit(txtNationality, ShortLength, false);
+    StudentControls::Limit(txtNote, LongLength, false);
+    StudentControls::Limit(txtTown, NameLength, true);
+    StudentControls::Limit(txtFathersJob, NameLength, true);
+    StudentControls::Limit(txtHowHear, LongLength, true);
+}
+
+void GenStudentCtrl::RegisterKeyForwarding()
+{
+    WndMessagePublisher& publisher = Publisher();
+    for (QLineEdit* box : {txtFirstName, txtSecondName, txtSurname, txtFullname})
+        publisher.AddTextBox(box);
+    for (PhoneCtrl* box : {txtPhonehome, txtPhoneMather, txtFatherPhone})
+        publisher.AddPhoneCtrl(box);
+    publisher.AddTextBox(txtPlacementTest);
+    publisher.AddTextBox(txtNote);
+    for (QLineEdit* box : {txtEmail, txtPOBox, txtTown})
+        publisher.AddTextBox(box);
+    publisher.AddPhoneCtrl(txtFax);
+    publisher.AddTextBox(txtNationality);
+    publisher.AddDTPicker(txtDOB);
+    publisher.AddListView(lstClasses);
+    publisher.AddTextBox(txtFathersJob);
+    publisher.AddTextBox(txtHowHear);
+    for (QPushButton* button : {btnPicture, btnClass, btnRemoveClass})
+        publisher.AddButton(button);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             txtFirstName, txtSecondName, txtSurname, txtFullname, txtPhonehome, txtPhoneMather, txtFatherPhone,
+             txtPlacementTest, txtNote, txtEmail, txtTown, txtPOBox, txtFax, txtNationality, chkDOB, txtDOB,
+             txtFathersJob, txtHowHear, btnPicture, btnClass, btnRemoveClass})
+        ScrollIntoViewOnFocus(field);
+}
+
+void GenStudentCtrl::FillFields()
+{
+    try {
+        ::Student& student = *m_student;
+        const std::shared_ptr<DubaiStudent> extended = student.DubaiStudent();
+        txtFirstName->setText(student.FirstName());
+        txtSurname->setText(student.Surname());
+        txtTown->setText(student.Town());
+        txtSecondName->setText(extended->m_SecondName);
+        txtFullname->setText(extended->m_FullName);
+        txtPhonehome->setText(student.PhoneHome());
+        txtFatherPhone->setText(extended->m_PhoneFather);
+        txtPhoneMather->setText(extended->m_PhoneMather);
+        txtPlacementTest->setText(extended->m_PlacementTest);
+        txtNote->setPlainText(extended->m_Note);
+        // A stored address longer than the box takes is shown whole, so that a save never cuts it.
+        txtEmail->setText(student.Email());
+        txtPOBox->setText(extended->m_POBox);
+        txtFax->setText(extended->m_Fax);
+        txtNationality->setText(extended->m_Nationality);
+        ShowDateOfBirth(extended->m_DOB);
+        txtFathersJob->setText(extended->FathersJob);
+        txtHowHear->setText(extended->HowHear);
+        if (student.Picture())
+            ModuleStart::FitPictureToImage(picStudent, QPixmap::fromImage(QImage::fromData(*student.Picture())));
+        else
+            picStudent->clear();
+        FillClasses();
+    } catch (...) {
+        // The page never shows the previous student's inputs under a student it failed to show.
+        ClearFields();
+        throw;
+    }
+}
+
+void GenStudentCtrl::CopyFields()
+{
+    ::Student& student = *m_student;
+    const std::shared_ptr<DubaiStudent> extended = student.DubaiStudent();
+    student.setFirstName(txtFirstName->text());
+    student.setSurname(txtSurname->text());
+    student.setTown(txtTown->text());
+    extended->m_SecondName = txtSecondName->text();
+    extended->m_FullName = txtFullname->text();
+    student.setPhoneHome(txtPhonehome->text());
+    extended->m_PhoneFather = txtFatherPhone->text();
+    extended->m_PhoneMather = txtPhoneMather->text();
+    extended->m_PlacementTest = txtPlacementTest->text();
+    extended->m_Note = txtNote->toPlainText();
+    student.setEmail(txtEmail->text());
+    extended->m_POBox = txtPOBox->text();
+    extended->m_Fax = txtFax->text();
+    extended->m_Nationality = txtNationality->text();
+    extended->m_DOB = DateOfBirth();
+    extended->FathersJob = txtFathersJob->text();
+    extended->HowHear = txtHowHear->text();
+}
+
+void GenStudentCtrl::ClearFields()
+{
+    for (QLineEdit* box : {txtFirstName, txtSecondName, txtSurname, txtFullname, txtPlacementTest, txtEmail, txtTown,
+                           txtPOBox, txtNationality, txtFathersJob, txtHowHear})
+        box->clear();
+    txtNote->clear();
+    for (PhoneCtrl* box : {txtPhonehome, txtPhoneMather, txtFatherPhone, txtFax})
+        box->setText(QString());
+    ShowDateOfBirth(0);
+    picStudent->clear();
+    lstClasses->clear();
+    btnClass->setEnabled(true);
+    btnRemoveClass->setEnabled(false);
+}
+
+void GenStudentCtrl::FillClasses()
+{
+    lstClasses->clear();
+    const std::shared_ptr<ClassStudentDataCollection> marks = m_student->ClassStudentDataCollection();
+    for (const std::shared_ptr<Class>& studentClass : m_student->Classes()) {
+        const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), studentClass->id());
+        auto* row = new QTreeWidgetItem(lstClasses);
+        row->setText(ClassColumn, studentClass->ToString());
+        row->setText(MarksColumn, QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2));
+        row->setText(CertificateColumn, QString::number(entry->CertNo));
+    }
+    btnClass->setEnabled(true);
+    btnRemoveClass->setEnabled(lstClasses->topLevelItemCount() > 0);
+}
+
+void GenStudentCtrl::ShowDateOfBirth(double dayNumber)
+{
+    const bool known = dayNumber != 0;
+    chkDOB->setChecked(known);
+    txtDOB->setEnabled(known);
+    txtDOB->setDate(known ? DayNumber::ToDate(dayNumber) : DayNumber::ToDate(ModuleStart::Now()));
+}
+
+double GenStudentCtrl::DateOfBirth() const
+{
+    return chkDOB->isChecked() ? DayNumber::FromDate(txtDOB->date()) : 0;
+}
+
+void GenStudentCtrl::EnrollIntoClass()
+{
+    ErrorManager::instance().HandleErrorsOf([this] {
+        UpdateData(true);
+        std::vector<qint32> enrolled;
+        for (const std::shared_ptr<Class>& studentClass : m_student->Classes())
+            enrolled.push_back(studentClass->id());
+        if (std::shared_ptr<Class> chosen = ModuleActionHelper::SelectClass(m_owner, ClassViewerData::Chooser, ClassViewerData::RunningOrComing, enrolled)) {
+            m_student->AddClass(std::move(chosen));
+            UpdateData(false);
+        }
+    });
+}
+
+void GenStudentCtrl::RemoveClass()
+{
+    ErrorManager::instance().HandleErrorsOf([this] {
+        const int index = lstClasses->indexOfTopLevelItem(lstClasses->currentItem());
+        if (index < 0 || !lstClasses->currentItem()->isSelected()) {
+            MessageBox::Show(QStringLiteral("You need to select any class before removing"), MessageBox::Buttons::Ok,
+                             MessageBox::Icon::None, ProductInfo::Name, m_owner);
+            return;
+        }
+        Student::ClassCollection& classes = m_student->Classes();
+        if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + classes[index]->ToString()
+                                       + QStringLiteral("' ?")))
+            return;
+        UpdateData(true);
+        classes.erase(classes.begin() + index);
+        UpdateData(false);
+    });
+}
+
+void GenStudentCtrl::AddPicture()
+{
+    ErrorManager::instance().HandleErrorsOf([this] {
+        UpdateData(true);
+        const QString path = FileDialog::GetOpenFileName(
+            m_owner, QStringLiteral("Select student's picture"),
+            QStringLiteral("All files (*.*);;Jpg files (*.jpg);;Bmp files (*.bmp)"));
+        if (path.isEmpty())
+            return;
+        m_student->setPicture(StudentPictureFile::Read(path));
+        UpdateData(false);
+    });
+}
+
+void GenStudentCtrl::ApplyLanguage()
+{
+    StudentControls::ApplyCaptions(
+        m_texts, Section,
+        {{labTitle, QStringLiteral("ctrl_title"), QStringLiteral(" Student")},
+         {labFirstName, QStringLiteral("firstname"), QStringLiteral("First Name")},
+         {labSecondName, QStringLiteral("secondname"), QStringLiteral("Second Name")},
+         {labSurname, QStringLiteral("familyname"), QStringLiteral("Family Name")},
+         {labFullname, QStringLiteral("fullname"), QStringLiteral("Full Name")},
+         {labPhonehome, QStringLiteral("phonehome"), QStringLiteral("Phone home")},
+         {labPhoneMather, QStringLiteral("matherphone"), QStringLiteral("Mather phone")},
+         {labFatherPhone, QStringLiteral("fatherphone"), QStringLiteral("Father phone")},
+         {labPlacementTest, QStringLiteral("placementtest"), QStringLiteral("Placement test")},
+         {labNote, QStringLiteral("note"), QStringLiteral("Note")},
+         {labEmail, QStringLiteral("email"), QStringLiteral("Email")},
+         {labTown, QStringLiteral("town"), QStringLiteral("Town")},
+         {labPOBox, QStringLiteral("pobox"), QStringLiteral("P.O. Box")},
+         {labFax, QStringLiteral("fax"), QStringLiteral("Fax")},
+         {labNationality, QStringLiteral("nationality"), QStringLiteral("Nationality")},
+         {labDOB, QStringLiteral("birthdaydate"), QStringLiteral("Birthday date")},
+         {labFathersJob, QStringLiteral("fathersjob"), QStringLiteral("Father's Job")},
+         {labHowHear, QStringLiteral("howdidyouhearaboutus"), QStringLiteral("How id you hear about us?")},
+         {btnPicture, QStringLiteral("addpicture"), QStringLiteral("Add Picture")},
+         {btnClass, QStringLiteral("enrollintoclass"), QStringLiteral("&Enroll into class")},
+         {btnRemoveClass, QStringLiteral("removeclass"), QStringLiteral("&Remove class")}},
+        findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    QTreeWidgetItem* header = lstClasses->headerItem();
+    header->setText(ClassColumn, m_texts.Text(Section, QStringLiteral("list_classes"), QStringLiteral("Classes")));
+    header->setText(MarksColumn, m_texts.Text(Section, QStringLiteral("list_finalmarks"), QStringLiteral("Final marks")));
+    header->setText(CertificateColumn,
+                    m_texts.Text(Section, QStringLiteral("list_certificate"), QStringLiteral("Certif.no")));
+    LayOut();
+}

@@ -1,0 +1,311 @@
+#include "ActionEditClass.h"
+#include "ActionManager.h"
+#include "ClassWindowsFixture.h"
+#include "DayNumber.h"
+#include "SelectClassesData.h"
+#include "Settings.h"
+#include "WorkbookFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ClassDialogTest : public ClassWindowsFixture {
+protected:
+    ClassDialogTest()
+    {
+        execute("insert into ClassLevels ([level], [name]) values (0, 'Alpha'), (1, 'Beta'), (2, 'Gamma')");
+        registerTeachers({{7, "Ann", "Lee"}, {9, "Bo", "Kim"}});
+        execute("insert into Teachers (id, firstname, surname) values (7, 'Ann', 'Lee'), (9, 'Bo', 'Kim')");
+        execute("insert into Teachers (id, firstname, surname, deleted) values (5, 'Cy', 'Old', 1)");
+    }
+
+    template <class Control>
+    static Control* control(QDialog* dialog, const char* name)
+    {
+        auto* found = dialog->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QStringList items(const QComboBox* box)
+    {
+        QStringList texts;
+        for (int index = 0; index < box->count(); ++index)
+            texts << box->itemText(index);
+        return texts;
+    }
+
+    static void choose(QDialog* dialog, const char* box, const QString& text)
+    {
+        auto* combo = control<QComboBox>(dialog, box);
+        combo->setCurrentIndex(combo->findText(text));
+    }
+
+    static void click(QDialog* dialog, const char* button)
+    {
+        QTest::mouseClick(control<QAbstractButton>(dialog, button), Qt::LeftButton);
+    }
+
+    static std::shared_ptr<Class> loaded(qint32 id)
+    {
+        auto request = std::make_shared<SelectClassesData>();
+        request->flt = 1;
+        ActionManager::instance().Execute("Fill Classes DB", Variant::FromObject(request));
+        for (const auto& record : request->col) {
+            if (record->id() == id)
+                return record;
+        }
+        return nullptr;
+    }
+
+    void edit(const std::shared_ptr<Class>& record)
+    {
+        auto* command = dynamic_cast<ActionEditClass*>(ActionManager::instance().action("Edit Class"));
+        command->setParentForm(&owner);
+        command->Execute(Variant::FromObject(record));
+    }
+
+    void newClass() { ActionManager::instance().Execute("New Class", Variant::FromObject<QWidget*>(&owner)); }
+
+    static const char* const StoredColumns;
+
+    QWidget owner;
+};
+
+const char* const ClassDialogTest::StoredColumns =
+    "select level, codecollege, codeschool, [start], [end], idteacher, days from Classes";
+
+}
+
+TEST_F(ClassDialogTest, ANewClassStartsTodayAndStoresWhatTheUserEntered)
+{
+    useLanguageFile("class.eng", "English");
+    dialogs.queue([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), "FormNewClass");
+        EXPECT_EQ(dialog->parentWidget(), &owner);
+        EXPECT_EQ(dialog->windowTitle(), "New Class");
+        EXPECT_EQ(control<QDateEdit>(dialog, "txtStart")->date(), Today);
+        EXPECT_EQ(control<QDateEdit>(dialog, "txtEnd")->date(), Today.addDays(1));
+        EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpStartTime")->time(), QTime(18, 0));
+        EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpEndTime")->time(), QTime(21, 0));
+        EXPECT_EQ(items(control<QComboBox>(dialog, "cmbNames")), (QStringList{"Gamma", "Beta", "Alpha"}));
+        EXPECT_EQ(control<QComboBox>(dialog, "cmbNames")->currentIndex(), -1);
+        EXPECT_EQ(items(control<QComboBox>(dialog, "txtTeacher")), (QStringList{"Ann Lee", "Bo Kim"}));
+        EXPECT_EQ(control<QComboBox>(dialog, "txtTeacher")->currentIndex(), -1);
+        EXPECT_EQ(control<QLineEdit>(dialog, "txtSchoolCode")->text(), "");
+        EXPECT_EQ(control<QLineEdit>(dialog, "txtDays")->text(), "");
+
+        choose(dialog, "cmbNames", "Beta");
+        DialogScripts::Type(dialog, "txtSchoolCode", "S-5");
+        choose(dialog, "txtTeacher", "Bo Kim");
+        dialogs.queue([](QDialog* picker) {
+            EXPECT_EQ(picker->objectName(), "FormDays");
+            QTest::mouseClick(picker->findChild<QAbstractButton*>("cnkDays3"), Qt::LeftButton);
+            QTest::mouseClick(picker->findChild<QAbstractButton*>("cnkDays0"), Qt::LeftButton);
+            DialogScripts::Click(picker, "btnOK");
+        });
+        click(dialog, "btnDays");
+        EXPECT_EQ(control<QLineEdit>(dialog, "txtDays")->text(), "Mon-Thu");
+        control<QDateTimeEdit>(dialog, "dtpStartTime")->setTime(QTime(9, 30));
+        control<QDateTimeEdit>(dialog, "dtpEndTime")->setTime(QTime(11, 15));
+        click(dialog, "btnSave");
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    newClass();
+
+    EXPECT_EQ(dialogs.shown(), (QStringList{"FormNewClass", "FormDays"}));
+    EXPECT_EQ(rows(StoredColumns), Lines{QStringLiteral("Beta||S-5|%1|%2|9|Mon-Thu")
+                                              .arg(day(0))
+                                              .arg(day(1))
+                                              .toStdString()});
+    const auto stored = loaded(std::stoi(rows("select max(id) from Classes").front()));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(DayNumber::ToDateTime(stored->TimeStart()).time(), QTime(9, 30));
+    EXPECT_EQ(DayNumber::ToDateTime(stored->TimeEnd()).time(), QTime(11, 15));
+    EXPECT_EQ(stored->TeacherName(), "Bo Kim");
+}
+
+TEST_F(ClassDialogTest, ARefusedSaveIsReportedAndKeepsTheDialogOpenWithTheEntries)
+{
+    dialogs.queue([&](QDialog* dialog) {
+        dialog->show();
+        dialogs.queue([](QDialog* picker) { DialogScripts::Click(picker, "btnCancel"); });
+        click(dialog, "btnDays");
+        EXPECT_EQ(control<QLineEdit>(dialog, "txtDays")->text(), "") << "a cancelled picker changes nothing";
+        control<QDateEdit>(dialog, "txtEnd")->setDate(Today.addDays(3));
+        click(dialog, "btnSave");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(boxes.prompts(),
+                  QStringList{"Error: Not enough information.\nEnter 'Level', 'School Code' and 'College Code'.\n"
+                              "Send bug report now?"});
+        DialogScripts::Type(dialog, "txtSchoolCode", "S-1");
+        click(dialog, "btnSave");
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    newClass();
+    EXPECT_EQ(rows(StoredColumns),
+              Lines{QStringLiteral("||S-1|%1|%2|0|").arg(day(0)).arg(day(3)).toStdString()});
+}
+
+TEST_F(ClassDialogTest, ATitleOrTeacherNoLongerListedIsKeptUnlessTheUserPicksAnother)
+{
+    const qint32 id = storeClass("Retired title", -3, 30, 5);
+    const struct {
+        const char* name;
+        std::function<void(QDialog*)> change;
+        std::string stored;
+    } cases[] = {
+        {"kept", [](QDialog*) {}, "Retired title|5"},
+        {"others picked",
+         [](QDialog* dialog) {
+             choose(dialog, "cmbNames", "Alpha");
+             choose(dialog, "txtTeacher", "Ann Lee");
+         },
+         "Alpha|7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("update Classes set level = 'Retired title', idteacher = 5 where id = %1").arg(id));
+        const auto record = loaded(id);
+        dialogs.queue([&](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Class Retired title");
+            EXPECT_EQ(control<QComboBox>(dialog, "cmbNames")->currentText(), "Retired title");
+            EXPECT_EQ(control<QComboBox>(dialog, "txtTeacher")->currentText(), "(no longer listed)");
+            EXPECT_EQ(control<QLineEdit>(dialog, "txtSchoolCode")->text(), "S-Retired title");
+            EXPECT_EQ(control<QLineEdit>(dialog, "txtDays")->text(), "Mon-Wed");
+            EXPECT_EQ(control<QDateEdit>(dialog, "txtStart")->date(), Today.addDays(-3));
+            c.change(dialog);
+            click(dialog, "btnSave");
+        });
+        edit(record);
+        EXPECT_EQ(rows(QStringLiteral("select level, idteacher from Classes where id = %1").arg(id)), Lines{c.stored});
+    }
+}
+
+TEST_F(ClassDialogTest, CloseStoresNothingAndLeavesTheClassAsItWas)
+{
+    const qint32 id = storeClass("Beta", -3, 30, 7);
+    const auto record = loaded(id);
+    const Lines before = rows(StoredColumns);
+    dialogs.queue([](QDialog* dialog) {
+        choose(dialog, "cmbNames", "Gamma");
+        DialogScripts::Type(dialog, "txtSchoolCode", "changed");
+        click(dialog, "btnCancel");
+    });
+    edit(record);
+    EXPECT_EQ(rows(StoredColumns), before);
+    EXPECT_EQ(record->level(), "Beta");
+    EXPECT_EQ(record->SchoolCode(), "S-Beta");
+    EXPECT_EQ(record->TeacherName(), "Ann Lee");
+}
+
+TEST_F(ClassDialogTest, TheTitleButtonRefillsTheTitlesAndSelectsTheChosenOne)
+{
+    const qint32 id = storeClass("Beta", -3, 30, 7);
+    dialogs.queue([&](QDialog* dialog) {
+        choose(dialog, "cmbNames", "Alpha");
+        dialogs.queue([](QDialog* chooser) {
+            EXPECT_EQ(chooser->objectName(), "FormSelectClassLevels");
+            execute("insert into ClassLevels ([level], [name]) values (3, 'Delta')");
+            chooser->findChild<QAction*>("ref")->trigger();
+            auto* list = chooser->findChild<QListWidget*>("lstLevels");
+            list->setCurrentItem(list->findItems("Delta", Qt::MatchExactly).first());
+            DialogScripts::Click(chooser, "btnSelect");
+        });
+        click(dialog, "btnSelectLevel");
+        EXPECT_EQ(items(control<QComboBox>(dialog, "cmbNames")), (QStringList{"Delta", "Gamma", "Beta", "Alpha"}));
+        EXPECT_EQ(control<QComboBox>(dialog, "cmbNames")->currentText(), "Delta");
+
+        dialogs.queue([](QDialog* chooser) { DialogScripts::Click(chooser, "btnCancel"); });
+        click(dialog, "btnSelectLevel");
+        EXPECT_EQ(control<QComboBox>(dialog, "cmbNames")->currentText(), "Beta") << "the class's own title again";
+        click(dialog, "btnCancel");
+    });
+    edit(loaded(id));
+}
+
+TEST_F(ClassDialogTest, PrintShowsWhatTheDialogHoldsStoredOrNot)
+{
+    WorkbookFolder folder;
+    const qint32 id = storeClass("Beta", -3, 30, 7);
+    const auto record = loaded(id);
+    dialogs.queue([](QDialog* dialog) {
+        DialogScripts::Type(dialog, "txtSchoolCode", "unsaved");
+        click(dialog, "btnPrint");
+        click(dialog, "btnCancel");
+    });
+    edit(record);
+    ASSERT_EQ(folder.opened().size(), 1);
+    const WorkbookReadBack book(folder.opened()[0]);
+    EXPECT_EQ(book.cell("B2")["value"], "unsaved");
+    EXPECT_EQ(book.cell("B6")["value"], "Beta");
+    EXPECT_EQ(book.cell("B7")["value"], "Ann Lee");
+    EXPECT_EQ(record->SchoolCode(), "unsaved") << "the class keeps what was printed";
+    EXPECT_EQ(rows(QStringLiteral("select codeschool from Classes where id = %1").arg(id)), Lines{"S-Beta"});
+}
+
+TEST_F(ClassDialogTest, TheLanguageFileGivesTheTextsAndItsDirection)
+{
+    const struct {
+        const char* language;
+        const char* file;
+        QString caption;
+        QString label;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"English", "class.eng", "New Class", "Class name", Qt::LeftToRight},
+        {"Arabic", "class.ara", "صف جديد", "اسم الصف", Qt::RightToLeft},
+        {"English", nullptr, "New Class", "Class name", Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QFile::remove(filePath("lang/class.eng"));
+        if (c.file)
+            useLanguageFile(c.file, c.language);
+        else
+            Settings::instance().setLanguageUsed(c.language);
+        dialogs.queue([&](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), c.caption);
+            EXPECT_EQ(control<QLabel>(dialog, "labName")->text(), c.label);
+            EXPECT_EQ(dialog->layoutDirection(), c.direction);
+            click(dialog, "btnCancel");
+        });
+        newClass();
+    }
+}
+
+TEST_F(ClassDialogTest, EnterInTheBoxesMovesToTheNextBoxOrButtonInsteadOfSaving)
+{
+    dialogs.queue([](QDialog* dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        const struct {
+            const char* from;
+            const char* to;
+        } steps[] = {{"txtSchoolCode", "txtTeacher"}, {"txtTeacher", "txtDays"}, {"txtEnd", "btnSave"}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.from);
+            QWidget* box = dialog->findChild<QWidget*>(step.from);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), step.to);
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        click(dialog, "btnCancel");
+    });
+    newClass();
+    EXPECT_EQ(rows("select count(*) from Classes"), Lines{"0"});
+}

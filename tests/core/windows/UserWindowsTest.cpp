@@ -1,0 +1,272 @@
+#include "DialogScripts.h"
+#include "Command.h"
+#include "FormUsers.h"
+#include "MessageBoxRecorder.h"
+#include "PasswordHash.h"
+#include "ProgramFolderFixture.h"
+#include "RecordSetWrapper.h"
+#include "CoreSchema.h"
+#include "UpgradedDatabase.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+using Answer = MessageBox::Answer;
+
+class UserWindowsTest : public ProgramFolderFixture {
+protected:
+    UserWindowsTest()
+    {
+        UpgradedDatabase::Make(databasePath(), CoreSchema::Steps());
+        UpgradedDatabase::AddAccounts({{"head", "chief", {4}}, {"anna", "pass1", {1, 2}}});
+        UpgradedDatabase::LogIn({"head", "chief", {4}});
+    }
+
+    // The accounts as stored, in table order.
+    static std::vector<User> stored()
+    {
+        std::vector<User> users;
+        RecordSetWrapper rows(ModuleActionHelper::GetConnection().Execute("select * from ST"));
+        for (; rows.Ready(); rows.MoveNext())
+            users.push_back(SecurityManager::instance().GGGGGG(rows.Value(0).toText()));
+        return users;
+    }
+
+    static QStringList storedLogins()
+    {
+        QStringList logins;
+        for (const User& user : stored())
+            logins << user.Login;
+        return logins;
+    }
+
+    static std::optional<User> storedUser(const QString& login)
+    {
+        for (const User& user : stored()) {
+            if (user.Login == login)
+                return user;
+        }
+        return std::nullopt;
+    }
+
+    static QStringList texts(const QListWidget* list)
+    {
+        QStringList result;
+        for (int row = 0; row < list->count(); ++row)
+            result << list->item(row)->text();
+        return result;
+    }
+
+    static QListWidget* list(const FormUsers& form, const char* name) { return form.findChild<QListWidget*>(name); }
+
+    static void click(FormUsers& form, const char* button)
+    {
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+
+    static void select(FormUsers& form, const QString& login)
+    {
+        QListWidget* users = list(form, "lstUsers");
+        const QList<QListWidgetItem*> found = users->findItems(login, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_EQ(found.size(), 1);
+        users->setCurrentItem(found.first());
+    }
+
+    // Types the new account into the new-account dialog and saves it.
+    static DialogScripts::Script newAccount(const QString& login, const QString& password, const QString& confirm)
+    {
+        return [=](QDialog* dialog) {
+            DialogScripts::Type(dialog, "txtLogin", login);
+            DialogScripts::Type(dialog, "txtPwd", password);
+            DialogScripts::Type(dialog, "txtConfirmPwd", confirm);
+            DialogScripts::Click(dialog, "btnSave");
+            if (dialog->result() != QDialog::Accepted)
+                DialogScripts::Click(dialog, "btnCancel");
+        };
+    }
+
+    // Ticks the boxes of the groups given and unticks the others, then leaves with the button.
+    static DialogScripts::Script groups(const std::vector<int>& ticked, const char* button)
+    {
+        return [=](QDialog* dialog) {
+            for (int index = 0; index < 4; ++index) {
+                auto* box = dialog->findChild<QCheckBox*>(QString("chkGroups%1").arg(index));
+                ASSERT_NE(box, nullptr);
+                box->setChecked(std::find(ticked.begin(), ticked.end(), index + 1) != ticked.end());
+            }
+            DialogScripts::Click(dialog, button);
+        };
+    }
+
+    MessageBoxRecorder boxes;
+    DialogScripts dialogs;
+};
+
+}
+
+TEST_F(UserWindowsTest, TheListShowsTheLoginsAndTheGroupsOfTheSelectedAccountButNeverAPassword)
+{
+    FormUsers form;
+    EXPECT_EQ(texts(list(form, "lstUsers")), QStringList({"head", "anna"}));
+    EXPECT_EQ(list(form, "lstUsers")->currentRow(), 0);
+    EXPECT_EQ(texts(list(form, "lstGroups")), QStringList{"Administrators"});
+    select(form, "anna");
+    EXPECT_EQ(texts(list(form, "lstGroups")), QStringList({"Guests", "Teachers"}));
+    for (const QListWidget* shown : form.findChildren<QListWidget*>()) {
+        for (const QString& text : texts(shown))
+            EXPECT_FALSE(text.contains("argon2") || text.contains("chief") || text.contains("pass1"));
+    }
+    EXPECT_EQ(form.property("HelpContextID").toInt(), 150);
+    EXPECT_GE(form.width(), 334);
+    EXPECT_GE(form.height(), 334);
+}
+
+TEST_F(UserWindowsTest, AnAccountIsAddedInTheGuestsGroupWithItsPasswordHashed)
+{
+    const struct {
+        const char* name;
+        QString login;
+        QString password;
+        QString confirm;
+        QString refusal;
+        QString storedLogin;
+    } cases[] = {
+        {"a new login", "maria", "abc12", "abc12", "", "maria"},
+        {"a login differing only in case", "Anna", "xyz", "xyz", "", "Anna"},
+        {"an empty login", "", "12345", "12345", "", ""},
+        {"a longer login and password are cut", "christopher1", "secret", "secret", "", "christophe"},
+        {"an empty password", "omar", "", "", "Error: The password shouldn't be empty", ""},
+        {"a confirmation that differs", "omar", "abc", "abd", "Error: The passwords are different", ""},
+        {"a login already listed", "head", "abc", "abc", "Error: The user with the same login already exists", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<User> before = stored();
+        const std::size_t boxesBefore = boxes.shown().size();
+        FormUsers form;
+        dialogs.queue(newAccount(c.login, c.password, c.confirm));
+        click(form, "btnNewUser");
+        EXPECT_EQ(dialogs.shown().last(), "FormNewUser");
+        const QStringList prompts = boxes.prompts().mid(boxesBefore);
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(prompts.size(), 1);
+            EXPECT_TRUE(prompts[0].startsWith(c.refusal)) << qPrintable(prompts[0]);
+            EXPECT_EQ(stored().size(), before.size());
+            continue;
+        }
+        EXPECT_TRUE(prompts.isEmpty());
+        ASSERT_EQ(stored().size(), before.size() + 1);
+        const User added = stored().back();
+        EXPECT_EQ(added.Login, c.storedLogin);
+        EXPECT_EQ(added.MemberOf, std::vector<qint32>{1});
+        EXPECT_NE(added.Password, c.password.left(5));
+        EXPECT_TRUE(PasswordHash::Matches(added.Password, c.password.left(5)));
+        EXPECT_TRUE(texts(list(form, "lstUsers")).contains(added.Login));
+        ModuleActionHelper::GetConnection().Execute("delete from ST where rowid = (select max(rowid) from ST)");
+    }
+}
+
+TEST_F(UserWindowsTest, GroupsAreChangedByReplacingTheRowInOneTransaction)
+{
+    const struct {
+        const char* name;
+        std::vector<int> ticked;
+        const char* button;
+        std::vector<qint32> groups;
+        QStringList shown;
+    } cases[] = {
+        {"new groups", {2, 3}, "btnSave", {2, 3}, {"Teachers", "Secretaries"}},
+        {"Close after ticking", {4}, "btnCancel", {2, 3}, {"Teachers", "Secretaries"}},
+        {"no group at all", {}, "btnSave", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormUsers form;
+        select(form, "anna");
+        dialogs.queue(groups(c.ticked, c.button));
+        click(form, "btnAddGroup");
+        EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));
+        ASSERT_TRUE(storedUser("anna").has_value());
+        EXPECT_EQ(storedUser("anna")->MemberOf, c.groups);
+        EXPECT_TRUE(PasswordHash::Matches(storedUser("anna")->Password, "pass1"));
+        select(form, "anna");
+        EXPECT_EQ(texts(list(form, "lstGroups")), c.shown);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(UserWindowsTest, AGroupChangeThatFailsIsRolledBackWithoutAReport)
+{
+    ModuleActionHelper::GetConnection().Execute(
+        "create trigger refuse_accounts before insert on ST begin select raise(abort, 'refused'); end");
+    FormUsers form;
+    select(form, "anna");
+    dialogs.queue(groups({4}, "btnSave"));
+    click(form, "btnAddGroup");
+    ASSERT_TRUE(storedUser("anna").has_value());
+    EXPECT_EQ(storedUser("anna")->MemberOf, std::vector<qint32>({1, 2}));
+    EXPECT_EQ(texts(list(form, "lstGroups")), QStringList({"Administrators"}));
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(UserWindowsTest, AnAccountWithAnUnknownGroupCannotBeGivenGroups)
+{
+    UpgradedDatabase::AddAccounts({{"odd", "x", {7}}});
+    FormUsers form;
+    select(form, "odd");
+    click(form, "btnAddGroup");
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(dialogs.shown().contains("FormGroups"));
+    EXPECT_EQ(storedUser("odd")->MemberOf, std::vector<qint32>{7});
+}
+
+TEST_F(UserWindowsTest, DeletingAsksTwiceAndNeverDeletesTheLoggedInAccount)
+{
+    const struct {
+        const char* name;
+        QString login;
+        std::vector<Answer> answers;
+        QStringList asked;
+        bool deleted;
+    } cases[] = {
+        {"No to the first question", "anna", {Answer::No}, {"Do you want to delete 'anna'?"}, false},
+        {"No to the second", "anna", {Answer::Yes, Answer::No}, {"Do you want to delete 'anna'?", "Are you sure?"},
+         false},
+        {"the logged-in account", "head", {Answer::Yes, Answer::Yes},
+         {"Do you want to delete 'head'?", "Are you sure?", "You can't delete current logged in user."}, false},
+        {"Yes to both", "anna", {Answer::Yes, Answer::Yes}, {"Do you want to delete 'anna'?", "Are you sure?"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxesBefore = boxes.shown().size();
+        for (const Answer answer : c.answers)
+            boxes.queueAnswer(answer);
+        FormUsers form;
+        select(form, c.login);
+        click(form, "Command1");
+        EXPECT_EQ(boxes.prompts().mid(boxesBefore), c.asked);
+        EXPECT_EQ(storedLogins().contains(c.login), !c.deleted);
+        EXPECT_EQ(texts(list(form, "lstUsers")).contains(c.login), !c.deleted);
+    }
+    EXPECT_EQ(boxes.shown().back().icon, MessageBox::Icon::Question);
+    EXPECT_EQ(boxes.shown()[boxes.shown().size() - 3].icon, MessageBox::Icon::Critical);
+}
+
+TEST_F(UserWindowsTest, WithNoAccountBothListsAreEmptyAndNothingCanBeChangedOrDeleted)
+{
+    ModuleActionHelper::GetConnection().Execute("delete from ST");
+    FormUsers form;
+    EXPECT_EQ(list(form, "lstUsers")->count(), 0);
+    EXPECT_EQ(list(form, "lstGroups")->count(), 0);
+    const qsizetype dialogsBefore = dialogs.shown().size();
+    click(form, "btnAddGroup");
+    click(form, "Command1");
+    EXPECT_EQ(dialogs.shown().size(), dialogsBefore);
+    EXPECT_TRUE(boxes.shown().empty());
+}

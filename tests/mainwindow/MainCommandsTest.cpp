@@ -1,0 +1,322 @@
+#include "DialogScripts.h"
+#include "ActionManager.h"
+#include "AppError.h"
+#include "FileDialog.h"
+#include "FormManager.h"
+#include "IAction.h"
+#include "MainCommands.h"
+#include "MainMenus.h"
+#include "MainWindowFixture.h"
+#include "ProductInfo.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+// Stands for a command another subsystem registers: it records that it ran and with what.
+class RecordingCommand : public IAction {
+public:
+    RecordingCommand(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
+    QString name() const override { return m_name; }
+    void setName(const QString&) override {}
+    void Execute(Variant par) override
+    {
+        const bool owned = par.holds<QWidget*>() && par.object<QWidget*>() != nullptr;
+        m_log << m_name + (owned ? " (owned)" : par.isEmpty() ? " (nothing)" : " (other)");
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+const QStringList RecordedCommands = {"New Teacher", "Show Students", "Report Score", "Report Exam",
+                                      "ActionReportCanceledSessions", "ActionReportTempTutors",
+                                      "ActionReportStudentsInfo"};
+
+// What running a menu item or list entry led to, in the order it happened.
+struct Outcome {
+    QStringList commands;
+    QStringList dialogs;
+    QStringList pages;
+    QStringList boxes;
+    QList<qint32> helpTopics;
+    QStringList forms;
+    bool exitRequested = false;
+};
+
+class MainCommandsTest : public MainWindowFixture {
+protected:
+    MainCommandsTest()
+    {
+        UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
+        UpgradedDatabase::AddAccounts(
+            {{"guest", "g1", {1}}, {"teacher", "t2", {2}}, {"secretary", "s3", {3}}, {"head", "h4", {4}}});
+    }
+
+    ~MainCommandsTest() override { FormManager::instance().RegisterForm("FormStudent", nullptr); }
+
+    void loadWindow()
+    {
+        form = std::make_unique<MainForm>();
+        // Records what the main window asks of the student card instead of opening it.
+        FormManager::instance().RegisterForm("FormStudent", [this](const Variant& owner, const Variant& student,
+                                                                   const Variant&, const Variant&) {
+            opened << QString("FormStudent") + (owner.object<QWidget*>() == form.get() ? " (owned)" : "")
+                          + (student.isEmpty() ? " (blank)" : "");
+        });
+        // Stand-ins only for the commands whose subsystems have not joined the program yet.
+        for (const QString& name : RecordedCommands) {
+            if (!ActionManager::instance().action(name))
+                ActionManager::instance().Add(std::make_unique<RecordingCommand>(name, commands));
+        }
+    }
+
+    void logInWithGroup(qint32 group)
+    {
+        static const char* const logins[] = {"guest", "teacher", "secretary", "head"};
+        static const char* const passwords[] = {"g1", "t2", "s3", "h4"};
+        UpgradedDatabase::LogIn({logins[group - 1], passwords[group - 1], {group}});
+    }
+
+    Outcome run(const std::function<void()>& action)
+    {
+        commands.clear();
+        opened.clear();
+        const qsizetype dialogsBefore = dialogs.shown().size();
+        const qsizetype pagesBefore = boxes.openedPages().size();
+        const std::size_t boxesBefore = boxes.shown().size();
+        const std::size_t helpBefore = helpShown.size();
+        ModuleStart::ExitRequested = false;
+        action();
+        Outcome outcome;
+        outcome.commands = commands;
+        outcome.dialogs = dialogs.shown().mid(dialogsBefore);
+        outcome.pages = boxes.openedPages().mid(pagesBefore);
+        for (std::size_t index = boxesBefore; index < boxes.shown().size(); ++index)
+            outcome.boxes << boxes.shown()[index].prompt.section('\n', 0, 0);
+        for (std::size_t index = helpBefore; index < helpShown.size(); ++index)
+            outcome.helpTopics << helpShown[index].context;
+        outcome.forms = opened;
+        outcome.exitRequested = ModuleStart::ExitRequested;
+        return outcome;
+    }
+
+    void clickEntry(const QString& key)
+    {
+        QListWidget* list = commandList(*form);
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() == key) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << qPrintable(key);
+    }
+
+    std::unique_ptr<MainForm> form;
+    QStringList commands;
+    QStringList opened;
+};
+
+enum Effect { Command, Dialog, Page, Help, Form, Exit, Nothing };
+
+struct ItemCase {
+    const char* item;
+    const char* entry; // the command-list key that runs the same work, if any
+    qint32 group;      // the group asked for, 0 for none
+    Effect effect;
+    QString target;
+};
+
+const ItemCase ItemCases[] = {
+    {"mnuStudent", "add student", 0, Form, "FormStudent (owned) (blank)"},
+    {"mnuClass", "add class", 3, Dialog, "FormNewClass"},
+    {"mnuTeacher", "add teacher", 0, Command, "New Teacher (owned)"},
+    {"mnuAddEmployee", "add employee", 3, Nothing, ""},
+    {"mnuAddCustomer", nullptr, 3, Nothing, ""},
+    {"mnuStudents", "students", 3, Nothing, ""},
+    {"mnuClasses", "classes", 3, Nothing, ""},
+    {"mnuTeachers", "teachers", 3, Nothing, ""},
+    {"mnuEmployees", "employees", 3, Nothing, ""},
+    {"mnuCustomers", nullptr, 3, Nothing, ""},
+    {"mnuAppointments", "appointments", 2, Nothing, ""},
+    {"mnuAlarms", "alarms", 2, Nothing, ""},
+    {"mnuSchoolInfo", nullptr, 0, Dialog, "FormSchoolInfo"},
+    {"mnuAttendance", nullptr, 3, Dialog, "FormClassList"},
+    {"mnuLanguages", nullptr, 3, Dialog, "FormSelectUiLanguage"},
+    {"mnuDbPath", nullptr, 4, Dialog, "FormDbPath"},
+    {"mnuUsers", nullptr, 4, Dialog, "FormUsers"},
+    {"mnuClassLevels", nullptr, 3, Dialog, "FormLevelReference"},
+    {"mnuRep1", nullptr, 0, Command, "Report Score (owned)"},
+    {"mnuExam", nullptr, 0, Command, "Report Exam (owned)"},
+    {"mnuRepCanceledSessions", nullptr, 0, Command, "ActionReportCanceledSessions (owned)"},
+    {"mnuTempTutors", nullptr, 0, Command, "ActionReportTempTutors (owned)"},
+    {"mnuPrintStudentsPerClass", nullptr, 3, Dialog, "FormClassList"},
+    {"mnuClassList", nullptr, 0, Nothing, ""},
+    {"mnuReportStudents", nullptr, 0, Command, "ActionReportStudentsInfo (nothing)"},
+    {"mnuStatistics", nullptr, 0, Nothing, ""},
+    {"mnuMainHelp", nullptr, 0, Help, "100"},
+    {"mnuOnWeb", nullptr, 0, Page, ProductInfo::HomePage()},
+    {"mnuTechSupport", nullptr, 0, Page, ProductInfo::SupportPage()},
+    {"mnuSayWhatYouWantToAdd", nullptr, 0, Page, ProductInfo::CustomPage()},
+    {"mnuAbout", nullptr, 0, Dialog, "FormAbout"},
+    {"mnuExit", nullptr, 0, Exit, ""},
+};
+
+void expectEffect(const Outcome& outcome, Effect effect, const QString& target)
+{
+    EXPECT_EQ(outcome.commands, effect == Command ? QStringList{target} : QStringList{});
+    EXPECT_EQ(outcome.dialogs, effect == Dialog ? QStringList{target} : QStringList{});
+    EXPECT_EQ(outcome.pages, effect == Page ? QStringList{target} : QStringList{});
+    EXPECT_EQ(outcome.helpTopics, effect == Help ? QList<qint32>{target.toInt()} : QList<qint32>{});
+    EXPECT_EQ(outcome.forms, effect == Form ? QStringList{target} : QStringList{});
+    EXPECT_EQ(outcome.exitRequested, effect == Exit);
+    EXPECT_TRUE(outcome.boxes.isEmpty()) << qPrintable(outcome.boxes.join(" | "));
+}
+
+}
+
+TEST_F(MainCommandsTest, EachMenuItemReachesItsWorkOnlyForTheGroupItAsksFor)
+{
+    loadWindow();
+    for (const ItemCase& c : ItemCases) {
+        SCOPED_TRACE(c.item);
+        if (c.group > 1) {
+            logInWithGroup(c.group - 1);
+            const Outcome refused = run([&] { item(*form, c.item)->trigger(); });
+            EXPECT_EQ(refused.boxes, QStringList{"Error: Access denied"});
+            EXPECT_TRUE(refused.commands.isEmpty() && refused.dialogs.isEmpty());
+        }
+        logInWithGroup(std::max(c.group, 1));
+        if (c.effect == Dialog)
+            dialogs.queue(DialogScripts::CloseBox());
+        expectEffect(run([&] { item(*form, c.item)->trigger(); }), c.effect, c.target);
+        if (c.effect == Exit)
+            form->show();
+    }
+}
+
+TEST_F(MainCommandsTest, ASecretaryIsRefusedTheUsersAndTheDatabasePath)
+{
+    loadWindow();
+    logInWithGroup(SecurityManager::Secretaries);
+    for (const char* name : {"mnuUsers", "mnuDbPath"}) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = run([&] { item(*form, name)->trigger(); });
+        EXPECT_EQ(outcome.boxes, QStringList{"Error: Access denied"});
+        EXPECT_TRUE(outcome.dialogs.isEmpty());
+    }
+}
+
+TEST_F(MainCommandsTest, AClickOnAnEntryRunsTheWorkOfItsMenuItem)
+{
+    loadWindow();
+    logInWithGroup(SecurityManager::Administrators);
+    for (const ItemCase& c : ItemCases) {
+        if (!c.entry)
+            continue;
+        SCOPED_TRACE(c.entry);
+        if (c.effect == Dialog)
+            dialogs.queue(DialogScripts::CloseBox());
+        expectEffect(run([&] { clickEntry(c.entry); }), c.effect, c.target);
+        EXPECT_EQ(commandList(*form)->currentItem()->data(Qt::UserRole).toString(), c.entry);
+    }
+    dialogs.queue(DialogScripts::CloseBox());
+    const Outcome find = run([&] { clickEntry("find"); });
+    expectEffect(find, Dialog, "FormSearch");
+}
+
+TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelectedOne)
+{
+    loadWindow();
+    QListWidget* list = commandList(*form);
+    list->setCurrentRow(0);
+    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).commands, QStringList{"New Teacher (owned)"});
+
+    const QPoint beside(list->viewport()->width() - 3, list->viewport()->height() - 3);
+    ASSERT_EQ(list->itemAt(beside), nullptr);
+    const Outcome emptySpace =
+        run([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside); });
+    EXPECT_TRUE(emptySpace.commands.isEmpty());
+
+    const QList<QListWidgetItem*> teacherEntry = list->findItems(QStringLiteral("*"), Qt::MatchWildcard);
+    for (QListWidgetItem* entry : teacherEntry) {
+        if (entry->data(Qt::UserRole).toString() == QLatin1String("add teacher"))
+            list->setCurrentItem(entry);
+    }
+    EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands, QStringList{"New Teacher (owned)"});
+    list->clearSelection();
+    EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands.isEmpty());
+}
+
+TEST_F(MainCommandsTest, KeysThatNoEntryCarriesRunTheirWorkOrNothing)
+{
+    QMainWindow window;
+    MainMenus menus(&window);
+    MainCommands mainCommands(&window, menus);
+    for (const QString& name : RecordedCommands)
+        ActionManager::instance().Add(std::make_unique<RecordingCommand>(name, commands));
+    logInWithGroup(SecurityManager::Guests);
+    const struct {
+        const char* key;
+        QStringList commands;
+        bool denied;
+    } cases[] = {
+        {"enrolled", {"Show Students (owned)"}, false},
+        {"customers", {}, true},
+        {"add customer", {}, true},
+        {"add appointment", {}, false},
+        {"fees", {}, false},
+        {"Students", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        commands.clear();
+        if (c.denied)
+            EXPECT_THROW(mainCommands.RunListEntry(c.key), AppError);
+        else
+            mainCommands.RunListEntry(c.key);
+        EXPECT_EQ(commands, c.commands);
+    }
+}
+
+TEST_F(MainCommandsTest, F1InTheMainWindowOpensItsHelpPageBesideTheProgram)
+{
+    loadWindow();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(helpShown.size(), 1u);
+    EXPECT_EQ(helpShown[0].context, 100);
+    EXPECT_EQ(helpShown[0].folder, folder() + "/Help");
+    EXPECT_EQ(helpShown[0].owner, form.get());
+}
+
+TEST_F(MainCommandsTest, TheDatabasePathIsStoredOnlyWhenTheDialogReportsAChange)
+{
+    loadWindow();
+    logInWithGroup(SecurityManager::Administrators);
+    const QString initial = Settings::instance().DbPath();
+    const struct {
+        const char* name;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"unchanged", initial, initial},
+        {"letter case only", initial.toUpper(), initial},
+        {"another file", "/srv/school/tfdb.mdb", "/srv/school/tfdb.mdb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.queue([&c](QDialog* dialog) {
+            DialogScripts::Type(dialog, "txtPath", c.typed);
+            DialogScripts::Click(dialog, "btnSelect");
+        });
+        item(*form, "mnuDbPath")->trigger();
+        EXPECT_EQ(Settings::instance().DbPath(), c.stored);
+    }
+    EXPECT_TRUE(ModuleActionHelper::GetConnection().IsOpen());
+}

@@ -1,0 +1,358 @@
+#include "ActionManager.h"
+#include "ActionShowStudents.h"
+#include "Class.h"
+#include "ClassCommands.h"
+#include "ClassWindowCommands.h"
+#include "ClassStudentData.h"
+#include "ClassStudentDataCollection.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "EventDispatcher.h"
+#include "FormStudentList.h"
+#include "MessageBoxRecorder.h"
+#include "Settings.h"
+#include "ModuleActionHelper.h"
+#include "ModuleStudentClass.h"
+#include "Student.h"
+#include "StudentWindowCommands.h"
+#include "StudentDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// 15 March 2023.
+constexpr double Today = 45000;
+
+class StudentListTest : public StudentDatabase {
+protected:
+    StudentListTest() : m_clock(Clock::seam(), [] { return Today + 0.5; })
+    {
+        RegisterCommands(ClassCommands::Table());
+        RegisterCommands(ClassWindowCommands::Table());
+        for (const CommandEntry& entry : StudentWindowCommands::Table()) {
+            if (entry.name == StudentWindowCommands::ShowStudents || entry.name == StudentWindowCommands::PrepareSearchSql)
+                RegisterCommands({entry});
+        }
+        execute("insert into Teachers (id, firstname, surname) values (7, 'Tom', 'Teach')");
+        running = addClass("Running", Today - 10, Today, 7);
+        coming = addClass("Coming", Today + 10, Today + 50, 7);
+        finished = addClass("Finished", Today - 100, Today - 1, 7);
+        execute("insert into Students (id, firstname, surname, phonehome) values "
+                "(1, 'Ann', 'Lee', '5000ff'), (2, 'Bob', 'O''Brien', '555_12'), (3, 'Cat \"Kit\"', 'Jackson', "
+                "'555x12'), (4, 'Dan', 'Moor', '50%off')");
+        execute("insert into Students (id, firstname, surname, deleted) values (5, 'Eve', 'Gone', 1)");
+        execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (1, %1), (1, %2), (3, %2), (4, %3)")
+                    .arg(running)
+                    .arg(finished)
+                    .arg(coming));
+    }
+    FormStudentList* showStudents()
+    {
+        ActionManager::instance().Execute("Show Students", Variant::FromObject<QWidget*>(&owner));
+        return ActionShowStudents::MainList();
+    }
+    // A search result window on every live student, as the search with no terms opens it.
+    FormStudentList* searchAll()
+    {
+        auto* window = new FormStudentList(&owner);
+        window->setWindowTitle(FormStudentList::SearchResultCaption);
+        window->setSql("select * from Students where [deleted]=false ");
+        window->show();
+        return window;
+    }
+
+    static QTreeWidget* students(QWidget* window) { return window->findChild<QTreeWidget*>("lstStudents"); }
+    static QTreeWidget* classes(QWidget* window) { return window->findChild<QTreeWidget*>("lstClasses"); }
+    // Each row as its number and first name.
+    static QStringList rowsOf(QTreeWidget* list, int second = 1)
+    {
+        QStringList rows;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            rows << list->topLevelItem(row)->text(0) + " " + list->topLevelItem(row)->text(second);
+        return rows;
+    }
+    static QString selectedName(QWidget* window)
+    {
+        const QTreeWidgetItem* row = students(window)->currentItem();
+        return row ? row->text(1) : QString();
+    }
+    static QStringList panels(QWidget* window)
+    {
+        QStringList texts;
+        for (const char* name : {"students", "enrolled", "notenrolled", "oldenrolled"})
+            texts << window->findChild<QLabel*>(name)->text();
+        return texts;
+    }
+    static void select(QWidget* window, const QString& firstName)
+    {
+        QTreeWidget* list = students(window);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->text(1) == firstName) {
+                list->setCurrentItem(list->topLevelItem(row));
+                emit list->itemClicked(list->topLevelItem(row), 0);
+                return;
+            }
+        }
+        FAIL() << "no row " << firstName.toStdString();
+    }
+
+    QWidget owner;
+    qint32 running = 0;
+    qint32 coming = 0;
+    qint32 finished = 0;
+
+private:
+    ScopedSeam<double()> m_clock;
+};
+
+TEST_F(StudentListTest, EachFilterShowsItsStudentsWithTheirFullListNumbersAndAllCounts)
+{
+    FormStudentList* list = showStudents();
+    const struct {
+        qint32 filter;
+        QStringList rows;
+    } cases[] = {
+        {FormStudentList::FilterAll, {"1 Ann", "2 Bob", "3 Cat \"Kit\"", "4 Dan"}},
+        {FormStudentList::FilterEnrolled, {"1 Ann", "4 Dan"}},
+        {FormStudentList::FilterNotEnrolled, {"2 Bob"}},
+        {FormStudentList::FilterOldEnrolled, {"3 Cat \"Kit\""}},
+    };
+    for (const auto& [filter, rows] : cases) {
+        list->setFilter(filter);
+        EXPECT_EQ(rowsOf(students(list)), rows) << filter;
+        EXPECT_EQ(panels(list), QStringList({"4 Students", "2 Enrolled", "1 Not Enrolled", "1 Old Enrolled"}));
+        EXPECT_EQ(students(list)->currentItem(), students(list)->topLevelItem(0));
+    }
+}
+
+TEST_F(StudentListTest, TheSelectedStudentsClassesShowTheirTeacherMarksAndDates)
+{
+    execute(QStringLiteral("insert into Exams (idstudent, idclass, score, score2, sertno) values (1, %1, 70, 80, 12)")
+                .arg(running));
+    FormStudentList* list = showStudents();
+    select(list, "Ann");
+    ASSERT_EQ(classes(list)->topLevelItemCount(), 2);
+    const QTreeWidgetItem* first = classes(list)->topLevelItem(0);
+    EXPECT_EQ(QStringList({first->text(0), first->text(1), first->text(2), first->text(5)}),
+              QStringList({"Running", "70/80", "12", "Tom Teach"}));
+    EXPECT_EQ(classes(list)->topLevelItem(1)->text(1), "0/0");
+    select(list, "Bob");
+    EXPECT_EQ(classes(list)->topLevelItemCount(), 0);
+}
+
+TEST_F(StudentListTest, AStudentChangeRefillsEveryListWithTheSavedDataAndReselectsById)
+{
+    FormStudentList* main = showStudents();
+    FormStudentList* search = searchAll();
+    select(main, "Cat \"Kit\"");
+    select(search, "Bob");
+    const std::shared_ptr<Student> cat = main->SelectedStudent();
+    cat->setFirstName("Catherine");
+    cat->UpdateInDB(*cat);
+    EventDispatcher::instance().FireOnStudentChanged(cat->id());
+    for (FormStudentList* list : {main, search}) {
+        EXPECT_EQ(rowsOf(students(list)), QStringList({"1 Ann", "2 Bob", "3 Catherine", "4 Dan"}));
+        EXPECT_EQ(selectedName(list), "Catherine");
+    }
+
+    execute("update Students set [deleted]=1 where id=3");
+    EventDispatcher::instance().FireOnStudentChanged(3);
+    // A search result numbers by place among the live students, which Cat no longer is.
+    EXPECT_EQ(rowsOf(students(search)), QStringList({"1 Ann", "2 Bob", "3 Dan"}));
+    EXPECT_EQ(selectedName(search), "Ann");
+}
+
+TEST_F(StudentListTest, MarksAreSavedOnceAndRepaintOnlyTheListShowingThatStudent)
+{
+    FormStudentList* main = showStudents();
+    select(main, "Ann");
+    const std::shared_ptr<Student> ann = main->SelectedStudent();
+    const auto setMarks = [&](qint16 mark) {
+        ann->ClassStudentDataCollection()->Find(1, running)->Mark1 = mark;
+    };
+    setMarks(50);
+    ModuleStudentClass::SaveStudentMarks(*ann);
+    int writes = 0;
+    ModuleActionHelper::GetConnection().setStatementHook([&](const QString& sql) {
+        writes += sql.contains("Exams", Qt::CaseInsensitive) && !sql.trimmed().startsWith("select", Qt::CaseInsensitive);
+    });
+    setMarks(60);
+    EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
+    const int writesWithOneList = writes;
+
+    FormStudentList* search = searchAll();
+    select(search, "Dan");
+    classes(search)->topLevelItem(0)->setText(6, "untouched");
+    writes = 0;
+    setMarks(70);
+    EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
+    ModuleActionHelper::GetConnection().setStatementHook({});
+
+    EXPECT_GT(writesWithOneList, 0);
+    EXPECT_EQ(writes, writesWithOneList);
+    EXPECT_EQ(rows(QStringLiteral("select score from Exams where idstudent=1 and idclass=%1 and [deleted]=false").arg(running)),
+              Lines({"70"}));
+    EXPECT_EQ(classes(main)->topLevelItem(0)->text(1), "70/0");
+    EXPECT_EQ(classes(search)->topLevelItem(0)->text(6), "untouched");
+}
+
+TEST_F(StudentListTest, DeleteAsksTwiceAndMarksOnlyAfterTwoYes)
+{
+    const struct {
+        std::vector<MessageBox::Answer> answers;
+        bool deleted;
+    } cases[] = {
+        {{MessageBox::Answer::No}, false},
+        {{MessageBox::Answer::Yes, MessageBox::Answer::No}, false},
+        {{MessageBox::Answer::Yes, MessageBox::Answer::Yes}, true},
+    };
+    FormStudentList* list = showStudents();
+    for (const auto& [answers, deleted] : cases) {
+        MessageBoxRecorder boxes;
+        for (MessageBox::Answer answer : answers)
+            boxes.queueAnswer(answer);
+        select(list, "Bob");
+        QTest::keyClick(students(list), Qt::Key_Delete);
+        QStringList expected = {"Do you want to delete 'Bob O'Brien' ?", "Are you sure?"};
+        EXPECT_EQ(boxes.prompts(), expected.mid(0, static_cast<int>(answers.size())));
+        EXPECT_EQ(rows("select [deleted] from Students where id=2"), Lines({deleted ? "1" : "0"}));
+        EXPECT_EQ(rowsOf(students(list)).contains("2 Bob"), !deleted);
+    }
+    EXPECT_EQ(selectedName(list), "Ann");
+}
+
+TEST_F(StudentListTest, EnrolOffersOnlyOtherRunningOrComingClassesAndUnenrolAsksTwice)
+{
+    FormStudentList* list = showStudents();
+    select(list, "Ann");
+    QStringList offered;
+    dialogs.queue([&](QDialog* chooser) {
+        auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
+        for (int row = 0; row < choices->topLevelItemCount(); ++row)
+            offered << choices->topLevelItem(row)->text(0);
+        choices->setCurrentItem(choices->topLevelItem(0));
+        DialogScripts::Click(chooser, "btnSelect");
+    });
+    list->findChild<QAction*>("mnuEnrollIntoClass")->trigger();
+    EXPECT_EQ(offered, QStringList({"Coming"}));
+    EXPECT_EQ(rowsOf(classes(list), 0).size(), 3);
+    EXPECT_EQ(classes(list)->currentItem()->text(0), "Coming");
+    EXPECT_EQ(rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by rowid"),
+              Lines({std::to_string(running), std::to_string(finished), std::to_string(coming)}));
+
+    MessageBoxRecorder boxes(MessageBox::Answer::Yes);
+    list->findChild<QAction*>("mnuUnenrolFromClassList")->trigger();
+    EXPECT_EQ(boxes.prompts(), QStringList({"Do you want to unenroll 'Ann Lee' from the 'Coming'?", "Are you sure?"}));
+    EXPECT_EQ(rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by rowid"),
+              Lines({std::to_string(running), std::to_string(finished)}));
+    EXPECT_EQ(classes(list)->topLevelItemCount(), 2);
+}
+
+TEST_F(StudentListTest, SearchFindsTermsWithQuotesAndWildcardCharactersAsTyped)
+{
+    FormStudentList* list = showStudents();
+    const struct {
+        const char* box;
+        QString term;
+        QStringList rows;
+    } cases[] = {
+        {"txtSurname", "O'Brien", {"2 Bob"}},
+        {"txtFirstname", "\"Kit\"", {"3 Cat \"Kit\""}},
+        {"txtPhonehome", "50%", {"4 Dan"}},
+        {"txtPhonehome", "5_1", {"2 Bob"}},
+        {"txtFirstname", "nobody", {}},
+    };
+    for (const auto& [box, term, expected] : cases) {
+        dialogs.queue([box = box, term = term](QDialog* dialog) {
+            DialogScripts::Type(dialog, box, term);
+            DialogScripts::Click(dialog, "btnSave");
+        });
+        list->findChild<QAction*>("find")->trigger();
+        FormStudentList* result = nullptr;
+        for (QObject* child : list->children())
+            if (auto* window = qobject_cast<FormStudentList*>(child))
+                result = window;
+        ASSERT_NE(result, nullptr) << term.toStdString();
+        EXPECT_TRUE(result->SearchResult());
+        EXPECT_EQ(rowsOf(students(result)), expected) << term.toStdString();
+        delete result;
+    }
+}
+
+TEST_F(StudentListTest, EscHidesTheMainListAndShowStudentsShowsTheSameWindowAgain)
+{
+    FormStudentList* list = showStudents();
+    list->setFilter(FormStudentList::FilterEnrolled);
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(students(list), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(showStudents(), list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(rowsOf(students(list)), QStringList({"1 Ann", "4 Dan"}));
+}
+
+TEST_F(StudentListTest, WithoutALanguageFileSectionOrKeyTheWindowKeepsItsBuiltInTextsSilently)
+{
+    MessageBoxRecorder boxes;
+    const auto allTexts = [this] {
+        FormStudentList window(&owner);
+        window.setSql(FormStudentList::DefaultSql);
+        QStringList texts = {window.windowTitle()};
+        for (QTreeWidget* list : {students(&window), classes(&window)}) {
+            for (int column = 0; column < list->columnCount(); ++column)
+                texts << list->headerItem()->text(column);
+        }
+        for (const QAction* action : window.findChildren<QAction*>())
+            texts << action->text();
+        const QComboBox* filter = window.findChild<QComboBox*>("cmbFilter");
+        for (int entry = 0; entry < filter->count(); ++entry)
+            texts << filter->itemText(entry);
+        // One text, so that a failure reads as words.
+        return (texts << panels(&window)).join(" | ").toStdString();
+    };
+    const QString languageFile = filePath("lang/students.eng");
+    const std::string builtIn = allTexts();
+    Settings::instance().setLanguageUsed("English");
+    ASSERT_TRUE(QFile::copy(LANGUAGE_DIR "/students.eng", languageFile));
+    // The English file mends the one misspelt built-in header and is otherwise the same.
+    std::string mended = builtIn;
+    ASSERT_NE(mended.find("know abou us"), std::string::npos);
+    mended.replace(mended.find("know abou us"), 12, "know about us");
+    EXPECT_EQ(allTexts(), mended);
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* title;
+    } cases[] = {
+        {"no file", "", nullptr},
+        {"only other sections", "[Other]\ntitle=Elsewhere\n", nullptr},
+        {"empty sections", "[Form]\n[Toolbar]\n[List]\n[Classes]\n[Status]\n", nullptr},
+        {"the title and nothing else", "[Form]\ntitle=Pupils\n", "Pupils"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(languageFile);
+        if (!c.file.isEmpty()) {
+            QFile file(languageFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        std::string expected = builtIn;
+        if (c.title)
+            expected.replace(0, expected.find(" | "), c.title);
+        EXPECT_EQ(allTexts(), expected);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+}
