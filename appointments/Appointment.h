@@ -1,9 +1,70 @@
 #pragma once
 
-// One enquiry of the appointment book, kept in table Appointments.
+#include "RecordSetWrapper.h"
+#include "Variant.h"
+
+#include <QString>
+#include <vector>
+
+namespace ado {
+class Command;
+}
+
+// One enquiry of the appointment book, kept in table Appointments: the caller, the parents'
+// phones, up to four prospective students, and the day and time of the appointment. Every field
+// but the id holds a text, or for the day and the time a day number; a field never set is empty.
 class Appointment {
 public:
-    // Creates table Appointments and adds its notes column when the database lacks them;
-    // reports nothing.
+    // The id a record has until it is stored.
+    static constexpr qint64 NewId = -1;
+
+    qint64 id = NewId;
+    Variant CallerName;
+    Variant FatherMobile;
+    Variant MotherMobile;
+    Variant HomePhone;
+    Variant Fax;
+    Variant Email;
+    Variant FatherJob;
+    Variant Notes;
+    Variant NameOfStudent1, Grade1, School1, Notes1, SuggestedClass1;
+    Variant NameOfStudent2, Grade2, School2, Notes2, SuggestedClass2;
+    Variant NameOfStudent3, Grade3, School3, Notes3, SuggestedClass3;
+    Variant NameOfStudent4, Grade4, School4, Notes4, SuggestedClass4;
+    // The time of day as a day number whose whole part is 0.
+    Variant AppointmentTime;
+    // The day as a whole day number.
+    Variant AppointmentDate;
+    Variant HowHear;
+    Variant SuitableTime;
+    // The row's version when it was loaded or last stored by this record.
+    qint64 rowversion = 0;
+
+    // Creates table Appointments and adds the columns it lacks; reports nothing.
     void UpdateDB();
+    // Fills every field from the wrapper's current row of Appointments.
+    void LoadFromDB(const RecordSetWrapper& rsw);
+    // Every row, by day ascending and within a day the later time first.
+    static RecordSetWrapper LoadBatch();
+    // Stores the record: a new one is inserted; a stored one is updated, and refused with a
+    // message when its row was changed in another copy of the program or is gone.
+    void UpdateInDB();
+    // Inserts the record and gives it the new row's id; on failure nothing is stored, the id is
+    // kept and the error raised to the caller.
+    void InsertInDB();
+    // Removes the record's row; the record keeps its fields.
+    void DeleyeFromDB();
+
+private:
+    // A column of the table and the field it is stored from, in the order of the stored columns.
+    struct Column {
+        const char* name;
+        Variant Appointment::*field;
+        bool dayNumber;
+    };
+    static const std::vector<Column>& Columns();
+    // Binds every stored field, in column order.
+    void AppendFields(ado::Command& command) const;
+    // A name for the record in messages to the user.
+    QString Describe() const;
 };

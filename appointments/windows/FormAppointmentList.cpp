@@ -1,0 +1,306 @@
+#include "FormAppointmentList.h"
+
+#include "Appointment.h"
+#include "DayNumber.h"
+#include "ErrorManager.h"
+#include "FormAppointment.h"
+#include "LanguageTexts.h"
+#include "ModalDialog.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "ProgramIcons.h"
+#include "Settings.h"
+#include "SorterListView.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// 7965 by 4950 twips designed, 8085 by 5460 at least.
+constexpr int DesignWidth = 531;
+constexpr int DesignHeight = 330;
+constexpr int MinimumWidth = 539;
+constexpr int MinimumHeight = 364;
+constexpr int FilterWidth = 119;
+// Beside the sorter's raw value, which column 0 does not use.
+constexpr int IndexRole = Qt::UserRole + 2;
+
+enum Column { CallerColumn, DateColumn, TimeColumn, MotherColumn, FatherColumn, HomeColumn, FaxColumn, EmailColumn };
+
+struct ColumnDesign {
+    const char* languageKey;
+    const char* caption;
+    const char* kind;
+};
+
+const ColumnDesign Columns[] = {
+    {"caller_name", "Caller Name", "Text"},   {"date", "Date", "DateTime"},           {"time", "Time", "Time"},
+    {"mother_phone", "Mother phone", "Text"}, {"father_phone", "Father phone", "Text"}, {"home_phone", "Home phone", "Text"},
+    {"fax", "Fax", "Text"},                   {"email", "EMail", "Text"},
+};
+
+// The filter entries in the order of the filters they apply.
+const std::pair<const char*, const char*> FilterTexts[] = {
+    {"fileter_all", "All"}, {"filter_expired", "Expired"}, {"filter_upcomming", "Upcomming"}, {"filter_today", "Today"}};
+
+QString TimeText(double time)
+{
+    return time == 0 ? QString() : QLocale().toString(DayNumber::ToDateTime(time).time(), QStringLiteral("HH:mm"));
+}
+
+}
+
+FormAppointmentList::FormAppointmentList(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      TB(new QToolBar(this)),
+      actionAdd(TB->addAction(ProgramIcons::Named(QStringLiteral("list-add")), QStringLiteral("Add new appointment"))),
+      actionEdit(TB->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Edit appointment"))),
+      actionDelete(TB->addAction(ProgramIcons::Named(QStringLiteral("edit-delete")),
+                                 QStringLiteral("Delete selected appointment"))),
+      actionRefresh(TB->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh appointment list"))),
+      cmbFilter(new QComboBox(this)),
+      lstAppointments(new QTreeWidget(this)),
+      m_sorter(new SorterListView(this))
+{
+    setObjectName(QStringLiteral("FormAppointmentList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Appointments"));
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(DesignWidth, DesignHeight);
+
+    TB->setObjectName(QStringLiteral("TB"));
+    const std::pair<QAction*, const char*> buttons[] = {
+        {actionAdd, "add"}, {actionEdit, "edit"}, {actionDelete, "delete"}, {actionRefresh, "refresh"}};
+    for (const auto& [button, key] : buttons) {
+        button->setObjectName(QLatin1String(key));
+        button->setToolTip(button->text());
+    }
+    TB->addSeparator();
+    cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+    cmbFilter->setFixedWidth(FilterWidth);
+    TB->addWidget(cmbFilter);
+
+    lstAppointments->setObjectName(QStringLiteral("lstAppointments"));
+    lstAppointments->setRootIsDecorated(false);
+    lstAppointments->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstAppointments->setColumnCount(static_cast<int>(std::size(Columns)));
+    for (int column = 0; column < lstAppointments->columnCount(); ++column) {
+        lstAppointments->headerItem()->setText(column, QLatin1String(Columns[column].caption));
+        lstAppointments->headerItem()->setData(column, SorterListView::KindRole, QLatin1String(Columns[column].kind));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TB);
+    layout->addWidget(lstAppointments, 1);
+
+    const auto handle = [this](QAction* action, void (FormAppointmentList::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+    };
+    handle(actionAdd, &FormAppointmentList::AddAppointment);
+    handle(actionEdit, &FormAppointmentList::EditAppointment);
+    handle(actionDelete, &FormAppointmentList::DeleteAppointment);
+    handle(actionRefresh, &FormAppointmentList::RefreshList);
+    connect(cmbFilter, &QComboBox::currentIndexChanged, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnFilterChosen(); }); });
+    connect(lstAppointments, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        ErrorManager::instance().HandleErrorsOf([this, item] {
+            lstAppointments->setCurrentItem(item);
+            EditAppointment();
+        });
+    });
+
+    ErrorManager::instance().HandleErrorsOf([this] {
+        ApplySettings();
+        ApplyLanguage();
+        cmbFilter->setCurrentIndex(FilterAll);
+        RefreshList();
+        m_sorter->setListView(lstAppointments);
+    });
+}
+
+void FormAppointmentList::ApplyLanguage()
+{
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("appointments"));
+    setWindowTitle(texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("Appointments")));
+    const std::pair<QAction*, const char*> tips[] = {
+        {actionAdd, "Add new appointment"}, {actionEdit, "Edit appointment"},
+        {actionDelete, "Delete selected appointment"}, {actionRefresh, "Refresh appointment list"}};
+    for (const auto& [button, builtIn] : tips)
+        button->setToolTip(texts.Text(QStringLiteral("Tooltips"), button->objectName(), QLatin1String(builtIn)));
+    // Every filter keeps its entry, in its place, whatever the file lacks.
+    const QSignalBlocker blocker(cmbFilter);
+    const int chosen = cmbFilter->currentIndex();
+    cmbFilter->clear();
+    for (const auto& [key, builtIn] : FilterTexts)
+        cmbFilter->addItem(texts.Text(QStringLiteral("Toolbar"), QLatin1String(key), QLatin1String(builtIn)));
+    cmbFilter->setCurrentIndex(chosen);
+    for (int column = 0; column < lstAppointments->columnCount(); ++column)
+        lstAppointments->headerItem()->setText(
+            column, texts.Text(QStringLiteral("List"), QLatin1String(Columns[column].languageKey),
+                               QLatin1String(Columns[column].caption)));
+}
+
+void FormAppointmentList::closeEvent(QCloseEvent* event)
+{
+    ErrorManager::instance().HandleErrorsOf([this] { SaveSettings(); });
+    QWidget::closeEvent(event);
+}
+
+void FormAppointmentList::ApplySettings()
+{
+    WindowPlacement::Restore(this, Settings::ApTop);
+}
+
+void FormAppointmentList::SaveSettings()
+{
+    WindowPlacement::Save(this, Settings::ApTop);
+}
+
+void FormAppointmentList::LoadAppointments()
+{
+    std::vector<std::shared_ptr<::Appointment>> loaded;
+    for (RecordSetWrapper rows = ::Appointment::LoadBatch(); rows.Ready(); rows.MoveNext()) {
+        auto record = std::make_shared<::Appointment>();
+        record->LoadFromDB(rows);
+        loaded.push_back(std::move(record));
+    }
+    m_appointments = std::move(loaded);
+}
+
+void FormAppointmentList::FillList()
+{
+    lstAppointments->clear();
+    // Only calendar days count: an appointment earlier today is still today's.
+    const double today = ModuleStart::DateOnly(ModuleStart::Now());
+    for (int index = 0; index < static_cast<int>(m_appointments.size()); ++index) {
+        const double day = ModuleStart::DateOnly(m_appointments[index]->AppointmentDate.toDouble());
+        const bool taken = m_filter == FilterAll || (m_filter == FilterExpired && day < today)
+                        || (m_filter == FilterUpcoming && day > today) || (m_filter == FilterToday && day == today);
+        if (taken)
+            AddListItem(index);
+    }
+    m_sorter->Resort();
+}
+
+void FormAppointmentList::AddListItem(int index)
+{
+    const ::Appointment& record = *m_appointments[index];
+    auto* item = new QTreeWidgetItem(lstAppointments);
+    item->setData(CallerColumn, IndexRole, index);
+    item->setText(CallerColumn, record.CallerName.toText());
+    const double date = record.AppointmentDate.toDouble();
+    item->setText(DateColumn, SorterListView::DateText(date));
+    item->setData(DateColumn, SorterListView::RawValueRole, date);
+    const double time = record.AppointmentTime.toDouble();
+    item->setText(TimeColumn, TimeText(time));
+    item->setData(TimeColumn, SorterListView::RawValueRole, time);
+    item->setText(MotherColumn, record.MotherMobile.toText());
+    item->setText(FatherColumn, record.FatherMobile.toText());
+    item->setText(HomeColumn, record.HomePhone.toText());
+    item->setText(FaxColumn, record.Fax.toText());
+    item->setText(EmailColumn, record.Email.toText());
+}
+
+void FormAppointmentList::SelectById(qint64 id)
+{
+    lstAppointments->clearSelection();
+    if (id == ::Appointment::NewId || lstAppointments->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* chosen = lstAppointments->topLevelItem(0);
+    for (int row = 0; row < lstAppointments->topLevelItemCount(); ++row) {
+        if (AppointmentOf(lstAppointments->topLevelItem(row))->id == id) {
+            chosen = lstAppointments->topLevelItem(row);
+            break;
+        }
+    }
+    lstAppointments->setCurrentItem(chosen);
+}
+
+qint64 FormAppointmentList::SelectedId() const
+{
+    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
+    return selected.isEmpty() ? ::Appointment::NewId : AppointmentOf(selected.first())->id;
+}
+
+std::shared_ptr<::Appointment> FormAppointmentList::AppointmentOf(const QTreeWidgetItem* item) const
+{
+    return m_appointments.at(item->data(CallerColumn, IndexRole).toInt());
+}
+
+void FormAppointmentList::ReloadAndSelect(qint64 id)
+{
+    lstAppointments->clear();
+    LoadAppointments();
+    FillList();
+    SelectById(id);
+}
+
+void FormAppointmentList::RefreshList()
+{
+    ReloadAndSelect(SelectedId());
+}
+
+void FormAppointmentList::AddAppointment()
+{
+    auto record = std::make_shared<::Appointment>();
+    if (RunDialog(record, [record] { record->UpdateInDB(); }))
+        ReloadAndSelect(record->id);
+}
+
+void FormAppointmentList::EditAppointment()
+{
+    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::shared_ptr<::Appointment> original = AppointmentOf(selected.first());
+    // The dialog edits a copy, so that a Close after a failed save leaves the listed record as loaded.
+    auto edited = std::make_shared<::Appointment>(*original);
+    if (RunDialog(edited, [edited] { edited->UpdateInDB(); }))
+        *original = *edited;
+    FillList();
+    SelectById(original->id);
+}
+
+void FormAppointmentList::DeleteAppointment()
+{
+    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete selected appointment?")))
+        return;
+    const qint32 position = lstAppointments->indexOfTopLevelItem(selected.first()) + 1;
+    const qint32 neighbour = ModuleStart::NeighbourIndex(position, lstAppointments->topLevelItemCount());
+    const qint64 nextId =
+        neighbour < 0 ? ::Appointment::NewId : AppointmentOf(lstAppointments->topLevelItem(neighbour - 1))->id;
+    AppointmentOf(selected.first())->DeleyeFromDB();
+    ReloadAndSelect(nextId);
+}
+
+bool FormAppointmentList::RunDialog(const std::shared_ptr<::Appointment>& record, std::function<void()> store)
+{
+    FormAppointment dialog(this);
+    dialog.setAppointment(record);
+    dialog.setStore(std::move(store));
+    ModalDialog::Exec(&dialog);
+    return dialog.OK();
+}
+
+void FormAppointmentList::OnFilterChosen()
+{
+    m_filter = static_cast<Filter>(std::max(cmbFilter->currentIndex(), 0));
+    FillList();
+}

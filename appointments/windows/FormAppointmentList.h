@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Appointment;
+class QAction;
+class QComboBox;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SorterListView;
+
+// The appointment book's window: the appointments of the database filtered by their day (all,
+// expired, upcoming, today), with sortable columns, where appointments are added, edited,
+// deleted and read again. Every request opens a new window with its own loaded appointments;
+// each closes on its own and remembers its placement.
+class FormAppointmentList : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Filter { FilterAll, FilterExpired, FilterUpcoming, FilterToday };
+
+    // Loads the appointments and shows the window at its remembered place.
+    explicit FormAppointmentList(QWidget* owner = nullptr);
+
+    void ApplyLanguage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplySettings();
+    void SaveSettings();
+    void LoadAppointments();
+    void FillList();
+    void AddListItem(int index);
+    // Selects the appointment's row; none for -1, the first row for an id no longer listed.
+    void SelectById(qint64 id);
+    qint64 SelectedId() const;
+    std::shared_ptr<::Appointment> AppointmentOf(const QTreeWidgetItem* item) const;
+    void ReloadAndSelect(qint64 id);
+    void RefreshList();
+    void AddAppointment();
+    void EditAppointment();
+    void DeleteAppointment();
+    // Opens the dialog on the record; true when it was saved through the store.
+    bool RunDialog(const std::shared_ptr<::Appointment>& record, std::function<void()> store);
+    void OnFilterChosen();
+
+    QToolBar* TB;
+    QAction* actionAdd;
+    QAction* actionEdit;
+    QAction* actionDelete;
+    QAction* actionRefresh;
+    QComboBox* cmbFilter;
+    QTreeWidget* lstAppointments;
+    SorterListView* m_sorter;
+
+    std::vector<std::shared_ptr<::Appointment>> m_appointments;
+    Filter m_filter = FilterAll;
+};

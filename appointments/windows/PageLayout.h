@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+// Places a page's controls at their designed rectangles in pixels, mirrored across the page's
+// design width when the page reads from right to left.
+class PageLayout {
+public:
+    explicit PageLayout(int designWidth) : m_designWidth(designWidth) {}
+
+    void Place(QWidget* control, int x, int y, int width, int height);
+    void LayOut(bool rightToLeft) const;
+
+private:
+    struct Placement {
+        QPointer<QWidget> control;
+        QRect designed;
+    };
+
+    int m_designWidth;
+    std::vector<Placement> m_placements;
+};

@@ -1,0 +1,213 @@
+#include "AppError.h"
+#include "AppointmentContainerCtrl.h"
+#include "AppointmentCtrl.h"
+#include "AppointmentNotesCtrl.h"
+#include "AppointmentWindowsFixture.h"
+#include "DayNumber.h"
+#include "FormAppointment.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+class AppointmentDialogTest : public AppointmentWindowsFixture {
+protected:
+    AppointmentDialogTest() : record(std::make_shared<Appointment>()) {}
+
+    QPlainTextEdit* notesBox(const QString& name) { return dialog.findChild<QPlainTextEdit*>(name); }
+    QString label(const QString& name) { return dialog.findChild<QLabel*>(name)->text(); }
+    QTabBar* tabs() { return dialog.findChild<QTabBar*>("TabStrip1"); }
+
+    std::shared_ptr<Appointment> record;
+    FormAppointment dialog;
+};
+
+}
+
+TEST_F(AppointmentDialogTest, ANewAppointmentShowsDayZeroAndEmptyBoxesAndSavedUnchangedStoresZeroAndEmptyTexts)
+{
+    dialog.setAppointment(record);
+
+    EXPECT_EQ(dialog.findChild<QDateEdit*>("txtDate")->date(), QDate(1899, 12, 30));
+    EXPECT_EQ(dialog.findChild<QTimeEdit*>("txtTime")->time(), QTime(0, 0));
+    int empty = 0;
+    for (QLineEdit* box : dialog.findChild<AppointmentNotesCtrl*>()->findChildren<QLineEdit*>())
+        empty += box->text().isEmpty() ? 1 : 0;
+    for (QPlainTextEdit* box : dialog.findChild<AppointmentNotesCtrl*>()->findChildren<QPlainTextEdit*>())
+        empty += box->toPlainText().isEmpty() ? 1 : 0;
+    EXPECT_EQ(empty, 21);
+
+    DialogScripts::Click(&dialog, "btnSave");
+
+    EXPECT_TRUE(dialog.OK());
+    EXPECT_EQ(record->AppointmentDate.toDouble(), 0);
+    EXPECT_EQ(record->AppointmentTime.toDouble(), 0);
+    EXPECT_EQ(record->NameOfStudent3.kind(), Variant::Kind::Text);
+    EXPECT_EQ(record->NameOfStudent3.toText(), "");
+}
+
+TEST_F(AppointmentDialogTest, SaveCopiesBothPagesAfterSwitchingTabsAndRunsTheStore)
+{
+    record->CallerName = QStringLiteral("Old caller");
+    record->School1 = QStringLiteral("Old school");
+    dialog.setAppointment(record);
+    int stores = 0;
+    dialog.setStore([&] {
+        ++stores;
+        EXPECT_EQ(record->CallerName.toText(), "Nadia Haddad") << "the store sees the copied record";
+    });
+    dialog.show();
+
+    lineBox(&dialog, "txtCallerName")->clear();
+    type(lineBox(&dialog, "txtCallerName"), "Nadia Haddad");
+    type(lineBox(&dialog, "txtMotherMobile"), "0501234567");
+    dialog.findChild<QDateEdit*>("txtDate")->setDate(QDate(2024, 5, 20));
+    dialog.findChild<QTimeEdit*>("txtTime")->setTime(QTime(16, 45));
+    tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.findChild<AppointmentNotesCtrl*>()->isVisible());
+    EXPECT_FALSE(dialog.findChild<AppointmentContainerCtrl*>()->isVisible());
+    type(lineBox(&dialog, "txtStudent2"), "Rami");
+    type(lineBox(&dialog, "txtGrade2"), "5B");
+    type(notesBox("txtNotes"), "Wants an afternoon class");
+    tabs()->setCurrentIndex(0);
+    EXPECT_EQ(lineBox(&dialog, "txtCallerName")->text(), "Nadia Haddad");
+
+    DialogScripts::Click(&dialog, "btnSave");
+
+    EXPECT_TRUE(dialog.OK());
+    EXPECT_EQ(stores, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(record->MotherMobile.toText(), "0501234567");
+    EXPECT_EQ(record->AppointmentDate.toDouble(), DayNumber::FromDate(QDate(2024, 5, 20)));
+    EXPECT_DOUBLE_EQ(record->AppointmentTime.toDouble(), (16 * 60 + 45) / 1440.0);
+    EXPECT_EQ(record->NameOfStudent2.toText(), "Rami");
+    EXPECT_EQ(record->Grade2.toText(), "5B");
+    EXPECT_EQ(record->Notes.toText(), "Wants an afternoon class");
+    EXPECT_EQ(record->School1.toText(), "Old school");
+}
+
+TEST_F(AppointmentDialogTest, EveryWayOfClosingWithoutSaveLeavesTheRecordAndOkUnset)
+{
+    const std::pair<const char*, DialogScripts::Script> closings[] = {
+        {"Close", DialogScripts::PressCancel()}, {"Escape", DialogScripts::PressEscape()},
+        {"close box", DialogScripts::CloseBox()}};
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        auto kept = std::make_shared<Appointment>();
+        kept->CallerName = QStringLiteral("Unchanged");
+        FormAppointment closing;
+        closing.setAppointment(kept);
+        type(lineBox(&closing, "txtCallerName"), " typed");
+        type(lineBox(&closing, "txtStudent1"), "typed");
+        close(&closing);
+        EXPECT_FALSE(closing.OK());
+        EXPECT_EQ(kept->CallerName.toText(), "Unchanged");
+        EXPECT_TRUE(kept->NameOfStudent1.isEmpty());
+    }
+}
+
+TEST_F(AppointmentDialogTest, BoxesKeepTheirLimitsDigitsOnlyAndTheLetterCaseAsTyped)
+{
+    record->School1 = QString(60, QLatin1Char('s'));
+    record->CallerName = QString(150, QLatin1Char('c'));
+    dialog.setAppointment(record);
+    EXPECT_EQ(lineBox(&dialog, "txtSchool1")->text().size(), 50);
+    EXPECT_EQ(lineBox(&dialog, "txtCallerName")->text().size(), 100);
+
+    const struct {
+        const char* box;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"txtFatherMobile", "12345678901", "1234567890"},
+        {"txtFax", "12ab3", "123"},
+        {"txtGrade3", "abcdef", "abcde"},
+        {"ttSuitableTime", "after four in the afternoon", "after four in the af"},
+        {"txtFatherJob", "lower case engineer", "lower case engineer"},
+        {"txtEMail", "ali@example.com", "ali@example.com"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* box = lineBox(&dialog, c.box);
+        box->clear();
+        type(box, c.typed);
+        leave(box);
+        EXPECT_EQ(box->text(), c.kept);
+    }
+
+    const QString pasted(300, QChar(0x0645));
+    for (const auto& [box, limit] : {std::pair{"txtNotes2", 250}, std::pair{"txtNotes", 100}}) {
+        notesBox(box)->insertPlainText(pasted);
+        EXPECT_EQ(notesBox(box)->toPlainText(), pasted.left(limit)) << box;
+    }
+}
+
+TEST_F(AppointmentDialogTest, AStoredPhoneNumberThatIsNotDigitsCannotBeShown)
+{
+    record->HomePhone = QStringLiteral("+971 4 123");
+    try {
+        dialog.setAppointment(record);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), AppError::UserMessage);
+        EXPECT_EQ(error.description(), "Invalid phone number format");
+    }
+}
+
+TEST_F(AppointmentDialogTest, PageKeysInAnyFieldScrollTheHostAndAFocusedFieldIsBroughtIntoView)
+{
+    auto* page = new AppointmentCtrl();
+    AppointmentContainerCtrl host(page);
+    host.setAppointment(record);
+    host.resize(400, 160);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto* bar = host.findChild<QScrollBar*>("scrolVert");
+    ASSERT_TRUE(bar->isEnabled());
+
+    QTest::keyClick(page->findChild<QTimeEdit*>("txtTime"), Qt::Key_PageDown);
+    const int afterDown = bar->value();
+    EXPECT_GT(afterDown, 0);
+    QTest::keyClick(lineBox(page, "txtFatherMobile"), Qt::Key_PageUp);
+    EXPECT_LT(bar->value(), afterDown);
+
+    bar->setValue(0);
+    host.activateWindow();
+    page->findChild<QDateEdit*>("txtDate")->setFocus();
+    QApplication::processEvents();
+    EXPECT_GT(bar->value(), 0) << "the date field lies below the visible part";
+}
+
+TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepTheirBuiltInTexts)
+{
+    useLanguage("Arabic", {{"appointment.ara", shippedFile("appointment.ara")}});
+    FormAppointment arabic;
+    EXPECT_EQ(arabic.windowTitle(), "موعد");
+    EXPECT_EQ(arabic.findChild<QLabel*>("labCallerName")->text(), "اسم المتصل");
+    EXPECT_EQ(arabic.findChild<QLabel*>("labSchool4")->text(), "المدرسة");
+    EXPECT_EQ(arabic.findChild<QTabBar*>("TabStrip1")->tabText(1), "ملاحظات");
+    EXPECT_TRUE(arabic.findChild<AppointmentCtrl*>()->isRightToLeft());
+    const QWidget* caption = arabic.findChild<QWidget*>("labCallerName");
+    EXPECT_GT(caption->x(), AppointmentCtrl::DesignWidth / 2) << "the captions stand on the right";
+
+    useLanguage("English", {{"appointment.eng", "[Form]\ntitle=Enquiry\n[Notes]\nname2=Second child\n"}});
+    FormAppointment partial;
+    EXPECT_EQ(partial.windowTitle(), "Enquiry");
+    EXPECT_EQ(partial.findChild<QPushButton*>("btnSave")->text(), "&Save");
+    EXPECT_EQ(partial.findChild<QTabBar*>("TabStrip1")->tabText(0), "Appointment");
+    EXPECT_EQ(partial.findChild<AppointmentCtrl*>()->findChild<QLabel*>("labTitle")->text(), " Appointment");
+    EXPECT_EQ(partial.findChild<QLabel*>("labHowDidYouHear")->text(), "How did you hear about us?");
+    EXPECT_EQ(partial.findChild<QLabel*>("labName2")->text(), "Second child");
+    EXPECT_EQ(partial.findChild<QLabel*>("labName3")->text(), "Name of student 3");
+    EXPECT_EQ(partial.findChild<AppointmentNotesCtrl*>()->findChild<QLabel*>("labTitle")->text(), " Notes");
+    EXPECT_TRUE(boxes.shown().empty());
+}

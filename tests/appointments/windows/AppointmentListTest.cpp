@@ -1,0 +1,346 @@
+#include "AppError.h"
+#include "AppointmentWindows.h"
+#include "AppointmentWindowsFixture.h"
+#include "FormAppointment.h"
+#include "FormAppointmentList.h"
+#include "ScopedScreenSize.h"
+#include "SecurityManager.h"
+#include "Settings.h"
+#include "TestAccounts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class AppointmentListTest : public AppointmentWindowsFixture {
+protected:
+    ~AppointmentListTest() override
+    {
+        for (const QPointer<FormAppointmentList>& window : windows)
+            delete window.data();
+    }
+
+    FormAppointmentList* open()
+    {
+        windows.emplace_back(AppointmentWindows::ShowAppointmentList(&owner));
+        return windows.back();
+    }
+
+    static QTreeWidget* list(QWidget* window) { return window->findChild<QTreeWidget*>("lstAppointments"); }
+    static QComboBox* filter(QWidget* window) { return window->findChild<QComboBox*>("cmbFilter"); }
+    static void trigger(QWidget* window, const char* button) { window->findChild<QAction*>(button)->trigger(); }
+
+    // The rows as caller, date and time cells.
+    static QStringList shown(QWidget* window)
+    {
+        QStringList lines;
+        for (int row = 0; row < list(window)->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = list(window)->topLevelItem(row);
+            lines << item->text(0) + "|" + item->text(1) + "|" + item->text(2);
+        }
+        return lines;
+    }
+
+    static QStringList callers(QWidget* window)
+    {
+        QStringList names;
+        for (int row = 0; row < list(window)->topLevelItemCount(); ++row)
+            names << list(window)->topLevelItem(row)->text(0);
+        return names;
+    }
+
+    static QString selected(QWidget* window)
+    {
+        const QList<QTreeWidgetItem*> rows = list(window)->selectedItems();
+        return rows.isEmpty() ? QStringLiteral("(none)") : rows.first()->text(0);
+    }
+
+    static void select(QWidget* window, const QString& caller)
+    {
+        list(window)->setCurrentItem(list(window)->findItems(caller, Qt::MatchExactly).value(0));
+    }
+
+    static void doubleClick(QWidget* window, const QString& caller)
+    {
+        QTreeWidget* view = list(window);
+        const QPoint point = view->visualItemRect(view->findItems(caller, Qt::MatchExactly).value(0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    // A dialog script that replaces the caller's name and saves.
+    static DialogScripts::Script saveWithCaller(const QString& caller)
+    {
+        return [caller](QDialog* dialog) {
+            lineBox(dialog, "txtCallerName")->clear();
+            type(lineBox(dialog, "txtCallerName"), caller);
+            DialogScripts::Click(dialog, "btnSave");
+        };
+    }
+
+    ScopedScreenSize screen{1280, 800};
+    QWidget owner;
+    std::vector<QPointer<FormAppointmentList>> windows;
+};
+
+}
+
+TEST_F(AppointmentListTest, TheFiltersCompareCalendarDaysWithTodayOnAFixedClock)
+{
+    store("Yesterday", day(-1), 0.5);
+    store("Never set", 0, 0);
+    store("Earlier today", day(0), 0.375);
+    store("Later today", day(0), 0.75);
+    store("At midnight", day(0), 0);
+    store("Tomorrow", day(1), 0.5);
+    FormAppointmentList* window = open();
+    const QString dayText = QLocale().toString(QDate(2024, 5, 15), "dd MMM yyyy");
+
+    const struct {
+        int filter;
+        QStringList rows;
+    } cases[] = {
+        {0, {"Never set||", "Yesterday|" + QLocale().toString(QDate(2024, 5, 14), "dd MMM yyyy") + "|12:00",
+             "Later today|" + dayText + "|18:00", "Earlier today|" + dayText + "|09:00", "At midnight|" + dayText + "|",
+             "Tomorrow|" + QLocale().toString(QDate(2024, 5, 16), "dd MMM yyyy") + "|12:00"}},
+        {1, {"Never set||", "Yesterday|" + QLocale().toString(QDate(2024, 5, 14), "dd MMM yyyy") + "|12:00"}},
+        {2, {"Tomorrow|" + QLocale().toString(QDate(2024, 5, 16), "dd MMM yyyy") + "|12:00"}},
+        {3, {"Later today|" + dayText + "|18:00", "Earlier today|" + dayText + "|09:00", "At midnight|" + dayText + "|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        filter(window)->setCurrentIndex(c.filter);
+        EXPECT_EQ(shown(window), c.rows);
+    }
+}
+
+TEST_F(AppointmentListTest, AColumnSortByValueIsKeptThroughEveryRefill)
+{
+    store("Second", day(2), 0.5);
+    store("Third", day(10), 0.5);
+    store("First", day(-30), 0.5);
+    FormAppointmentList* window = open();
+    list(window)->header()->sectionClicked(1);
+    list(window)->header()->sectionClicked(1);
+    EXPECT_EQ(callers(window), (QStringList{"Third", "Second", "First"}));
+
+    store("Fourth", day(40), 0.5);
+    trigger(window, "refresh");
+    EXPECT_EQ(callers(window), (QStringList{"Fourth", "Third", "Second", "First"}));
+    filter(window)->setCurrentIndex(2);
+    EXPECT_EQ(callers(window), (QStringList{"Fourth", "Third", "Second"}));
+}
+
+TEST_F(AppointmentListTest, AddStoresTheNewAppointmentAndSelectsItWhileCancelChangesNothing)
+{
+    store("Existing", day(1), 0.5);
+    FormAppointmentList* window = open();
+
+    dialogs.queue(DialogScripts::PressCancel());
+    trigger(window, "add");
+    EXPECT_EQ(rows("select count(*) from Appointments"), Lines{"1"});
+    EXPECT_EQ(callers(window), QStringList{"Existing"});
+
+    dialogs.queue(saveWithCaller("New family"));
+    trigger(window, "add");
+    EXPECT_EQ(rows("select CallerName, AppointmentDate=0, AppointmentTime=0 from Appointments order by ID"),
+              (Lines{"Existing|0|0", "New family|1|1"}));
+    EXPECT_EQ(callers(window), (QStringList{"New family", "Existing"}));
+    EXPECT_EQ(selected(window), "New family");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(AppointmentListTest, AFailedInsertKeepsTheDialogOpenWithItsInputUntilASaveSucceeds)
+{
+    FormAppointmentList* window = open();
+    failInserts(true);
+    dialogs.queue([this](QDialog* dialog) {
+        dialog->show();
+        type(lineBox(dialog, "txtCallerName"), "Persistent caller");
+        type(lineBox(dialog, "txtStudent1"), "Lina");
+        DialogScripts::Click(dialog, "btnSave");
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_FALSE(static_cast<FormAppointment*>(dialog)->OK());
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].prompt.contains("The disk is full"));
+        EXPECT_EQ(lineBox(dialog, "txtCallerName")->text(), "Persistent caller");
+        EXPECT_EQ(rows("select count(*) from Appointments"), Lines{"0"});
+
+        failInserts(false);
+        DialogScripts::Click(dialog, "btnSave");
+        EXPECT_FALSE(dialog->isVisible());
+    });
+
+    trigger(window, "add");
+
+    EXPECT_EQ(rows("select CallerName, NameOfStudent1 from Appointments"), Lines{"Persistent caller|Lina"});
+    EXPECT_EQ(callers(window), QStringList{"Persistent caller"});
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST_F(AppointmentListTest, EditChangesTheListedAppointmentInPlaceAndCancelLeavesItAsLoaded)
+{
+    store("Early", day(-2), 0.5);
+    const qint64 id = store("Edited", day(0), 0.5);
+    store("Late", day(3), 0.5);
+    FormAppointmentList* window = open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    dialogs.queue([](QDialog* dialog) {
+        type(lineBox(dialog, "txtCallerName"), " changed");
+        DialogScripts::Click(dialog, "btnCancel");
+    });
+    doubleClick(window, "Edited");
+    EXPECT_EQ(callers(window), (QStringList{"Early", "Edited", "Late"}));
+    EXPECT_EQ(selected(window), "Edited");
+
+    dialogs.queue([](QDialog* dialog) {
+        EXPECT_EQ(lineBox(dialog, "txtCallerName")->text(), "Edited");
+        lineBox(dialog, "txtCallerName")->clear();
+        type(lineBox(dialog, "txtCallerName"), "Renamed");
+        DialogScripts::Click(dialog, "btnSave");
+    });
+    select(window, "Edited");
+    trigger(window, "edit");
+
+    EXPECT_EQ(rows(QStringLiteral("select CallerName, rowversion from Appointments where ID=%1").arg(id)),
+              Lines{"Renamed|1"});
+    EXPECT_EQ(callers(window), (QStringList{"Early", "Renamed", "Late"}));
+    EXPECT_EQ(selected(window), "Renamed");
+
+    dialogs.queue(saveWithCaller("Renamed again"));
+    trigger(window, "edit");
+    EXPECT_EQ(rows(QStringLiteral("select CallerName, rowversion from Appointments where ID=%1").arg(id)),
+              Lines{"Renamed again|2"}) << "the listed record keeps its new version";
+}
+
+TEST_F(AppointmentListTest, DeleteAsksTwiceAndSelectsTheAppointmentThatTookThePlace)
+{
+    store("A", day(1), 0.5);
+    store("B", day(2), 0.5);
+    store("C", day(3), 0.5);
+    FormAppointmentList* window = open();
+
+    select(window, "A");
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::No);
+    trigger(window, "delete");
+    EXPECT_EQ(callers(window), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(boxes.prompts(), (QStringList{"Do you want to delete selected appointment?", "Are you sure?"}));
+
+    const struct {
+        const char* removed;
+        QStringList left;
+        const char* selectedAfter;
+    } steps[] = {{"A", {"B", "C"}, "B"}, {"C", {"B"}, "B"}, {"B", {}, "(none)"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.removed);
+        select(window, step.removed);
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        trigger(window, "delete");
+        EXPECT_EQ(callers(window), step.left);
+        EXPECT_EQ(selected(window), step.selectedAfter);
+    }
+    EXPECT_EQ(rows("select count(*) from Appointments"), Lines{"0"});
+}
+
+TEST_F(AppointmentListTest, AnAppointmentNumberedAbove32767IsAddedEditedAndDeleted)
+{
+    continueIdsFrom(40000);
+    FormAppointmentList* window = open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    dialogs.queue(saveWithCaller("Big number"));
+    trigger(window, "add");
+    EXPECT_EQ(rows("select ID, CallerName from Appointments"), Lines{"40001|Big number"});
+    EXPECT_EQ(selected(window), "Big number");
+
+    dialogs.queue(saveWithCaller("Still big"));
+    doubleClick(window, "Big number");
+    EXPECT_EQ(rows("select ID, CallerName from Appointments"), Lines{"40001|Still big"});
+    trigger(window, "refresh");
+    EXPECT_EQ(selected(window), "Still big");
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    trigger(window, "delete");
+    EXPECT_EQ(rows("select count(*) from Appointments"), Lines{"0"});
+    EXPECT_EQ(boxes.shown().size(), 2u) << "only the two questions";
+}
+
+TEST_F(AppointmentListTest, MissingLanguageKeysStillGiveFourFilterEntriesInTheirPlaces)
+{
+    store("Yesterday", day(-1), 0.5);
+    store("Today", day(0), 0.5);
+    useLanguage("English", {{"appointments.eng", "[Form]\ntitle=Enquiries\n[Toolbar]\nfileter_all=Everything\n"
+                                                 "filter_today=This day\n[List]\ndate=Day\n"}});
+    FormAppointmentList* window = open();
+
+    QStringList entries;
+    for (int index = 0; index < filter(window)->count(); ++index)
+        entries << filter(window)->itemText(index);
+    EXPECT_EQ(entries, (QStringList{"Everything", "Expired", "Upcomming", "This day"}));
+    EXPECT_EQ(window->windowTitle(), "Enquiries");
+    EXPECT_EQ(list(window)->headerItem()->text(1), "Day");
+    EXPECT_EQ(list(window)->headerItem()->text(0), "Caller Name");
+    filter(window)->setCurrentIndex(3);
+    EXPECT_EQ(callers(window), QStringList{"Today"});
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(AppointmentListTest, ArabicTextsComeFromTheShippedFileAndTheWindowReadsRightToLeft)
+{
+    useLanguage("Arabic", {{"appointments.ara", shippedFile("appointments.ara")}});
+    FormAppointmentList* window = open();
+    EXPECT_EQ(window->windowTitle(), "المواعيد");
+    EXPECT_EQ(filter(window)->itemText(1), "المنتهية");
+    EXPECT_TRUE(window->isRightToLeft());
+}
+
+TEST_F(AppointmentListTest, EachRequestOpensAnotherWindowAndEachRemembersItsPlaceWhenClosed)
+{
+    writeSettingsFile(QStringList());
+    FormAppointmentList* first = open();
+    FormAppointmentList* second = open();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->parentWidget(), &owner);
+    EXPECT_GE(first->width(), 539);
+    EXPECT_GE(first->height(), 364);
+
+    second->resize(600, 420);
+    second->move(100, 120);
+    const QSize outer = second->frameGeometry().size();
+    second->close();
+    const Settings& settings = Settings::instance();
+    EXPECT_EQ(settings.Placement(Settings::ApTop), 120);
+    EXPECT_EQ(settings.Placement(Settings::ApLeft), 100);
+    EXPECT_EQ(settings.Placement(Settings::ApHeight), outer.height());
+    EXPECT_EQ(settings.Placement(Settings::ApWidth), outer.width());
+    FormAppointmentList* third = open();
+    EXPECT_EQ(third->frameGeometry(), QRect(QPoint(100, 120), outer));
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(AppointmentListTest, AGuestCannotOpenTheAppointmentBook)
+{
+    SecurityManager::Destroy();
+    for (const QString& statement : TestAccounts::Rows({{"guest", "secret", {SecurityManager::Guests}}}))
+        execute(statement);
+    dialogs.queue(DialogScripts::LogIn("guest", "secret"));
+    ASSERT_TRUE(SecurityManager::instance().Login());
+    try {
+        AppointmentWindows::ShowAppointmentList(&owner);
+        ADD_FAILURE() << "opened";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.description(), "Access denied");
+    }
+}
