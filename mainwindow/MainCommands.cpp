@@ -2,6 +2,7 @@
 
 #include "ActionManager.h"
 #include "ActionShowStudents.h"
+#include "AppointmentWindows.h"
 #include "ClassViewerData.h"
 #include "ErrorManager.h"
 #include "FormAbout.h"
@@ -52,7 +53,7 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
     Connect(menus.mnuTeachers, Demanding(SecurityManager::Secretaries), {"teachers"});
     Connect(menus.mnuEmployees, Demanding(SecurityManager::Secretaries), {"employees"});
     Connect(menus.mnuCustomers, Demanding(SecurityManager::Secretaries), {"customers"});
-    Connect(menus.mnuAppointments, Demanding(SecurityManager::Teachers), {"appointments"});
+    Connect(menus.mnuAppointments, [this] { AppointmentWindows::ShowAppointmentList(m_window); }, {"appointments"});
     Connect(menus.mnuAlarms, Demanding(SecurityManager::Teachers), {"alarms"});
     Connect(menus.mnuSchoolInfo, [this] { ShowSchoolInfo(); });
     Connect(menus.mnuLanguages, RunCommand(QStringLiteral("ActionUiLanguage")));

@@ -2,6 +2,7 @@
 
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
+#include "ModuleStartWindows.h"
 #include "ValidatorTextbox.h"
 
 #include <QColor>

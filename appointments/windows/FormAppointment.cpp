@@ -7,6 +7,7 @@
 #include "ErrorManager.h"
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
+#include "ModuleStartWindows.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

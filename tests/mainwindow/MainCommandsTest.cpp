@@ -9,6 +9,8 @@
 #include "MainWindowFixture.h"
 #include "ProductInfo.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -44,6 +46,7 @@ struct Outcome {
     QStringList boxes;
     QList<qint32> helpTopics;
     QStringList forms;
+    QStringList windows;
     bool exitRequested = false;
 };
 
@@ -90,6 +93,7 @@ protected:
         const std::size_t boxesBefore = boxes.shown().size();
         const std::size_t helpBefore = helpShown.size();
         ModuleStart::ExitRequested = false;
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
         action();
         Outcome outcome;
         outcome.commands = commands;
@@ -100,6 +104,14 @@ protected:
         for (std::size_t index = helpBefore; index < helpShown.size(); ++index)
             outcome.helpTopics << helpShown[index].context;
         outcome.forms = opened;
+        // Windows the work opened are noted and closed, so that the next case starts without them.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!windowsBefore.contains(window) && window->isVisible() && !qobject_cast<QDialog*>(window)) {
+                outcome.windows << window->objectName();
+                window->close();
+                delete window;
+            }
+        }
         outcome.exitRequested = ModuleStart::ExitRequested;
         return outcome;
     }
@@ -121,7 +133,7 @@ protected:
     QStringList opened;
 };
 
-enum Effect { Command, Dialog, Page, Help, Form, Exit, Nothing };
+enum Effect { Command, Dialog, Page, Help, Form, Window, Exit, Nothing };
 
 struct ItemCase {
     const char* item;
@@ -137,12 +149,12 @@ const ItemCase ItemCases[] = {
     {"mnuTeacher", "add teacher", 0, Command, "New Teacher (owned)"},
     {"mnuAddEmployee", "add employee", 3, Nothing, ""},
     {"mnuAddCustomer", nullptr, 3, Nothing, ""},
-    {"mnuStudents", "students", 3, Nothing, ""},
+    {"mnuStudents", "students", 3, Window, "FormStudentList"},
     {"mnuClasses", "classes", 3, Nothing, ""},
     {"mnuTeachers", "teachers", 3, Nothing, ""},
     {"mnuEmployees", "employees", 3, Nothing, ""},
     {"mnuCustomers", nullptr, 3, Nothing, ""},
-    {"mnuAppointments", "appointments", 2, Nothing, ""},
+    {"mnuAppointments", "appointments", 2, Window, "FormAppointmentList"},
     {"mnuAlarms", "alarms", 2, Nothing, ""},
     {"mnuSchoolInfo", nullptr, 0, Dialog, "FormSchoolInfo"},
     {"mnuAttendance", nullptr, 3, Dialog, "FormClassList"},
@@ -173,6 +185,7 @@ void expectEffect(const Outcome& outcome, Effect effect, const QString& target)
     EXPECT_EQ(outcome.pages, effect == Page ? QStringList{target} : QStringList{});
     EXPECT_EQ(outcome.helpTopics, effect == Help ? QList<qint32>{target.toInt()} : QList<qint32>{});
     EXPECT_EQ(outcome.forms, effect == Form ? QStringList{target} : QStringList{});
+    EXPECT_EQ(outcome.windows, effect == Window ? QStringList{target} : QStringList{});
     EXPECT_EQ(outcome.exitRequested, effect == Exit);
     EXPECT_TRUE(outcome.boxes.isEmpty()) << qPrintable(outcome.boxes.join(" | "));
 }

@@ -111,7 +111,7 @@ const std::vector<Table> Tables = {
       {"School3", Text},    {"Notes3", Text},          {"SuggestedClass3", Text}, {"NameOfStudent4", Text},
       {"Grade4", Text},     {"School4", Text},         {"Notes4", Text},        {"SuggestedClass4", Text},
       {"AppointmentTime", Real}, {"AppointmentDate", Real}, {"HowHear", Text},  {"SuitableTime", Text},
-      {"notes", Text}}},
+      {"notes", Text},      {"rowversion", YesNo}}},
     {"TeacherCalendar", {{"tid", Integer}, {"date", Real}, {"presence", Integer}}},
 };
 

@@ -4,6 +4,7 @@
 #include "FormAppointment.h"
 #include "FormAppointmentList.h"
 #include "ScopedScreenSize.h"
+#include "ScriptedLogin.h"
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "TestAccounts.h"
@@ -335,8 +336,7 @@ TEST_F(AppointmentListTest, AGuestCannotOpenTheAppointmentBook)
     SecurityManager::Destroy();
     for (const QString& statement : TestAccounts::Rows({{"guest", "secret", {SecurityManager::Guests}}}))
         execute(statement);
-    dialogs.queue(DialogScripts::LogIn("guest", "secret"));
-    ASSERT_TRUE(SecurityManager::instance().Login());
+    ASSERT_TRUE(ScriptedLogin::LogIn("guest", "secret"));
     try {
         AppointmentWindows::ShowAppointmentList(&owner);
         ADD_FAILURE() << "opened";

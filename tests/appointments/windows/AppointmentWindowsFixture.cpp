@@ -1,6 +1,7 @@
 #include "AppointmentWindowsFixture.h"
 
 #include "PhoneCtrl.h"
+#include "ScriptedLogin.h"
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "TestAccounts.h"
@@ -15,8 +16,7 @@ AppointmentWindowsFixture::AppointmentWindowsFixture()
 {
     for (const QString& statement : TestAccounts::Table({{"teacher", "secret", {SecurityManager::Teachers}}}))
         execute(statement);
-    dialogs.queue(DialogScripts::LogIn("teacher", "secret"));
-    EXPECT_TRUE(SecurityManager::instance().Login());
+    EXPECT_TRUE(ScriptedLogin::LogIn("teacher", "secret"));
 }
 
 void AppointmentWindowsFixture::useLanguage(const QString& language,
