@@ -4,6 +4,8 @@
 #include "ClassCommands.h"
 #include "ClassWindowCommands.h"
 #include "CoreWindowCommands.h"
+#include "StaffCommands.h"
+#include "StaffWindows.h"
 #include "StudentCommands.h"
 #include "StudentWindowCommands.h"
 
@@ -11,11 +13,12 @@
 
 namespace {
 
-// The fixed registration order. The staff, journal and report commands take their places here
-// (after "New Class DB", "Delete Student" and "ActionPrepareSearchSql") as they join the program.
+// The fixed registration order. The journal and report commands take their places here (after
+// "Delete Student" and "ActionPrepareSearchSql") as they join the program.
 const char* const Order[] = {
     StudentWindowCommands::NewStudent, StudentCommands::NewStudentDB, StudentCommands::OldStudentDB,
-    ClassWindowCommands::NewClass, ClassCommands::NewClassDB, ClassWindowCommands::SelectClass,
+    ClassWindowCommands::NewClass, ClassCommands::NewClassDB, StaffWindows::NewTeacher, StaffCommands::NewTeacherDB,
+    StaffCommands::OldTeacherDB, StaffCommands::FillTeacherList, ClassWindowCommands::SelectClass,
     ClassCommands::FillClassesDB, ClassWindowCommands::EditClass, ClassCommands::DeleteClass,
     StudentWindowCommands::ShowStudents, StudentWindowCommands::EditStudent, StudentCommands::SavePicture,
     StudentCommands::LoadPicture, StudentCommands::GetStudentClasses, ClassCommands::OldClassDB,
@@ -35,7 +38,8 @@ CommandTable Ordered()
 {
     QHash<QString, CommandEntry> offered;
     for (const CommandTable* table : {&StudentCommands::Table(), &StudentWindowCommands::Table(), &ClassCommands::Table(),
-                                      &ClassWindowCommands::Table(), &CoreWindowCommands::Table()}) {
+                                      &ClassWindowCommands::Table(), &StaffCommands::Table(),
+                                      &StaffWindows::Commands(), &CoreWindowCommands::Table()}) {
         for (const CommandEntry& entry : *table)
             offered.insert(QLatin1String(entry.name), entry);
     }

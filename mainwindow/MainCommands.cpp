@@ -14,6 +14,7 @@
 #include "FormUsers.h"
 #include "HelpViewer.h"
 #include "MainMenus.h"
+#include "Module1.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
@@ -21,6 +22,7 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "StaffWindows.h"
 #include "StudentSearch.h"
 
 #include <QAction>
@@ -38,9 +40,9 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
             [this] { FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Owner(), Variant()); },
             {"add student"});
     Connect(menus.mnuClass, RunCommand(QStringLiteral("New Class")), {"add class"});
-    Connect(menus.mnuTeacher, RunCommand(QStringLiteral("New Teacher")), {"add teacher"});
-    Connect(menus.mnuAddEmployee, Demanding(SecurityManager::Secretaries), {"add employee"});
-    Connect(menus.mnuAddCustomer, Demanding(SecurityManager::Secretaries), {"add customer"});
+    Connect(menus.mnuTeacher, RunCommand(QLatin1String(StaffWindows::NewTeacher)), {"add teacher"});
+    Connect(menus.mnuAddEmployee, Demanding(SecurityManager::Secretaries, Module1::AddNewEmployee), {"add employee"});
+    Connect(menus.mnuAddCustomer, Demanding(SecurityManager::Secretaries, Module1::AddNewCustomer), {"add customer"});
     Connect(menus.mnuExit, [this] { m_window->close(); });
     Connect(menus.mnuStudents, RunCommand(QStringLiteral("Show Students")), {"students"});
     m_listWork.insert(QStringLiteral("enrolled"), [this] {
@@ -50,9 +52,9 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
     });
     m_listWork.insert(QStringLiteral("find"), [this] { StudentSearch::Run(m_window); });
     Connect(menus.mnuClasses, [this] { ShowClassList(); }, {"classes"});
-    Connect(menus.mnuTeachers, Demanding(SecurityManager::Secretaries), {"teachers"});
-    Connect(menus.mnuEmployees, Demanding(SecurityManager::Secretaries), {"employees"});
-    Connect(menus.mnuCustomers, Demanding(SecurityManager::Secretaries), {"customers"});
+    Connect(menus.mnuTeachers, [this] { StaffWindows::ShowTeachers(m_window); }, {"teachers"});
+    Connect(menus.mnuEmployees, [this] { StaffWindows::ShowEmployees(m_window); }, {"employees"});
+    Connect(menus.mnuCustomers, [this] { StaffWindows::ShowCustomers(m_window); }, {"customers"});
     Connect(menus.mnuAppointments, [this] { AppointmentWindows::ShowAppointmentList(m_window); }, {"appointments"});
     Connect(menus.mnuAlarms, Demanding(SecurityManager::Teachers), {"alarms"});
     Connect(menus.mnuSchoolInfo, [this] { ShowSchoolInfo(); });
@@ -106,9 +108,13 @@ MainCommands::Work MainCommands::RunCommand(const QString& name) const
     return [this, name] { ActionManager::instance().Execute(name, Owner()); };
 }
 
-MainCommands::Work MainCommands::Demanding(qint32 group)
+MainCommands::Work MainCommands::Demanding(qint32 group, void (*work)())
 {
-    return [group] { SecurityManager::instance().Demand(group); };
+    return [group, work] {
+        SecurityManager::instance().Demand(group);
+        if (work)
+            work();
+    };
 }
 
 MainCommands::Work MainCommands::OpenPage(QString (*address)())

@@ -32,7 +32,8 @@ private:
     // A click on the item runs the work under its own error report; the list keys run it too.
     void Connect(QAction* item, const Work& work, std::initializer_list<const char*> listKeys = {});
     Work RunCommand(const QString& name) const;
-    static Work Demanding(qint32 group);
+    // Asks for the group, then runs the work when there is one.
+    static Work Demanding(qint32 group, void (*work)() = nullptr);
     static Work OpenPage(QString (*address)());
     Variant Owner() const;
     void ShowUsers() const;

@@ -14,6 +14,7 @@
 #include "ModuleStartWindows.h"
 #include "ProgramIcons.h"
 #include "SchemaUpgrade.h"
+#include "StaffWindows.h"
 #include "StudentForms.h"
 #include "WindowPlacement.h"
 
@@ -190,6 +191,7 @@ void MainForm::closeEvent(QCloseEvent* event)
     SaveSettings();
     ActionShowStudents::CloseStudentList();
     ActionSelectClass::CloseClassList();
+    StaffWindows::UnloadLists();
     ModuleStart::ExitRequested = true;
     event->accept();
 }

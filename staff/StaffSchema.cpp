@@ -2,6 +2,7 @@
 
 #include "ModuleSchema.h"
 #include "ModuleTeacherCalendar.h"
+#include "RowVersion.h"
 
 using ModuleSchema::AddColumns;
 using ModuleSchema::Ensure;
@@ -20,6 +21,7 @@ void upgradeStaffTables()
     // Every staff row that existed before the kind column counts as a teacher.
     ModuleSchema::EnsureThen("select tflag from Teachers", "alter table Teachers ADD COLUMN tflag INTEGER ",
                              [] { TryExecute("update Teachers set [tflag] = 0"); });
+    Ensure("select rowversion from Teachers", RowVersion::AddTo("Teachers"));
     Ensure("select * from SalaryInfo",
            {"CREATE TABLE SalaryInfo ([teacherid] INTEGER, [JobTitle] TEXT COLLATE NOCASE, [SalaryDate] REAL, "
             "[BasicSalary] REAL, [Tax] REAL, [SocialSecurity] REAL, [Loan] REAL, [Bonus] REAL, [Advance] REAL, "

@@ -90,6 +90,38 @@ CREATE TABLE Teachers (
   deleted INTEGER NOT NULL DEFAULT 0
 );
 
+-- A person's marital status, qualification and gender; at most one live row per person.
+CREATE TABLE T01 (
+  tid INTEGER,
+  t01 INTEGER,
+  t02 TEXT COLLATE NOCASE,
+  t03 INTEGER,
+  t04 TEXT COLLATE NOCASE,
+  t05 TEXT COLLATE NOCASE,
+  t06 TEXT COLLATE NOCASE,
+  t07 TEXT COLLATE NOCASE,
+  t08 TEXT COLLATE NOCASE,
+  t09 TEXT COLLATE NOCASE,
+  t10 TEXT COLLATE NOCASE,
+  deleted INTEGER NOT NULL DEFAULT 0
+);
+
+-- A person's job title, salary date and amounts; at most one live row per person.
+CREATE TABLE SalaryInfo (
+  teacherid INTEGER,
+  JobTitle TEXT COLLATE NOCASE,
+  SalaryDate REAL,
+  BasicSalary REAL,
+  Tax REAL,
+  SocialSecurity REAL,
+  Loan REAL,
+  Bonus REAL,
+  Advance REAL,
+  GrossSalary REAL,
+  NetSalary REAL,
+  deleted INTEGER NOT NULL DEFAULT 0
+);
+
 CREATE TABLE Nationalities (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   name TEXT COLLATE NOCASE,

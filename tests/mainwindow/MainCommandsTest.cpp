@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -105,13 +106,17 @@ protected:
             outcome.helpTopics << helpShown[index].context;
         outcome.forms = opened;
         // Windows the work opened are noted and closed, so that the next case starts without them.
+        std::vector<QPointer<QWidget>> opened;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!windowsBefore.contains(window) && window->isVisible() && !qobject_cast<QDialog*>(window)) {
-                outcome.windows << window->objectName();
-                window->close();
-                delete window;
-            }
+            if (!windowsBefore.contains(window) && window->isVisible() && !qobject_cast<QDialog*>(window))
+                opened.emplace_back(window);
         }
+        for (const QPointer<QWidget>& window : opened) {
+            outcome.windows << window->objectName();
+            window->close();
+        }
+        for (const QPointer<QWidget>& window : opened)
+            delete window.data();
         outcome.exitRequested = ModuleStart::ExitRequested;
         return outcome;
     }
@@ -146,14 +151,14 @@ struct ItemCase {
 const ItemCase ItemCases[] = {
     {"mnuStudent", "add student", 0, Form, "FormStudent (owned) (blank)"},
     {"mnuClass", "add class", 3, Dialog, "FormNewClass"},
-    {"mnuTeacher", "add teacher", 0, Command, "New Teacher (owned)"},
-    {"mnuAddEmployee", "add employee", 3, Nothing, ""},
-    {"mnuAddCustomer", nullptr, 3, Nothing, ""},
+    {"mnuTeacher", "add teacher", 3, Dialog, "FormTeacher"},
+    {"mnuAddEmployee", "add employee", 3, Dialog, "FormTeacher"},
+    {"mnuAddCustomer", nullptr, 3, Dialog, "FormTeacher"},
     {"mnuStudents", "students", 3, Window, "FormStudentList"},
     {"mnuClasses", "classes", 3, Nothing, ""},
-    {"mnuTeachers", "teachers", 3, Nothing, ""},
-    {"mnuEmployees", "employees", 3, Nothing, ""},
-    {"mnuCustomers", nullptr, 3, Nothing, ""},
+    {"mnuTeachers", "teachers", 3, Window, "FormTeachers"},
+    {"mnuEmployees", "employees", 3, Window, "FormEmployees"},
+    {"mnuCustomers", nullptr, 3, Window, "FormCustomers"},
     {"mnuAppointments", "appointments", 2, Window, "FormAppointmentList"},
     {"mnuAlarms", "alarms", 2, Nothing, ""},
     {"mnuSchoolInfo", nullptr, 0, Dialog, "FormSchoolInfo"},
@@ -245,24 +250,27 @@ TEST_F(MainCommandsTest, AClickOnAnEntryRunsTheWorkOfItsMenuItem)
 TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelectedOne)
 {
     loadWindow();
+    logInWithGroup(SecurityManager::Secretaries);
     QListWidget* list = commandList(*form);
     list->setCurrentRow(0);
-    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).commands, QStringList{"New Teacher (owned)"});
+    dialogs.queue(DialogScripts::CloseBox());
+    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).dialogs, QStringList{"FormTeacher"});
 
     const QPoint beside(list->viewport()->width() - 3, list->viewport()->height() - 3);
     ASSERT_EQ(list->itemAt(beside), nullptr);
     const Outcome emptySpace =
         run([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside); });
-    EXPECT_TRUE(emptySpace.commands.isEmpty());
+    EXPECT_TRUE(emptySpace.commands.isEmpty() && emptySpace.dialogs.isEmpty());
 
     const QList<QListWidgetItem*> teacherEntry = list->findItems(QStringLiteral("*"), Qt::MatchWildcard);
     for (QListWidgetItem* entry : teacherEntry) {
         if (entry->data(Qt::UserRole).toString() == QLatin1String("add teacher"))
             list->setCurrentItem(entry);
     }
-    EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands, QStringList{"New Teacher (owned)"});
+    dialogs.queue(DialogScripts::CloseBox());
+    EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs, QStringList{"FormTeacher"});
     list->clearSelection();
-    EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).commands.isEmpty());
+    EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs.isEmpty());
 }
 
 TEST_F(MainCommandsTest, KeysThatNoEntryCarriesRunTheirWorkOrNothing)

@@ -1,0 +1,54 @@
+#include "Teacher.h"
+
+#include "AppError.h"
+#include "StaffNumbers.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString Source = QStringLiteral("Teacher");
+
+bool IsBlank(const Variant& value)
+{
+    return value.isEmpty() || value.isNull();
+}
+
+}
+
+QString Teacher::AsText(const Variant& value)
+{
+    return IsBlank(value) ? QString() : value.toText();
+}
+
+double Teacher::AsDate(const Variant& value)
+{
+    if (IsBlank(value))
+        return 0;
+    if (value.kind() == Variant::Kind::Text)
+        return StaffNumbers::ParseDate(value.toText(), Source);
+    return value.toDate();
+}
+
+double Teacher::AsAmount(const Variant& value)
+{
+    if (IsBlank(value))
+        return 0;
+    if (value.kind() == Variant::Kind::Text)
+        return StaffNumbers::ParseAmount(value.toText(), Source);
+    return value.toDouble();
+}
+
+qint32 Teacher::AsWholeNumber(const Variant& value)
+{
+    if (IsBlank(value))
+        return 0;
+    if (value.kind() == Variant::Kind::Text) {
+        bool ok = false;
+        const qint32 number = QLocale().toInt(value.toText().trimmed(), &ok);
+        if (!ok)
+            throw AppError(AppError::TypeMismatch, Source, QStringLiteral("Type mismatch"));
+        return number;
+    }
+    return value.toInt();
+}

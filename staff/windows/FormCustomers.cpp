@@ -1,0 +1,8 @@
+#include "FormCustomers.h"
+
+FormCustomers::FormCustomers(QWidget* owner)
+    : FormStaffList({"FormCustomers", "Customers", Teacher::KindCustomer, Settings::CsTop, 495, 344, false, false,
+                     false},
+                    owner)
+{
+}

@@ -1,0 +1,8 @@
+#include "FormEmployees.h"
+
+FormEmployees::FormEmployees(QWidget* owner)
+    : FormStaffList({"FormEmployees", "Employees", Teacher::KindEmployee, Settings::ElTop, 457, 355, false, true,
+                     false},
+                    owner)
+{
+}

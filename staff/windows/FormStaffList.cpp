@@ -1,0 +1,243 @@
+#include "FormStaffList.h"
+
+#include "ActionManager.h"
+#include "ErrorManager.h"
+#include "FormManager.h"
+#include "FormTeacher.h"
+#include "ModuleActionHelperStaff.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "ProgramIcons.h"
+#include "StaffListModel.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+constexpr int HelpTopic = 350;
+// 7200 by 5280 twips.
+constexpr int MinimumWidth = 480;
+constexpr int MinimumHeight = 352;
+constexpr int ColumnWidth = 80;
+
+}
+
+FormStaffList::FormStaffList(const Design& design, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      m_design(design),
+      Toolbar1(new QToolBar(this)),
+      btnNew(Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"))),
+      btnEdit(Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Edit"))),
+      btnRefresh(Toolbar1->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh"))),
+      btnDelete(Toolbar1->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete"))),
+      lstTeachers(new QTreeView(this)),
+      mnuPopup(new QMenu(this)),
+      mnuEdit(mnuPopup->addAction(QStringLiteral("Edit"))),
+      mnuDelete(mnuPopup->addAction(QStringLiteral("Delete"))),
+      mnuPrintId(nullptr),
+      m_model(new StaffListModel(this))
+{
+    setObjectName(QLatin1String(design.objectName));
+    setWindowTitle(QLatin1String(design.caption));
+    setWindowIcon(ProgramIcons::Program());
+    setProperty("HelpContextID", HelpTopic);
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(std::max(design.width, MinimumWidth), std::max(design.height, MinimumHeight));
+
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The tips say "teacher" in every list.
+    const std::pair<QAction*, const char*> buttons[] = {{btnNew, "Add new teacher"},
+                                                        {btnEdit, "Edit selected teacher"},
+                                                        {btnRefresh, "Refresh list"},
+                                                        {btnDelete, "Delete selected teacher"}};
+    for (const auto& [button, tip] : buttons) {
+        button->setObjectName(QStringLiteral("btn") + button->text());
+        button->setToolTip(QLatin1String(tip));
+    }
+    if (design.withReports) {
+        Toolbar1->addSeparator();
+        const std::pair<const char*, const char*> reports[] = {{"Report", "ActionSlassTeacherReport"},
+                                                               {"Schedule", "ActionTeachersSchedule"}};
+        for (const auto& [caption, command] : reports) {
+            QAction* button = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                                  QLatin1String(caption));
+            button->setObjectName(QString::fromLatin1(caption).toLower());
+            const QString name = QLatin1String(command);
+            connect(button, &QAction::triggered, this, [name] {
+                ErrorManager::instance().HandleErrorsOf([&name] { ActionManager::instance().Execute(name, Variant()); });
+            });
+        }
+        Toolbar1->actions().at(Toolbar1->actions().size() - 2)->setToolTip(QStringLiteral("Classes/Teachers report"));
+    }
+
+    lstTeachers->setObjectName(QStringLiteral("lstTeachers"));
+    lstTeachers->setModel(m_model);
+    lstTeachers->setRootIsDecorated(false);
+    lstTeachers->setUniformRowHeights(true);
+    lstTeachers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstTeachers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTeachers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTeachers->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstTeachers->header()->setDefaultSectionSize(ColumnWidth);
+    lstTeachers->installEventFilter(this);
+    if (design.withIcon)
+        m_model->setIcon(ProgramIcons::Named(QStringLiteral("preferences-desktop-personal")));
+
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+    if (design.withPrintId) {
+        // Built but not offered: nothing makes the item visible.
+        mnuPrintId = mnuPopup->addAction(QStringLiteral("Print ID"));
+        mnuPrintId->setObjectName(QStringLiteral("mnuPrintId"));
+        mnuPrintId->setVisible(false);
+        Connect(mnuPrintId, &FormStaffList::PrintSelectedId);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Toolbar1);
+    layout->addWidget(lstTeachers, 1);
+
+    Connect(btnEdit, &FormStaffList::EditSelected);
+    Connect(btnRefresh, &FormStaffList::RefreshList);
+    Connect(btnDelete, &FormStaffList::DeleteSelected);
+    Connect(mnuEdit, &FormStaffList::EditSelected);
+    Connect(mnuDelete, &FormStaffList::DeleteSelected);
+    connect(lstTeachers, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            ErrorManager::instance().HandleErrorsOf([this] { EditSelected(); });
+    });
+    connect(lstTeachers, &QTreeView::customContextMenuRequested, this, &FormStaffList::ShowMenu);
+
+    ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); });
+}
+
+void FormStaffList::Connect(QAction* action, void (FormStaffList::*handler)())
+{
+    connect(action, &QAction::triggered, this,
+            [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+}
+
+void FormStaffList::ApplySettings()
+{
+    WindowPlacement::Restore(this, m_design.topItem);
+}
+
+void FormStaffList::SaveSettings()
+{
+    WindowPlacement::Save(this, m_design.topItem);
+}
+
+std::shared_ptr<Teacher> FormStaffList::SelectedPerson() const
+{
+    const QModelIndexList rows = lstTeachers->selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : m_model->Person(rows.front().row());
+}
+
+void FormStaffList::LoadPersons()
+{
+    ModuleStart::ClearCollection(m_teachers);
+    auto persons = std::make_shared<TeacherList>();
+    const std::map<QString, Variant> request = {{QStringLiteral("collection"), Variant::FromObject(persons)},
+                                                {QStringLiteral("tflag"), Variant(m_design.kind)}};
+    ActionManager::instance().Execute(QStringLiteral("Fill Teacher List"), Variant::FromObject(request));
+    m_teachers = *persons;
+}
+
+void FormStaffList::FillList()
+{
+    m_model->setPersons(m_teachers, m_design.kind);
+}
+
+void FormStaffList::RefreshList()
+{
+    // Emptied first, so that a load that fails shows nothing stale.
+    m_teachers.clear();
+    FillList();
+    LoadPersons();
+    FillList();
+}
+
+void FormStaffList::EditSelected()
+{
+    const std::shared_ptr<Teacher> person = SelectedPerson();
+    if (!person)
+        return;
+    FormTeacher::Edit(person, this);
+    RefreshList();
+    SelectById(person->id());
+}
+
+void FormStaffList::SelectById(qint32 id)
+{
+    const int row = m_model->RowOf(id);
+    if (row >= 0)
+        SelectRow(row);
+}
+
+void FormStaffList::SelectRow(int row)
+{
+    lstTeachers->setCurrentIndex(m_model->index(row, 0));
+}
+
+void FormStaffList::DeleteSelected()
+{
+    const std::shared_ptr<Teacher> person = SelectedPerson();
+    if (!person)
+        return;
+    if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete teacher '") + person->FullName() +
+                                   QStringLiteral("'?")))
+        return;
+    const int row = m_model->RowOf(person->id());
+    ModuleActionHelper::DeleteTeacher(person->id());
+    RefreshList();
+    // The person that followed the deleted one now stands in its place; after the last, the new last.
+    if (m_model->rowCount() > 0)
+        SelectRow(std::min(row, m_model->rowCount() - 1));
+}
+
+void FormStaffList::PrintSelectedId()
+{
+    const std::shared_ptr<Teacher> person = SelectedPerson();
+    if (!person)
+        return;
+    FormManager::instance().StartFormAsynch(QStringLiteral("FormProntEmploeeID"), Variant::FromObject(person),
+                                            Variant::FromObject(static_cast<QWidget*>(this)));
+}
+
+void FormStaffList::ShowMenu(const QPoint& position)
+{
+    if (lstTeachers->indexAt(position).isValid())
+        mnuPopup->popup(lstTeachers->viewport()->mapToGlobal(position));
+}
+
+bool FormStaffList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstTeachers && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            mnuEdit->trigger();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormStaffList::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,163 @@
+#include "FormTeacher.h"
+
+#include "ActionManager.h"
+#include "AppError.h"
+#include "DialogLayout.h"
+#include "ErrorManager.h"
+#include "ModalDialog.h"
+#include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "PendingError.h"
+#include "Teacher.h"
+#include "TeacherGenCtrl.h"
+#include "TeacherSalCtrl.h"
+#include "Transaction.h"
+#include "WeekCtrl.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HelpTopic = 360;
+constexpr int DesignWidth = 455;
+constexpr int DesignHeight = 517;
+constexpr int TimeOffTab = 2;
+
+// The language file of the kind and the built-in texts of its captions, in the order of the kinds.
+struct KindTexts {
+    const char* file;
+    const char* title;
+    const char* newTitle;
+};
+const KindTexts Kinds[] = {{"teacher", "Teacher: {1}", "New Teacher"},
+                           {"employee", "Employee: {1}", "New Employee"},
+                           {nullptr, "Customer: {1}", "New Customer"}};
+
+const KindTexts& TextsOf(qint32 kind)
+{
+    return Kinds[kind >= 0 && kind < static_cast<qint32>(std::size(Kinds)) ? kind : Teacher::KindCustomer];
+}
+
+}
+
+FormTeacher::FormTeacher(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      tabPages(new QTabWidget(this)),
+      GenCtrl(new TeacherGenCtrl(tabPages)),
+      SalaryCtrl(new TeacherSalCtrl(tabPages)),
+      TeacherCalendar(new WeekCtrl(tabPages)),
+      btnSave(DialogLayout::SaveButton(this)),
+      btnCancel(DialogLayout::CloseButton(this))
+{
+    setObjectName(QStringLiteral("FormTeacher"));
+    setProperty("HelpContextID", HelpTopic);
+    setFixedSize(DesignWidth, DesignHeight);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    const struct {
+        QWidget* page;
+        const char* caption;
+        const char* key;
+        const char* tip;
+    } tabs[] = {{GenCtrl, "General", "gen", "General information"},
+                {SalaryCtrl, "Salary Info", "sal", "Salary information"},
+                {TeacherCalendar, "Time Off", "timeoff", ""}};
+    for (const auto& tab : tabs) {
+        const int index = tabPages->addTab(tab.page, QLatin1String(tab.caption));
+        tabPages->tabBar()->setTabData(index, QLatin1String(tab.key));
+        tabPages->setTabToolTip(index, QLatin1String(tab.tip));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 8, 4, 8);
+    layout->addWidget(tabPages, 1);
+    auto* buttons = DialogLayout::ButtonRow({btnSave, btnCancel});
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(btnSave, &QPushButton::clicked, this, &FormTeacher::Save);
+    connect(btnCancel, &QPushButton::clicked, this, &FormTeacher::reject);
+    DialogLayout::CentreOnScreen(this);
+}
+
+void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
+{
+    m_teacher = std::move(person);
+    ApplyLanguage();
+    GenCtrl->setTeacher(m_teacher);
+    SalaryCtrl->setTeacher(m_teacher);
+    TeacherCalendar->setTeacher(m_teacher);
+    // A day status needs a stored person.
+    if (m_teacher->id() == 0 && tabPages->count() > TimeOffTab)
+        tabPages->removeTab(TimeOffTab);
+}
+
+void FormTeacher::ApplyLanguage()
+{
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
+    const KindTexts& kind = TextsOf(m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher);
+    m_texts = kind.file ? LanguageTexts::ForWindow(QLatin1String(kind.file)) : LanguageTexts();
+    const QString section = QStringLiteral("Form");
+    if (m_teacher && m_teacher->id() != 0) {
+        const QString person = m_teacher->JobTitle().toText() + QStringLiteral(" - ") + m_teacher->FullName();
+        setWindowTitle(m_texts.Text(section, QStringLiteral("title"), QLatin1String(kind.title))
+                           .replace(QStringLiteral("{1}"), person));
+    } else {
+        setWindowTitle(m_texts.Text(section, QStringLiteral("new_title"), QLatin1String(kind.newTitle)));
+    }
+    btnSave->setText(m_texts.Text(section, QStringLiteral("btn_save"), QStringLiteral("&Save")));
+    btnCancel->setText(m_texts.Text(section, QStringLiteral("btn_close"), QStringLiteral("&Close")));
+    const char* tabKeys[] = {"tab_general", "tab_salary", "tab_timeoff"};
+    const char* tabTexts[] = {"General", "Salary Info", "Time Off"};
+    for (int index = 0; index < tabPages->count(); ++index)
+        tabPages->setTabText(index, m_texts.Text(section, QLatin1String(tabKeys[index]), QLatin1String(tabTexts[index])));
+    GenCtrl->setLangSet(m_texts.File());
+    TeacherCalendar->setLangSet(m_texts.File());
+    SalaryCtrl->setLangSet(m_texts.File());
+}
+
+void FormTeacher::Save()
+{
+    try {
+        GenCtrl->UpdateData(true);
+        SalaryCtrl->UpdateView(true);
+    } catch (...) {
+        ReportFailure();
+        return;
+    }
+    const qint32 id = m_teacher->id();
+    const qint64 version = m_teacher->RowVersion();
+    const QString name = id != 0 ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
+    try {
+        IAction* command = ActionManager::instance().action(name);
+        if (!command)
+            throw AppError(AppError::InternalError, QStringLiteral("FormTeacher"),
+                           QStringLiteral("The command \"%1\" is not registered").arg(name));
+        Transaction::Run([&] { command->Execute(Variant::FromObject(m_teacher)); });
+    } catch (...) {
+        // The rollback undid the rows: a new person is new again, a stored one keeps the version
+        // it was loaded with.
+        m_teacher->setId(id);
+        m_teacher->setRowVersion(version);
+        ReportFailure();
+        return;
+    }
+    accept();
+}
+
+void FormTeacher::ReportFailure()
+{
+    PendingError::Catch();
+    const AppError error = PendingError::Error();
+    PendingError::Clear();
+    ErrorManager::instance().HandleErrorDirect(error.number(), error.source(), error.description(), true);
+}
+
+void FormTeacher::Edit(std::shared_ptr<::Teacher> person, QWidget* owner)
+{
+    FormTeacher editor(owner);
+    editor.setTeacher(std::move(person));
+    ModalDialog::Exec(&editor);
+}

@@ -1,0 +1,262 @@
+#include "ActionManager.h"
+#include "Connection.h"
+#include "DayNumber.h"
+#include "FormTeacher.h"
+#include "ModuleActionHelper.h"
+#include "Module1.h"
+#include "StaffWindowFixture.h"
+#include "TeacherSalCtrl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PersonEditorTest : public StaffWindowFixture {
+protected:
+    static QStringList tabs(const QWidget* editor)
+    {
+        QStringList texts;
+        auto* pages = control<QTabWidget>(editor, "tabPages");
+        for (int index = 0; index < pages->count(); ++index)
+            texts << pages->tabText(index);
+        return texts;
+    }
+
+    static QStringList entries(const QComboBox* box)
+    {
+        QStringList texts;
+        for (int index = 0; index < box->count(); ++index)
+            texts << box->itemText(index);
+        return texts;
+    }
+
+    static Lines tableCounts()
+    {
+        return rows("select count(*) from Teachers union all select count(*) from T01 union all "
+                    "select count(*) from SalaryInfo");
+    }
+
+    // An editor on the record, shown as its opener shows it.
+    static std::unique_ptr<FormTeacher> open(const std::shared_ptr<Teacher>& record)
+    {
+        auto editor = std::make_unique<FormTeacher>();
+        editor->setTeacher(record);
+        editor->show();
+        return editor;
+    }
+};
+
+TEST_F(PersonEditorTest, ANewPersonHasNoTimeOffPageAndAStoredOneHasAllThree)
+{
+    EXPECT_EQ(tabs(open(person("", "")).get()), (QStringList{"General", "Salary Info"}));
+    EXPECT_EQ(tabs(open(store("Ann", "Lee")).get()), (QStringList{"General", "Salary Info", "Time Off"}));
+}
+
+TEST_F(PersonEditorTest, CaptionsComeFromTheKindsLanguageFileWithBuiltInTexts)
+{
+    useLanguageFile(QStringLiteral("teacher.eng"), QStringLiteral("English"));
+    const auto teacher = store("Ann", "Lee");
+    teacher->setJobTitle(QStringLiteral("Head"));
+    EXPECT_EQ(open(teacher)->windowTitle(), QStringLiteral("Teacher: Head - Ann Lee"));
+    teacher->setJobTitle(QString());
+    EXPECT_EQ(open(teacher)->windowTitle(), QStringLiteral("Teacher:  - Ann Lee"));
+    EXPECT_EQ(open(person("", ""))->windowTitle(), QStringLiteral("New Teacher"));
+    // No employee file in the folder, and never one for a customer: the built-in texts stay.
+    const auto customer = open(person("", "", Teacher::KindCustomer));
+    EXPECT_EQ(customer->windowTitle(), QStringLiteral("New Customer"));
+    EXPECT_EQ(control<QPushButton>(customer.get(), "btnSave")->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(control<QPushButton>(customer.get(), "btnCancel")->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(open(person("", "", Teacher::KindEmployee))->windowTitle(), QStringLiteral("New Employee"));
+    EXPECT_EQ(control<QLabel>(customer.get(), "labNameID")->text(), QStringLiteral("Customer ID"));
+}
+
+TEST_F(PersonEditorTest, ArabicTextsAndReadingDirectionReachThePages)
+{
+    useLanguageFile(QStringLiteral("employee.ara"), QStringLiteral("Arabic"));
+    const auto editor = open(person("", "", Teacher::KindEmployee));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("موظف جديد"));
+    EXPECT_EQ(editor->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(control<QLabel>(editor.get(), "labNameID")->text(), QStringLiteral("رقم الموظف"));
+    EXPECT_EQ(control<QLabel>(editor.get(), "labBasicSalary")->text(), QStringLiteral("الراتب الأساسي"));
+    EXPECT_EQ(entries(control<QComboBox>(editor.get(), "cmbSex")), (QStringList{"ذكر", "أنثى"}));
+}
+
+TEST_F(PersonEditorTest, SavingANewPersonStoresOneRowPerTableAndHidesTheWindow)
+{
+    const auto record = person("", "", Teacher::KindEmployee);
+    const auto editor = open(record);
+    type(editor.get(), "txtFirstname", QStringLiteral("  ann   marie "));
+    type(editor.get(), "txtSurname", QStringLiteral("lee"));
+    type(editor.get(), "txtPhonehome", QStringLiteral("0123"));
+    control<QComboBox>(editor.get(), "cmbMarried")->setCurrentIndex(1);
+    control<QTabWidget>(editor.get(), "tabPages")->setCurrentIndex(1);
+    type(editor.get(), "txtJobTitle", QStringLiteral("Bursar"));
+    click(editor.get(), "btnSave");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_GT(record->id(), 0);
+    EXPECT_EQ(record->tflag().toInt(), Teacher::KindEmployee);
+    EXPECT_EQ(rows(QStringLiteral("select firstname, surname, phonehome, tflag, "
+                                  "(select t01 from T01 where tid=Teachers.id), "
+                                  "(select JobTitle from SalaryInfo where teacherid=Teachers.id) "
+                                  "from Teachers where id=%1")
+                       .arg(record->id())),
+              Lines{"Ann Marie|Lee|0123|1|1|Bursar"});
+    EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"}));
+}
+
+TEST_F(PersonEditorTest, AnEmptySurnameIsReportedAndNothingIsStoredOrLost)
+{
+    const auto editor = open(person("", ""));
+    type(editor.get(), "txtFirstname", QStringLiteral("Ann"));
+    type(editor.get(), "txtEmail", QStringLiteral("ann@school.example"));
+    click(editor.get(), "btnSave");
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().front().contains(QLatin1String("Enter firstname and surname.")));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(control<QLineEdit>(editor.get(), "txtFirstname")->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(control<QLineEdit>(editor.get(), "txtEmail")->text(), QStringLiteral("ann@school.example"));
+    EXPECT_EQ(tableCounts(), (Lines{"0", "0", "0"}));
+}
+
+TEST_F(PersonEditorTest, AFailedSaveRollsBackKeepsTheWindowAndTheNextSaveInsertsOnce)
+{
+    const auto record = person("", "");
+    const auto editor = open(record);
+    type(editor.get(), "txtFirstname", QStringLiteral("Ann"));
+    type(editor.get(), "txtSurname", QStringLiteral("Lee"));
+    failStatementsContaining(QStringLiteral("insert into SalaryInfo"));
+    click(editor.get(), "btnSave");
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().front().contains(QLatin1String("injected failure")));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(record->id(), 0);
+    EXPECT_EQ(tableCounts(), (Lines{"0", "0", "0"}));
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+    ModuleActionHelper::GetConnection().setStatementHook({});
+    click(editor.get(), "btnSave");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_GT(record->id(), 0);
+    EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"}));
+}
+
+TEST_F(PersonEditorTest, EnterSavesAndEscapeClosesWithoutStoring)
+{
+    const auto stored = store("Ann", "Lee");
+    const auto escaped = open(stored);
+    type(escaped.get(), "txtSurname", QStringLiteral("Changed"));
+    QTest::keyClick(escaped.get(), Qt::Key_Escape);
+    EXPECT_FALSE(escaped->isVisible());
+    EXPECT_EQ(stored->Surname(), QStringLiteral("Lee"));
+    EXPECT_EQ(rows("select surname from Teachers"), Lines{"Lee"});
+
+    const auto entered = open(stored);
+    type(entered.get(), "txtSurname", QStringLiteral("Changed"));
+    QTest::keyClick(control<QLineEdit>(entered.get(), "txtSurname"), Qt::Key_Return);
+    EXPECT_FALSE(entered->isVisible());
+    EXPECT_EQ(rows("select surname, rowversion from Teachers"), Lines{"Changed|1"});
+}
+
+TEST_F(PersonEditorTest, TheSalaryDateListOffersFiveYearsAndKeepsAStoredDateOutsideThem)
+{
+    const auto stored = store("Ann", "Lee");
+    const double june2007 = DayNumber::FromDate(QDate(2007, 6, 15));
+    stored->setSalaryDate(Variant::FromDate(june2007));
+    const auto editor = open(stored);
+    auto* dates = control<QComboBox>(editor.get(), "cmbSalaryDate");
+    const QStringList offered = entries(dates);
+    ASSERT_EQ(offered.size(), 61);
+    EXPECT_EQ(offered.front(), QStringLiteral("15 Jun 2007"));
+    EXPECT_EQ(offered.at(1), QStringLiteral("15 Jan 2020"));
+    EXPECT_EQ(offered.back(), QStringLiteral("15 Dec 2024"));
+    EXPECT_EQ(dates->currentText(), QStringLiteral("15 Jun 2007"));
+    click(editor.get(), "btnSave");
+    EXPECT_EQ(rows("select SalaryDate from SalaryInfo"), Lines{"39248"});
+
+    stored->setSalaryDate(Variant::FromDate(DayNumber::FromDate(QDate(2024, 3, 15))));
+    const auto again = open(stored);
+    auto* thisYear = control<QComboBox>(again.get(), "cmbSalaryDate");
+    EXPECT_EQ(thisYear->count(), 60);
+    EXPECT_EQ(thisYear->currentText(), QStringLiteral("15 Mar 2024"));
+    EXPECT_EQ(TeacherSalCtrl::StringToDate(QStringLiteral("15 Mar 2024")), DayNumber::FromDate(QDate(2024, 3, 15)));
+    // A new person has no salary date: none is chosen.
+    EXPECT_EQ(control<QComboBox>(open(person("", "")).get(), "cmbSalaryDate")->currentIndex(), -1);
+}
+
+struct AmountCase {
+    const char* locale;
+    const char* typed;
+    bool stored;
+    const char* amount;
+};
+
+TEST_F(PersonEditorTest, AmountsAreReadInTheRegionalFormAndNeverLoseTheirDecimalMark)
+{
+    const AmountCase cases[] = {{"en_US", "12.50", true, "12.5"}, {"en_US", "12,50", false, ""},
+                                {"de_DE", "12,50", true, "12.5"}, {"de_DE", "1.250", false, ""},
+                                {"de_DE", "", true, "0"}};
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        useLocale(c.locale);
+        execute("delete from Teachers");
+        execute("delete from SalaryInfo");
+        const auto editor = open(person("Ann", "Lee"));
+        // The placeholder of an empty box is zero in the regional form.
+        EXPECT_EQ(control<QLineEdit>(editor.get(), "txtTax")->placeholderText(),
+                  QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("00"));
+        control<QLineEdit>(editor.get(), "txtTax")->setText(QLatin1String(c.typed));
+        const qsizetype reported = boxes.prompts().size();
+        click(editor.get(), "btnSave");
+        if (c.stored) {
+            EXPECT_EQ(boxes.prompts().size(), reported);
+            EXPECT_EQ(rows("select Tax from SalaryInfo"), Lines{c.amount});
+        } else {
+            EXPECT_EQ(rows("select count(*) from Teachers union all select count(*) from SalaryInfo"),
+                      (Lines{"0", "0"}));
+            EXPECT_TRUE(editor->isVisible());
+        }
+    }
+    EXPECT_EQ(boxes.prompts().size(), 2);
+}
+
+TEST_F(PersonEditorTest, TheGeneralPageShowsANewPersonsDefaults)
+{
+    const auto editor = open(person("", ""));
+    EXPECT_EQ(control<QLabel>(editor.get(), "labNameID")->text(), QStringLiteral("Teacher ID"));
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbMarried")->currentText(), QStringLiteral("Single"));
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbSex")->currentText(), QStringLiteral("male"));
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbMarried")->count(), 3);
+    // The number takes five digits and nothing else.
+    type(editor.get(), "txtEmploeeId", QStringLiteral("12a34567"));
+    EXPECT_EQ(control<QWidget>(editor.get(), "txtEmploeeId")->findChild<QLineEdit*>()->text(), QStringLiteral("12345"));
+    // Qualification and emergency name keep their letter case.
+    type(editor.get(), "txtEmName", QStringLiteral("mcDonald"));
+    EXPECT_EQ(control<QLineEdit>(editor.get(), "txtEmName")->text(), QStringLiteral("mcDonald"));
+}
+
+TEST_F(PersonEditorTest, TheNewMenuOpenersGiveTheEditorANewRecordOfTheirKind)
+{
+    std::vector<std::pair<QString, QString>> seen;
+    for (int round = 0; round < 3; ++round) {
+        dialogs.queue([&seen](QDialog* dialog) {
+            seen.emplace_back(dialog->windowTitle(), dialog->parentWidget() ? QStringLiteral("owned") : QStringLiteral("free"));
+            dialog->reject();
+        });
+    }
+    QWidget owner;
+    ActionManager::instance().Execute(QStringLiteral("New Teacher"), Variant::FromObject(&owner));
+    Module1::AddNewEmployee();
+    Module1::AddNewCustomer();
+    EXPECT_EQ(seen, (std::vector<std::pair<QString, QString>>{
+                        {"New Teacher", "owned"}, {"New Employee", "free"}, {"New Customer", "free"}}));
+}
+
+}

@@ -1,0 +1,193 @@
+#include "ActionManager.h"
+#include "FormStaffList.h"
+#include "IAction.h"
+#include "Settings.h"
+#include "StaffWindowFixture.h"
+#include "ScopedScreenSize.h"
+#include "StaffWindows.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the runs of a report command.
+class RecordingCommand : public IAction {
+public:
+    RecordingCommand(QString name, QStringList& runs) : m_name(std::move(name)), m_runs(runs) {}
+    QString name() const override { return m_name; }
+    void setName(const QString&) override {}
+    void Execute(Variant) override { m_runs << m_name; }
+
+private:
+    QString m_name;
+    QStringList& m_runs;
+};
+
+class StaffListTest : public StaffWindowFixture {
+protected:
+    ~StaffListTest() override
+    {
+        StaffWindows::UnloadLists();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QTreeView* list(const QWidget* window) { return control<QTreeView>(window, "lstTeachers"); }
+    static QStringList shown(const QWidget* window)
+    {
+        QStringList names;
+        const QAbstractItemModel* model = list(window)->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString() + QLatin1Char(' ') + model->index(row, 1).data().toString();
+        return names;
+    }
+    static QString selected(const FormStaffList* window)
+    {
+        const std::shared_ptr<Teacher> person = window->SelectedPerson();
+        return person ? person->FullName() : QString();
+    }
+    static void select(const QWidget* window, int row)
+    {
+        list(window)->setCurrentIndex(list(window)->model()->index(row, 0));
+    }
+    static void press(const QWidget* window, const char* action) { control<QAction>(window, action)->trigger(); }
+};
+
+TEST_F(StaffListTest, EachListShowsItsKindAndASecondRequestBringsTheOpenOneForward)
+{
+    store("Cy", "Zed");
+    store("Ann", "Lee");
+    store("Eve", "Emp", Teacher::KindEmployee);
+    store("Cus", "Tom", Teacher::KindCustomer);
+    StaffWindows::ShowTeachers(nullptr);
+    FormStaffList* teachers = StaffWindows::OpenList(0);
+    ASSERT_NE(teachers, nullptr);
+    EXPECT_EQ(shown(teachers), (QStringList{"Ann Lee", "Cy Zed"}));
+    EXPECT_EQ(selected(teachers), QString());
+    StaffWindows::ShowTeachers(nullptr);
+    EXPECT_EQ(StaffWindows::OpenList(0), teachers);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(teachers), 1);
+
+    StaffWindows::ShowEmployees(nullptr);
+    StaffWindows::ShowCustomers(nullptr);
+    EXPECT_EQ(shown(StaffWindows::OpenList(1)), QStringList{"Eve Emp"});
+    EXPECT_EQ(shown(StaffWindows::OpenList(2)), QStringList{"Cus Tom"});
+    EXPECT_EQ(StaffWindows::OpenList(2)->findChild<QAction*>(QStringLiteral("mnuPrintId")), nullptr);
+    EXPECT_FALSE(control<QAction>(teachers, "mnuPrintId")->isVisible());
+    EXPECT_EQ(teachers->minimumSize(), QSize(480, 352));
+}
+
+TEST_F(StaffListTest, DeletingAsksTwiceMarksThePersonAndSelectsTheOneInItsPlace)
+{
+    for (const char* name : {"Ann", "Bea", "Cy"})
+        store(name, "Lee");
+    StaffWindows::ShowTeachers(nullptr);
+    FormStaffList* window = StaffWindows::OpenList(0);
+
+    select(window, 1);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::No);
+    press(window, "btnDelete");
+    EXPECT_EQ(boxes.prompts(), (QStringList{"Do you want to delete teacher 'Bea Lee'?", "Are you sure?"}));
+    EXPECT_EQ(shown(window).size(), 3);
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    press(window, "btnDelete");
+    EXPECT_EQ(shown(window), (QStringList{"Ann Lee", "Cy Lee"}));
+    EXPECT_EQ(selected(window), QStringLiteral("Cy Lee"));
+    EXPECT_EQ(rows("select firstname from Teachers where deleted=1 union all "
+                   "select count(*) from T01 where deleted=1 union all select count(*) from SalaryInfo where deleted=0"),
+              (Lines{"Bea", "1", "3"}));
+
+    // The last goes: the new last is selected; the only one goes: nothing is.
+    for (int answer = 0; answer < 4; ++answer)
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+    press(window, "btnDelete");
+    EXPECT_EQ(selected(window), QStringLiteral("Ann Lee"));
+    press(window, "btnDelete");
+    EXPECT_TRUE(shown(window).isEmpty());
+    EXPECT_EQ(selected(window), QString());
+    // With nothing selected the commands do nothing.
+    const qsizetype asked = boxes.prompts().size();
+    press(window, "btnDelete");
+    press(window, "btnEdit");
+    EXPECT_EQ(boxes.prompts().size(), asked);
+}
+
+TEST_F(StaffListTest, AnEditReloadsAndSelectsThePersonAgainWhateverTheEditorDid)
+{
+    store("Ann", "Lee");
+    const auto bea = store("Bea", "Lee");
+    StaffWindows::ShowTeachers(nullptr);
+    FormStaffList* window = StaffWindows::OpenList(0);
+    execute("insert into Teachers (firstname, surname, tflag) values ('Abe', 'New', 0)");
+    select(window, 1);
+    dialogs.queue([](QDialog* dialog) {
+        type(dialog, "txtFirstname", QStringLiteral("Zoe"));
+        click(dialog, "btnSave");
+    });
+    press(window, "btnEdit");
+    EXPECT_EQ(shown(window), (QStringList{"Abe New", "Ann Lee", "Zoe Lee"}));
+    EXPECT_EQ(selected(window), QStringLiteral("Zoe Lee"));
+
+    dialogs.queue(DialogScripts::PressCancel());
+    QTest::keyClick(list(window), Qt::Key_Return);
+    EXPECT_EQ(dialogs.shown(), (QStringList{"FormTeacher", "FormTeacher"}));
+    EXPECT_EQ(selected(window), QStringLiteral("Zoe Lee"));
+    (void)bea;
+}
+
+TEST_F(StaffListTest, TheTeacherListRunsItsReportsByNameAndPrintIdGoesToTheIdCard)
+{
+    QStringList runs;
+    for (const char* name : {"ActionSlassTeacherReport", "ActionTeachersSchedule"})
+        ActionManager::instance().Add(std::make_unique<RecordingCommand>(QLatin1String(name), runs));
+    store("Ann", "Lee");
+    StaffWindows::ShowTeachers(nullptr);
+    FormStaffList* window = StaffWindows::OpenList(0);
+    press(window, "report");
+    press(window, "schedule");
+    press(window, "btnNew");
+    EXPECT_EQ(runs, (QStringList{"ActionSlassTeacherReport", "ActionTeachersSchedule"}));
+
+    select(window, 0);
+    press(window, "mnuPrintId");
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().front().contains(QLatin1String("Unknown form type - FormProntEmploeeID")));
+}
+
+TEST_F(StaffListTest, PlacementIsKeptAndAWindowOffTheScreenOpensCentred)
+{
+    const ScopedScreenSize screen(1024, 768);
+    StaffWindows::ShowEmployees(nullptr);
+    FormStaffList* window = StaffWindows::OpenList(1);
+    window->move(40, 50);
+    window->resize(520, 400);
+    const QRect before = window->frameGeometry();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(StaffWindows::OpenList(1), nullptr);
+    const Settings& settings = Settings::instance();
+    EXPECT_EQ((QRect(settings.Placement(Settings::ElLeft), settings.Placement(Settings::ElTop),
+                     settings.Placement(Settings::ElWidth), settings.Placement(Settings::ElHeight))),
+              before);
+    StaffWindows::ShowEmployees(nullptr);
+    EXPECT_EQ(StaffWindows::OpenList(1)->frameGeometry(), before);
+
+    // Closed while minimised: it opens in the middle of the screen next time.
+    StaffWindows::OpenList(1)->showMinimized();
+    StaffWindows::UnloadLists();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settings.Placement(Settings::ElTop), -2000);
+    StaffWindows::ShowEmployees(nullptr);
+    const QPoint centre = StaffWindows::OpenList(1)->frameGeometry().center();
+    EXPECT_LE((centre - QPoint(512, 384)).manhattanLength(), 2);
+}
+
+}
