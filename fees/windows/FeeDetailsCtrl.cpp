@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "CtrlTextbox.h"
 #include "ErrorManager.h"
+#include "LeftToRightTextDelegate.h"
 #include "IFee.h"
 #include "ModCalc.h"
 #include "ModMain.h"
@@ -79,10 +80,12 @@ void FeeDetailsCtrl::buildControls()
     txtPaymentAmount = box<QLineEdit>(this, "txtPaymentAmount", 1695);
     cmbPaymentMode = box<QComboBox>(this, "cmbPaymentMode", 1695);
     txtNum = box<QLineEdit>(this, "txtNum", 615);
+    txtNum->setMaximumWidth(pixels(615));
     btnCalculate = box<QPushButton>(this, "btnCalculate", 1695);
     btnCalculate->setText(QStringLiteral("Cashflows"));
     lstCashflows = box<QTreeWidget>(this, "lstCashflows", 9495);
     lstCashflows->setRootIsDecorated(false);
+    lstCashflows->setItemDelegate(new LeftToRightTextDelegate(lstCashflows));
     lstCashflows->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstCashflows->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Date"), QStringLiteral("Amount")});
     lstCashflows->setColumnWidth(0, pixels(300) * 2);

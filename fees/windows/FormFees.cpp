@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Clock.h"
 #include "ErrorManager.h"
+#include "LeftToRightTextDelegate.h"
 #include "FormFee.h"
 #include "MessageBox.h"
 #include "ModMain.h"
@@ -53,6 +54,7 @@ FormFees::FormFees(QWidget* parent) : QDialog(parent)
     lstFees = new QTreeWidget(this);
     lstFees->setObjectName(QStringLiteral("lstFees"));
     lstFees->setRootIsDecorated(false);
+    lstFees->setItemDelegate(new LeftToRightTextDelegate(lstFees));
     lstFees->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstFees->setHeaderLabels({QStringLiteral("Start Date"), QStringLiteral("End Date"), QStringLiteral("Amount"),
                               QStringLiteral("Frequency"), QStringLiteral("Num"), QStringLiteral("Mode"),
