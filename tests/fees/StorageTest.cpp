@@ -49,6 +49,17 @@ TEST_F(FeeStorageTest, CreatingTheTablesTwiceChangesNothingAndRaisesNothing)
     EXPECT_EQ(rows(QStringLiteral("select name, sql from sqlite_master order by name")), schema);
 }
 
+TEST_F(FeeStorageTest, TablesThatCannotBeMadeAreLeftForTheNextStartSilently)
+{
+    con.Execute(QStringLiteral("drop table fees"));
+    failStatementsStartingWith(QStringLiteral("create"));
+    EXPECT_NO_THROW(ModMain::EnsureFeesTable(con));
+    con.setStatementHook({});
+    EXPECT_THROW(ModMain::LoadFees(con, 7), AppError);
+    ModMain::EnsureFeesTable(con);
+    EXPECT_TRUE(ModMain::LoadFees(con, 7).empty());
+}
+
 TEST_F(FeeStorageTest, AnOlderFeesTableGetsItsRowVersion)
 {
     con.Execute(QStringLiteral("drop table fees"));
