@@ -15,6 +15,7 @@
 #include "FormManager.h"
 #include "IFeeManager.h"
 #include "ListItemSelector.h"
+#include "ModuleActionHelper.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
@@ -120,10 +121,12 @@ void FormStudentList::PrintReport()
 
 void FormStudentList::ShowStudentFees()
 {
-    if (!SelectedStudent())
+    const std::shared_ptr<Student> student = SelectedStudent();
+    if (!student)
         return;
-    // Creating the fee library's entry object reports a missing or unregistered library.
-    com::ComponentObject<IFeeManager>::Create(QUuid::fromString(QLatin1String(FeeManagerClassId)));
+    // A missing or unregistered fee library fails at the creation and is reported by the caller.
+    auto feeManager = com::ComponentObject<IFeeManager>::Create(QUuid::fromString(QLatin1String(FeeManagerClassId)));
+    feeManager->ShowFees(ModuleActionHelper::GetConnection(), student->id());
 }
 
 void FormStudentList::EnrollIntoClass()

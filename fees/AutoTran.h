@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace ado {
+class Connection;
+class Recordset;
+}
+
+// A transaction that ends with its scope: committed when CommitFlag was set to true, otherwise
+// rolled back. Without BeginTransaction it holds nothing and does nothing.
+class AutoTran {
+public:
+    AutoTran() = default;
+    ~AutoTran();
+    AutoTran(const AutoTran&) = delete;
+    AutoTran& operator=(const AutoTran&) = delete;
+
+    void BeginTransaction(ado::Connection& con);
+    void setCommitFlag(bool value) { m_CommitFlag = value; }
+    // Runs the statement on the held connection; no result and nothing done without one.
+    std::shared_ptr<ado::Recordset> Execute(const QString& sql, qint64* recordsAffected = nullptr);
+
+private:
+    ado::Connection* m_Connection = nullptr;
+    bool m_CommitFlag = false;
+};

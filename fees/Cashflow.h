@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ICashflow.h"
+
+// One instalment of a fee. A new one falls on the zero date with amount 0.
+class Cashflow : public ICashflow {
+public:
+    double StartDate() const override { return m_StartDate; }
+    void setStartDate(double value) override { m_StartDate = value; }
+    double Amount() const override { return m_Amount; }
+    void setAmount(double value) override { m_Amount = value; }
+    void Ctor(const ICashflow& from) override;
+    QString GetInsertString() const override;
+
+private:
+    double m_StartDate = 0;
+    double m_Amount = 0;
+};

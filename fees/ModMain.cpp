@@ -1,0 +1,134 @@
+#include "ModMain.h"
+
+#include "AppError.h"
+#include "DayNumber.h"
+#include "TextConverter.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+
+namespace ModMain {
+
+namespace {
+
+const std::array<QString, 12> Months = {
+    QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+    QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+    QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+
+[[noreturn]] void raiseTypeMismatch()
+{
+    throw AppError(AppError::TypeMismatch, QString(), QStringLiteral("Type mismatch"));
+}
+
+[[noreturn]] void raiseInvalidFee(const QString& text)
+{
+    throw AppError(777, QString(), text);
+}
+
+int monthNumber(const QString& name)
+{
+    for (std::size_t i = 0; i < Months.size(); ++i) {
+        if (Months[i].compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+template <class Conversion>
+bool converts(Conversion conversion)
+{
+    try {
+        conversion();
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+}
+
+QString MonthAbbreviation(int month)
+{
+    return Months.at(static_cast<std::size_t>(month - 1));
+}
+
+double ParseDate(const QString& text)
+{
+    static const QRegularExpression named(QStringLiteral("^\\s*(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})\\s*$"));
+    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    QDate date;
+    if (const auto match = named.match(text); match.hasMatch())
+        date = QDate(match.captured(3).toInt(), monthNumber(match.captured(2)), match.captured(1).toInt());
+    else if (const auto match = numeric.match(text); match.hasMatch())
+        date = QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    if (!date.isValid())
+        raiseTypeMismatch();
+    return DayNumber::FromDate(date);
+}
+
+QString DisplayNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+double ReadDouble(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        raiseTypeMismatch();
+    return value;
+}
+
+std::int16_t ReadInteger(const QString& text)
+{
+    const double rounded = std::nearbyint(ReadDouble(text));
+    if (rounded < -32768 || rounded > 32767)
+        throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
+    return static_cast<std::int16_t>(rounded);
+}
+
+bool IsDateText(const QString& s)
+{
+    return s.isEmpty() || converts([&] { ParseDate(s); });
+}
+
+bool IsDoubleText(const QString& s)
+{
+    return converts([&] { ReadDouble(s); });
+}
+
+bool IsIntegerText(const QString& s)
+{
+    return converts([&] { ReadInteger(s); });
+}
+
+void ValidateFee(const IFee& fee)
+{
+    const bool noEnd = fee.PaymentEndDate() == NullDate;
+    if (fee.PaymentStartDate() == NullDate)
+        raiseInvalidFee(QStringLiteral("Start date cannot be empty"));
+    if (noEnd && fee.PaymentFrequency() != SINGLE_PAYMENT)
+        raiseInvalidFee(QStringLiteral("End date cannot be empty if frequency is not SINGLE_PAYMENT"));
+    if (!noEnd && fee.PaymentStartDate() > fee.PaymentEndDate())
+        raiseInvalidFee(QStringLiteral("Start date cannot be greater than End date"));
+    if (fee.PaymentAmount() < 0)
+        raiseInvalidFee(QStringLiteral("Amount cannot be negative"));
+    if (fee.PaymentDaysPrior() < 0 || fee.PaymentDaysPrior() > 10)
+        raiseInvalidFee(QStringLiteral("Days Prior must be in [0..10] range"));
+    if (fee.Num() <= 0)
+        raiseInvalidFee(NumMustBePositiveText(fee.PaymentFrequency()));
+}
+
+QString NumMustBePositiveText(PaymentFrequencies frequency)
+{
+    return QStringLiteral("Number of [") + TextConverter().PaymentFrequencyToString(frequency)
+        + QStringLiteral("] must be greater than 0");
+}
+
+}

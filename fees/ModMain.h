@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Fee.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ado {
+class Connection;
+}
+
+// The library's small routines: its dates, the storage of fees, validation and the checks of the
+// numbers and dates that the user types.
+namespace ModMain {
+
+// 1 January 1900: a fee's date that is absent (shown empty, stored as "01 Jan 1900").
+inline constexpr double NullDate = 2.0;
+
+// "Jan" .. "Dec" for 1 .. 12, whatever the user's locale.
+QString MonthAbbreviation(int month);
+// The library's date parser: "15 Jul 2010" (day of one or two digits, English month name in any
+// letter case) or "15/7/2010" (day, month, year); anything else raises a type mismatch.
+double ParseDate(const QString& text);
+
+// The user's locale forms of numbers, as the fee windows show and read them.
+QString DisplayNumber(double value);
+// Raise a type mismatch for text that is no number, an overflow for a whole number outside
+// -32768..32767; fractions round half to even.
+double ReadDouble(const QString& text);
+std::int16_t ReadInteger(const QString& text);
+bool IsDateText(const QString& s);
+bool IsDoubleText(const QString& s);
+bool IsIntegerText(const QString& s);
+
+// Raises 777 at the first rule the fee breaks.
+void ValidateFee(const IFee& fee);
+// The message of the rule that the step count must be at least 1.
+QString NumMustBePositiveText(PaymentFrequencies frequency);
+
+// Create the tables when they are missing; they never raise.
+void EnsureFeesTable(ado::Connection& con);
+void EnsureCashflowsTable(ado::Connection& con);
+// The student's fees, each with its instalments.
+std::vector<std::unique_ptr<Fee>> LoadFees(ado::Connection& con, std::int32_t studentId);
+void LoadCashflows(ado::Connection& con, Fee& fee);
+// Deletes the fee's instalments and its row together.
+void DeleteFee(ado::Connection& con, std::int32_t feeId);
+
+// Runs the work in a transaction and commits it; on any failure the transaction is rolled back
+// and the failure raised again, so the lent connection is never left inside a transaction.
+void RunInTransaction(ado::Connection& con, const std::function<void()>& work);
+// After an update of the fee's row that changed nothing: raises 666 telling whether another copy
+// of the program changed the fee or deleted it.
+[[noreturn]] void RaiseNotSaved(ado::Connection& con, std::int32_t feeId);
+
+}

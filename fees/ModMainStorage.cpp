@@ -1,0 +1,154 @@
+#include "ModMain.h"
+
+#include "AppError.h"
+#include "Command.h"
+#include "Connection.h"
+#include "Recordset.h"
+#include "TextConverter.h"
+
+namespace ModMain {
+
+namespace {
+
+// The statements of the fee tables in SQLite form. A fee's row carries the version that every
+// save raises, so that two copies of the program on one database never overwrite each other.
+const QString CreateFees = QStringLiteral(
+    "create table if not exists fees (student_id INTEGER, fee_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "start_date TEXT COLLATE NOCASE, end_date TEXT COLLATE NOCASE, frequency INTEGER, num INTEGER, amount REAL, "
+    "days_prior INTEGER, mode INTEGER, rowversion INTEGER NOT NULL DEFAULT 0)");
+const QString CreateCashflows = QStringLiteral(
+    "create table if not exists cashflows (fee_id INTEGER, start_date TEXT COLLATE NOCASE, amount REAL)");
+
+bool tryExecute(ado::Connection& con, const QString& sql)
+{
+    try {
+        con.Execute(sql);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A field of the current row; a Null field reads as the empty value (0, or the empty text).
+Variant field(const ado::Recordset& rs, const char* name)
+{
+    const Variant value = rs.Value(QLatin1String(name));
+    return value.isNull() ? Variant() : value;
+}
+
+std::int16_t int16Field(const ado::Recordset& rs, const char* name)
+{
+    const qint64 value = field(rs, name).toInteger();
+    if (value < -32768 || value > 32767)
+        throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
+    return static_cast<std::int16_t>(value);
+}
+
+// A stored date; an empty or missing one stands for no date.
+double storedDate(const ado::Recordset& rs, const char* name)
+{
+    const QString text = field(rs, name).toText();
+    return text.isEmpty() ? NullDate : ParseDate(text);
+}
+
+}
+
+void EnsureFeesTable(ado::Connection& con)
+{
+    if (tryExecute(con, CreateFees) && !tryExecute(con, QStringLiteral("select rowversion from fees limit 1")))
+        tryExecute(con, QStringLiteral("alter table fees add column rowversion INTEGER NOT NULL DEFAULT 0"));
+}
+
+void EnsureCashflowsTable(ado::Connection& con)
+{
+    tryExecute(con, CreateCashflows);
+}
+
+std::vector<std::unique_ptr<Fee>> LoadFees(ado::Connection& con, std::int32_t studentId)
+{
+    ado::Command query(con, QStringLiteral("select * from fees where student_id=?"));
+    query.AppendParameter(ado::ParameterType::Integer, studentId);
+    const auto rs = query.Execute();
+    std::vector<std::unique_ptr<Fee>> fees;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        auto fee = std::make_unique<Fee>();
+        fee->setStudentID(studentId);
+        fee->setFeeID(field(*rs, "fee_id").toInt());
+        // A start date is required of every stored fee; only the end date may be absent.
+        fee->setPaymentStartDate(ParseDate(field(*rs, "start_date").toText()));
+        fee->setPaymentEndDate(storedDate(*rs, "end_date"));
+        fee->setPaymentFrequency(static_cast<PaymentFrequencies>(int16Field(*rs, "frequency")));
+        fee->setNum(int16Field(*rs, "num"));
+        fee->setPaymentAmount(field(*rs, "amount").toDouble());
+        fee->setPaymentDaysPrior(int16Field(*rs, "days_prior"));
+        fee->setPaymentMode(static_cast<PaymentModes>(int16Field(*rs, "mode")));
+        fee->setRowVersion(field(*rs, "rowversion").toInt());
+        LoadCashflows(con, *fee);
+        fees.push_back(std::move(fee));
+    }
+    return fees;
+}
+
+void LoadCashflows(ado::Connection& con, Fee& fee)
+{
+    // The rows were written in schedule order; rowid keeps that order explicit.
+    ado::Command query(con, QStringLiteral("select * from cashflows where fee_id=? order by rowid"));
+    query.AppendParameter(ado::ParameterType::Integer, fee.FeeID());
+    const auto rs = query.Execute();
+    const TextConverter converter;
+    CashflowList cashflows;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        auto cashflow = std::make_unique<Cashflow>();
+        cashflow->setStartDate(converter.StringToDate(field(*rs, "start_date").toText()));
+        cashflow->setAmount(field(*rs, "amount").toDouble());
+        cashflows.push_back(std::move(cashflow));
+    }
+    fee.setCashflows(cashflows);
+}
+
+void DeleteFee(ado::Connection& con, std::int32_t feeId)
+{
+    RunInTransaction(con, [&] {
+        for (const QString& sql : {QStringLiteral("delete from cashflows where fee_id=?"),
+                                   QStringLiteral("delete from fees where fee_id=?")}) {
+            ado::Command command(con, sql);
+            command.AppendParameter(ado::ParameterType::Integer, feeId);
+            command.Execute();
+        }
+    });
+}
+
+void RunInTransaction(ado::Connection& con, const std::function<void()>& work)
+{
+    const int outer = con.TransactionLevel();
+    con.BeginTrans();
+    try {
+        work();
+        con.CommitTrans();
+    } catch (...) {
+        // A failed commit has already been rolled back by the connection.
+        if (con.TransactionLevel() > outer) {
+            try {
+                con.RollbackTrans();
+            } catch (...) {
+                // The original failure is the one worth reporting.
+            }
+        }
+        throw;
+    }
+}
+
+void RaiseNotSaved(ado::Connection& con, std::int32_t feeId)
+{
+    ado::Command probe(con, QStringLiteral("select count(*) from fees where fee_id=?"));
+    probe.AppendParameter(ado::ParameterType::Integer, feeId);
+    const auto rs = probe.Execute();
+    const bool exists = !rs->Eof() && rs->Value(0).toInteger() > 0;
+    throw AppError(AppError::UserMessage, QString(),
+                   exists ? QStringLiteral("The fee was changed in another copy of the program after you opened it. "
+                                           "Nothing was saved: open it again and repeat your changes.")
+                          : QStringLiteral("The fee no longer exists; it may have been deleted in another copy of "
+                                           "the program. Nothing was saved."));
+}
+
+}

@@ -1,0 +1,154 @@
+#include "ComponentEntryPoints.h"
+#include "ComponentError.h"
+#include "ComponentObject.h"
+#include "FeeDatabase.h"
+#include "IFeeManager.h"
+#include "ProgramFolder.h"
+#include "ScopedSeam.h"
+
+#include <QDir>
+#include <dlfcn.h>
+
+namespace {
+
+const QUuid FeeManagerClass = QUuid::fromString(QLatin1String(FeeManagerClassId));
+const QString LibraryName = QStringLiteral("libledgrove.so");
+
+// A program folder holding a copy of the built library, and a folder elsewhere.
+class LedgroveLoadTest : public ::testing::Test {
+protected:
+    LedgroveLoadTest()
+    {
+        QFile database(databasePath());
+        EXPECT_TRUE(database.open(QIODevice::WriteOnly));
+        database.close();
+        con.Open(databasePath());
+    }
+    QString inProgram(const QString& name) const { return m_program.filePath(name); }
+    QString elsewhere(const QString& name) const { return m_elsewhere.filePath(name); }
+    QString databasePath() const { return elsewhere(QStringLiteral("tfdb.mdb")); }
+    static void copyLibraryTo(const QString& path) { ASSERT_TRUE(QFile::copy(LEDGROVE_LIBRARY, path)); }
+    // Registers the library as the build does: through its own registration entry.
+    static void registerLibrary(const QString& library, const QString& registry)
+    {
+        void* handle = dlopen(library.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        const auto entry = reinterpret_cast<com::RegisterEntry>(dlsym(handle, com::RegisterEntryName));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry(registry.toUtf8().constData()), 0);
+        dlclose(handle);
+    }
+    static bool isLoaded(const QString& path)
+    {
+        void* handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    }
+    QStringList tables()
+    {
+        QStringList names;
+        const auto rs = con.Execute(QStringLiteral("select name from sqlite_master where type='table' "
+                                                   "and name in ('fees', 'cashflows') order by name"));
+        for (; !rs->Eof(); rs->MoveNext())
+            names << rs->Value(0).toText();
+        return names;
+    }
+
+    ado::Connection con;
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_elsewhere;
+    ScopedSeam<QString()> m_folder{ProgramFolder::seam(), [this] { return m_program.path(); }};
+};
+
+TEST_F(LedgroveLoadTest, TheProgramMakesTheFeeClassesFromItsFolderAndTheLibraryLeavesWithThem)
+{
+    const QString registry = inProgram(QLatin1String(com::ComponentRegistry::FileName));
+    {
+        QFile other(registry);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Text));
+        other.write("{11111111-2222-3333-4444-555555555555}=libother.so\n");
+    }
+    copyLibraryTo(inProgram(LibraryName));
+    registerLibrary(inProgram(LibraryName), registry);
+    registerLibrary(inProgram(LibraryName), registry);
+    QFile written(registry);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 4);
+
+    {
+        auto manager = com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+        manager->UpdateDB(con);
+        manager->UpdateDB(con);
+        EXPECT_EQ(tables(), (QStringList{"cashflows", "fees"}));
+
+        auto fee = com::ComponentObject<IFee>::Create(QUuid::fromString(QLatin1String(FeeClassId)));
+        fee->setStudentID(40000);
+        fee->setPaymentStartDate(DayNumber::FromDate(QDate(2010, 3, 1)));
+        fee->setPaymentEndDate(ModMain::NullDate);
+        fee->setPaymentFrequency(SINGLE_PAYMENT);
+        fee->setNum(1);
+        fee->setPaymentMode(CASH);
+        auto cashflow = com::ComponentObject<ICashflow>::Create(QUuid::fromString(QLatin1String(CashflowClassId)));
+        cashflow->setStartDate(fee->PaymentStartDate());
+        cashflow->setAmount(12.5);
+        CashflowList schedule;
+        schedule.push_back(std::make_unique<Cashflow>());
+        schedule.back()->Ctor(*cashflow);
+        fee->setCashflows(schedule);
+        schedule.clear();
+        fee->Save(con);
+
+        FeeList fees = manager->GetFees(con, 40000);
+        ASSERT_EQ(fees.size(), 1u);
+        EXPECT_EQ(fees[0]->FeeID(), fee->FeeID());
+        EXPECT_EQ(fees[0]->Cashflows().at(0)->Amount(), 12.5);
+        EXPECT_TRUE(manager->GetFees(con, 1).empty());
+
+        // Errors cross with their number and description.
+        fee->setPaymentAmount(1);
+        con.Execute(QStringLiteral("update fees set rowversion=5"));
+        try {
+            fee->Save(con);
+            ADD_FAILURE() << "the save went through";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), 666);
+            EXPECT_TRUE(error.description().startsWith("The fee was changed in another copy"));
+        }
+        EXPECT_TRUE(isLoaded(inProgram(LibraryName)));
+    }
+    EXPECT_FALSE(isLoaded(inProgram(LibraryName)));
+}
+
+TEST_F(LedgroveLoadTest, ALibraryOutsideTheFolderOrForAnotherVersionIsRefused)
+{
+    const QString registry = inProgram(QLatin1String(com::ComponentRegistry::FileName));
+    copyLibraryTo(elsewhere(LibraryName));
+    QFile file(registry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write((QLatin1String(FeeManagerClassId) + QLatin1Char('=') + elsewhere(LibraryName)).toUtf8());
+    file.close();
+    try {
+        com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+        ADD_FAILURE() << "a library outside the program folder was loaded";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), com::CannotCreateObject);
+    }
+    EXPECT_FALSE(isLoaded(elsewhere(LibraryName)));
+
+    copyLibraryTo(inProgram(LibraryName));
+    try {
+        com::ComponentLibrary::Load(inProgram(LibraryName), IFeeManager::InterfaceVersion + 1);
+        ADD_FAILURE() << "a library for another interface version was loaded";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), com::CannotCreateObject);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("interface version")));
+    }
+    EXPECT_FALSE(isLoaded(inProgram(LibraryName)));
+    const auto library = com::ComponentLibrary::Load(inProgram(LibraryName), IFeeManager::InterfaceVersion);
+    EXPECT_THROW(library->CreateInstance(FeeManagerClass, IFee::InterfaceId), AppError);
+}
+
+}

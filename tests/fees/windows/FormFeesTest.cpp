@@ -1,0 +1,210 @@
+#include "AppError.h"
+#include "Clock.h"
+#include "FeeManager.h"
+#include "FeeWindowsTest.h"
+#include "ModCalc.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTreeWidget>
+
+namespace {
+
+class FormFeesTest : public FeeDatabase {
+protected:
+    static QTreeWidget* list(QDialog* window) { return window->findChild<QTreeWidget*>(QStringLiteral("lstFees")); }
+    static QStringList listed(QDialog* window)
+    {
+        QStringList rows;
+        for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int column = 0; column < 7; ++column)
+                cells << list(window)->topLevelItem(i)->text(column);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    static void press(QDialog* window, const char* key)
+    {
+        auto* action = window->findChild<QAction*>(QLatin1String(key));
+        ASSERT_NE(action, nullptr) << key;
+        action->trigger();
+    }
+    static void selectRow(QDialog* window, int row) { list(window)->setCurrentItem(list(window)->topLevelItem(row)); }
+    static void setFrequency(QDialog* dialog, const QString& text)
+    {
+        dialog->findChild<QComboBox*>(QStringLiteral("cmbPaymentFrequency"))->setCurrentText(text);
+    }
+    static QString boxText(QDialog* dialog, const char* box)
+    {
+        return dialog->findChild<QLineEdit*>(QLatin1String(box))->text();
+    }
+    // Fills the dialog with a monthly fee and saves it.
+    static ScriptedWindows::Script monthlyFee(const QString& amount)
+    {
+        return [amount](QDialog* dialog) {
+            ScriptedWindows::Type(dialog, "txtPaymentStartDate", "31 Jan 2010");
+            ScriptedWindows::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
+            setFrequency(dialog, "MONTHS");
+            ScriptedWindows::Type(dialog, "txtPaymentAmount", amount);
+            ScriptedWindows::Click(dialog, "btnSave");
+        };
+    }
+
+    MessageBoxRecorder boxes;
+    ScriptedWindows windows;
+    ScopedSeam<double()> clock{Clock::seam(), [] { return day(2010, 3, 5) + 0.4; }};
+};
+
+TEST_F(FormFeesTest, AStudentsFeeIsAddedEditedAndDeleted)
+{
+    windows.queue([&](QDialog* fees) {
+        EXPECT_EQ(fees->windowTitle(), "Fees");
+        EXPECT_TRUE(listed(fees).isEmpty());
+        press(fees, "edit");
+        press(fees, "delete");
+
+        windows.queue(monthlyFee("150.5"));
+        press(fees, "add");
+        EXPECT_EQ(listed(fees), (QStringList{"31 Jan 2010|01 Apr 2010|150.5|MONTHS|1|CASH|0"}));
+        EXPECT_EQ(rows("select start_date, amount from cashflows order by rowid"),
+                  (Lines{"31 Jan 2010|150.5", "28 Feb 2010|150.5", "31 Mar 2010|150.5"}));
+
+        selectRow(fees, 0);
+        windows.queue([](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Fee Details");
+            EXPECT_EQ(boxText(dialog, "txtPaymentEndDate"), "01 Apr 2010");
+            ScriptedWindows::Type(dialog, "txtPaymentAmount", "99");
+            ScriptedWindows::Click(dialog, "btnSave");
+        });
+        press(fees, "edit");
+        EXPECT_EQ(listed(fees), (QStringList{"31 Jan 2010|01 Apr 2010|99|MONTHS|1|CASH|0"}));
+        // The schedule is computed again from what was saved.
+        EXPECT_EQ(rows("select distinct amount from cashflows"), (Lines{"99"}));
+
+        selectRow(fees, 0);
+        press(fees, "delete");
+        EXPECT_EQ(listed(fees).size(), 1);
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        selectRow(fees, 0);
+        press(fees, "delete");
+        EXPECT_TRUE(listed(fees).isEmpty());
+    });
+    FeeManager().ShowFees(con, 7);
+
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].prompt, "Do you want to delete fee");
+    EXPECT_EQ(boxes.shown()[0].buttons, MessageBox::Buttons::YesNo);
+    EXPECT_EQ(boxes.shown()[0].icon, MessageBox::Icon::Question);
+    EXPECT_TRUE(rows("select * from fees").empty());
+    EXPECT_TRUE(rows("select * from cashflows").empty());
+    EXPECT_EQ(con.TransactionLevel(), 0);
+}
+
+TEST_F(FormFeesTest, ARejectedFeeKeepsItsDialogAndInput)
+{
+    windows.queue([&](QDialog* fees) {
+        windows.queue([&](QDialog* dialog) {
+            ScriptedWindows::Type(dialog, "txtPaymentAmount", "12");
+            setFrequency(dialog, "DAYS");
+            ScriptedWindows::Click(dialog, "btnSave");
+            EXPECT_EQ(boxes.prompts(), (QStringList{"End date cannot be empty if frequency is not SINGLE_PAYMENT"}));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(boxText(dialog, "txtPaymentAmount"), "12");
+            EXPECT_TRUE(rows("select * from fees").empty());
+
+            ScriptedWindows::Type(dialog, "txtPaymentEndDate", "08 Mar 2010");
+            ScriptedWindows::Click(dialog, "btnSave");
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        press(fees, "add");
+        EXPECT_EQ(listed(fees), (QStringList{"05 Mar 2010|08 Mar 2010|12|DAYS|1|CASH|0"}));
+
+        // A change that is rejected and then closed leaves the stored fee as it was.
+        selectRow(fees, 0);
+        windows.queue([](QDialog* dialog) {
+            ScriptedWindows::Type(dialog, "txtPaymentAmount", "-1");
+            ScriptedWindows::Click(dialog, "btnSave");
+            ScriptedWindows::Click(dialog, "btnCancel");
+        });
+        press(fees, "edit");
+        EXPECT_EQ(listed(fees), (QStringList{"05 Mar 2010|08 Mar 2010|12|DAYS|1|CASH|0"}));
+
+        windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnCancel"); });
+        press(fees, "add");
+        EXPECT_EQ(listed(fees).size(), 1);
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(boxes.prompts().last(), "Amount cannot be negative");
+    EXPECT_EQ(rows("select start_date from cashflows order by rowid"),
+              (Lines{"05 Mar 2010", "06 Mar 2010", "07 Mar 2010"}));
+}
+
+TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
+{
+    windows.queue([&](QDialog* fees) {
+        windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnSave"); });
+        press(fees, "add");
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(rows("select student_id, start_date, end_date, frequency, num, amount, days_prior, mode from fees"),
+              (Lines{"7|05 Mar 2010|01 Jan 1900|1|1|0|0|2"}));
+    EXPECT_EQ(rows("select start_date, amount from cashflows"), (Lines{"05 Mar 2010|0"}));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(FormFeesTest, AFailedSaveIsShownAndTheDialogStaysOpen)
+{
+    windows.queue([&](QDialog* fees) {
+        windows.queue([&](QDialog* dialog) {
+            con.setStatementHook([](const QString& sql) {
+                if (sql.startsWith(QLatin1String("insert into cashflows")))
+                    throw AppError(AppError::DatabaseError, QStringLiteral("Database"), QStringLiteral("disk is full"));
+            });
+            monthlyFee("10")(dialog);
+            EXPECT_EQ(boxes.prompts(), (QStringList{"disk is full"}));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(con.TransactionLevel(), 0);
+            EXPECT_TRUE(rows("select * from fees").empty());
+            con.setStatementHook({});
+            ScriptedWindows::Click(dialog, "btnSave");
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        press(fees, "add");
+        EXPECT_EQ(listed(fees).size(), 1);
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(rows("select count(*) from cashflows"), (Lines{"3"}));
+}
+
+TEST_F(FormFeesTest, WithoutTheFeeTablesNoWindowIsShown)
+{
+    con.Execute("drop table fees");
+    EXPECT_THROW(FeeManager().ShowFees(con, 7), AppError);
+    EXPECT_TRUE(windows.shown().isEmpty());
+}
+
+TEST_F(FormFeesTest, TheFeeFormEditsTheCallersFeeInPlace)
+{
+    Fee fee;
+    fee.setPaymentStartDate(day(2010, 1, 31));
+    fee.setPaymentEndDate(day(2010, 3, 1));
+    fee.setPaymentFrequency(MONTHS);
+    fee.setNum(1);
+    fee.setPaymentAmount(5);
+    fee.setPaymentMode(CHEQUE);
+    windows.queue([](QDialog* dialog) {
+        ScriptedWindows::Type(dialog, "txtPaymentAmount", "7");
+        ScriptedWindows::Click(dialog, "btnCalculate");
+        ScriptedWindows::Click(dialog, "btnCancel");
+    });
+    EXPECT_FALSE(FeeManager().ShowFeeForm(fee));
+    EXPECT_EQ(fee.PaymentAmount(), 7);
+    EXPECT_EQ(fee.Cashflows().size(), 2u);
+
+    windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnSave"); });
+    EXPECT_TRUE(FeeManager().ShowFeeForm(fee));
+    EXPECT_TRUE(rows("select * from fees").empty());
+}
+
+}
