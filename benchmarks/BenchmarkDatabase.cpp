@@ -1,33 +1,42 @@
 #include "BenchmarkDatabase.h"
 
 #include "Connection.h"
-#include "ModalDialog.h"
+#include "LoginPrompt.h"
 #include "PasswordHash.h"
 #include "SchemaUpgrade.h"
 #include "SecurityManager.h"
 #include "User.h"
 
-#include <QDialog>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <stdexcept>
 
 namespace {
 
 const QString Account = QStringLiteral("bench");
 
+// Answers the login once with the benchmark's account.
+class BenchmarkLogin : public LoginPrompt {
+public:
+    bool AskLogin(QString& login, QString& password) override
+    {
+        if (m_asked)
+            return false;
+        m_asked = true;
+        login = Account;
+        password = Account;
+        return true;
+    }
+    void RejectLogin() override {}
+    bool AskFirstAdministrator(QString&, QString&) override { return false; }
+
+private:
+    bool m_asked = false;
+};
+
 void logIn()
 {
-    ModalDialog::seam().replace([](QDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtLogin"))->setText(Account);
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(Account);
-        dialog->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
-        return dialog->result();
-    });
-    const bool loggedIn = SecurityManager::instance().Login();
-    ModalDialog::seam().restore();
-    if (!loggedIn)
+    BenchmarkLogin prompt;
+    if (!SecurityManager::instance().Login(prompt))
         throw std::runtime_error("the benchmark account does not log in");
 }
 

@@ -10,7 +10,7 @@
 #include "ParentClass.h"
 #include "ProgramFolder.h"
 #include "Student.h"
-#include "StudentStorageCommands.h"
+#include "StudentCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     ProgramFolder::seam().replace([&] { return folder.path(); });
     BenchmarkDatabase::Open(folder.path());
-    StudentStorageCommands::Register(ActionManager::instance());
+    RegisterCommands(StudentCommands::Table());
     fillSchool();
 
     std::vector<std::shared_ptr<Student>> students;

@@ -12,7 +12,7 @@
 #include "ProgramFolder.h"
 #include "Student.h"
 #include "StudentCommands.h"
-#include "StudentStorageCommands.h"
+#include "StudentWindowCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     ProgramFolder::seam().replace([&] { return folder.path(); });
     BenchmarkDatabase::Open(folder.path());
-    StudentStorageCommands::Register(ActionManager::instance());
-    ActionManager::instance().Add(StudentCommands::Create(QStringLiteral("Show Students")));
+    RegisterCommands(StudentCommands::Table());
+    RegisterCommands({{StudentWindowCommands::ShowStudents, MakeNamedCommand<ActionShowStudents>}});
     fillSchool();
 
     const auto [opening, openingStatements] =
