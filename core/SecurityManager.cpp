@@ -94,13 +94,19 @@ SecurityManager::SecurityManager()
 
 bool SecurityManager::Login(LoginPrompt& prompt)
 {
+    bool unusable = true;
     try {
         return AccountCount() == 0 ? AskForFirstAdministrator(prompt) : AskForLogin(prompt);
+    } catch (const AppError& error) {
+        // A message for the user (a database kept busy by another copy) says nothing against the file.
+        unusable = error.number() != AppError::UserMessage;
+        PendingError::Catch();
     } catch (...) {
         PendingError::Catch();
     }
     ErrorManager::instance().HandleError();
-    offerOtherDatabase();
+    if (unusable)
+        offerOtherDatabase();
     return false;
 }
 

@@ -163,7 +163,7 @@ bool Settings::LanguageRtl() const
 void Settings::ReadSettings()
 {
     const QString text = SettingsFile::Text();
-    if (!SettingsFile::IsOpen() || text.isEmpty()) {
+    if (text.isEmpty()) {
         m_dbPath.clear();
         return;
     }

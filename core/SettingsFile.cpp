@@ -40,14 +40,14 @@ void Load()
     const QByteArray path = QFile::encodeName(FilePath());
     if (QFile::exists(FilePath())) {
         const int handle = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-        // Another running copy holds the lock: run on the defaults, as for a file that cannot be opened.
-        if (handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0)
-            ::close(handle);
-        else if (handle >= 0)
-            fileHandle = handle;
-        if (fileHandle < 0)
+        if (handle < 0)
             return;
-        settingsText = QString::fromUtf8(Scrambler::Apply(readAll(fileHandle)));
+        settingsText = QString::fromUtf8(Scrambler::Apply(readAll(handle)));
+        // Another running copy holds the lock: this copy runs on the same settings and writes none.
+        if (::flock(handle, LOCK_EX | LOCK_NB) != 0)
+            ::close(handle);
+        else
+            fileHandle = handle;
     }
     Settings::instance().ReadSettings();
 }

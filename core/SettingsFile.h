@@ -3,7 +3,8 @@
 #include <QString>
 
 // The settings file "fs2000.b" beside the program. It is opened once at start and held open,
-// locked against other writers, until the end of the run; every change rewrites it whole.
+// locked against other writers, until the end of the run; every change rewrites it whole. A second
+// running copy reads it and leaves it alone.
 // The program never creates it: without it nothing is saved.
 namespace SettingsFile {
 

@@ -10,12 +10,18 @@ namespace ado {
 
 namespace {
 
-// Long enough for another program's short write to finish, short enough not to look hung.
-constexpr int BusyTimeoutMilliseconds = 3000;
+// Long enough for the saves of another copy of the program, each one short transaction, to finish
+// one after the other; a lock held longer is reported in plain words.
+int BusyTimeoutMilliseconds = 10000;
 
 }
 
 Connection::Connection() : m_impl(std::make_unique<Impl>()) {}
+
+void Connection::SetBusyTimeout(int milliseconds)
+{
+    BusyTimeoutMilliseconds = milliseconds;
+}
 
 Connection::~Connection() = default;
 

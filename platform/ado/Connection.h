@@ -22,6 +22,8 @@ public:
 
     // Opens the database file at the path; raises when it is missing, not a database or unreadable.
     void Open(const QString& path);
+    // How long connections opened from now on wait for another copy's lock before they give up.
+    static void SetBusyTimeout(int milliseconds);
     // Closes the file; an open transaction is rolled back. Closing a closed connection does nothing.
     void Close();
     bool IsOpen() const;

@@ -37,6 +37,9 @@ sqlite3* Connection::Impl::handle() const
 
 void Connection::Impl::raiseLastError(sqlite3* database, const QString& path)
 {
+    const int code = sqlite3_errcode(database);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        raiseBusy();
     const QString message = QString::fromUtf8(sqlite3_errmsg(database));
     if (path.isEmpty())
         raiseDatabaseError(message);
@@ -64,10 +67,13 @@ void Connection::Impl::endTransaction(const QByteArray& sql)
     transactionLevel = 0;
     if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return;
+    const int code = sqlite3_errcode(open);
     const QString message = QString::fromUtf8(sqlite3_errmsg(open));
     // A COMMIT that fails leaves its transaction open.
     if (!sqlite3_get_autocommit(open))
         sqlite3_exec(open, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        raiseBusy();
     raiseDatabaseError(message);
 }
 

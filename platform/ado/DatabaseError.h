@@ -12,6 +12,13 @@ namespace ado {
     throw AppError(AppError::DatabaseError, QStringLiteral("Database"), description);
 }
 
+// Another copy of the program keeps the file locked for longer than the connection waits.
+[[noreturn]] inline void raiseBusy()
+{
+    throw AppError(AppError::UserMessage, QStringLiteral("Database"),
+                   QStringLiteral("The database is busy in another copy of the program; try again"));
+}
+
 [[noreturn]] inline void raiseClosed()
 {
     raiseDatabaseError(QStringLiteral("Operation is not allowed when the object is closed."));

@@ -177,15 +177,16 @@ TEST_F(SettingsTest, RandomBytesGiveTheDefaults)
     EXPECT_EQ(settings.Placement(Settings::MfTop), 0);
 }
 
-TEST_F(SettingsTest, AFileHeldByAnotherCopyIsLeftAloneAndDefaultsStand)
+TEST_F(SettingsTest, AFileHeldByAnotherCopyIsReadAndLeftAlone)
 {
-    const QStringList items{item("VERSION", "2"), item("MF TOP", "10")};
+    const QStringList items{item("VERSION", "2"), item("MF TOP", "10"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/office.mdb")};
     writeSettingsFile(items);
     const int otherCopy = ::open(QFile::encodeName(settingsPath()).constData(), O_RDWR);
     ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
     Settings& settings = load();
     EXPECT_FALSE(SettingsFile::IsOpen());
-    EXPECT_EQ(settings.Placement(Settings::MfTop), 0);
+    EXPECT_EQ(settings.DbPath(), "/school/office.mdb");
+    EXPECT_EQ(settings.Placement(Settings::MfTop), 10);
     settings.setPlacement(Settings::MfTop, 55);
     EXPECT_EQ(readSettingsFile(), items);
     ::close(otherCopy);

@@ -264,3 +264,24 @@ TEST_F(LoginTest, WithoutAUsableDatabaseTheErrorIsReportedAndAnotherFileMayBeCho
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(databasePath()));
 }
+
+TEST_F(LoginTest, ADatabaseKeptBusyByAnotherCopyIsReportedInPlainWordsAndOffersNoOtherFile)
+{
+    makeAccounts();
+    ado::Connection otherCopy;
+    otherCopy.Open(databasePath());
+    otherCopy.Execute("BEGIN EXCLUSIVE");
+    ado::Connection::SetBusyTimeout(300);
+    ModuleActionHelper::CloseConnection();
+
+    EXPECT_FALSE(logIn());
+
+    ado::Connection::SetBusyTimeout(10000);
+    otherCopy.Execute("ROLLBACK");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown().back().prompt.contains("The database is busy in another copy of the program; try again"))
+        << qPrintable(boxes.shown().back().prompt);
+    EXPECT_FALSE(boxes.shown().back().prompt.contains("Internal error"));
+    EXPECT_TRUE(fileDialogs.isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}

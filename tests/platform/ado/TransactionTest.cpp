@@ -100,17 +100,21 @@ TEST_F(TransactionTest, ClosingRollsBackWhatIsOpen)
     EXPECT_EQ(committed(), QString());
 }
 
-TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenFails)
+TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenSaysSoInPlainWords)
 {
     connection.BeginTrans();
     insert(1);
+    Connection::SetBusyTimeout(1200);
     Connection second;
     second.Open(database.path());
+    Connection::SetBusyTimeout(10000);
 
     QElapsedTimer waited;
     waited.start();
-    expectDatabaseError([&] { second.BeginTrans(); }, QStringLiteral("locked"));
+    const AppError error = errorOf([&] { second.BeginTrans(); });
     EXPECT_GE(waited.elapsed(), 1000);
+    EXPECT_EQ(error.number(), AppError::UserMessage);
+    EXPECT_EQ(error.description(), "The database is busy in another copy of the program; try again");
     EXPECT_EQ(second.TransactionLevel(), 0);
 
     connection.CommitTrans();
