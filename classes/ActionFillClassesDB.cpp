@@ -20,7 +20,7 @@ struct FilterQuery {
     int todayParameters;
 };
 
-// The queries of filters 1 to 4. Classes has nine columns, so the teacher's names are columns 9 and 10.
+// The queries of filters 1 to 4; the teacher's names come after the columns of Classes.
 const std::array<FilterQuery, 4> Queries = {{
     {"select Classes.*, Teachers.firstname, Teachers.surname from Classes LEFT  JOIN Teachers ON "
      "(Classes.idteacher = Teachers.id and Teachers.deleted=false) where Classes.deleted=false  %excluded% "
@@ -82,7 +82,9 @@ void ActionFillClassesDB::Execute(Variant par)
         record->setDateEnd(rows.Value(5).toDate());
         record->setTeacherID(rows.Value(6).toInt());
         record->setDays(rows.Value(7).toText());
-        record->setTeacherName(rows.Value(9).toText() + QLatin1Char(' ') + rows.Value(10).toText());
+        record->setRowVersion(rows.Value(QStringLiteral("rowversion")).toInteger());
+        record->setTeacherName(rows.Value(QStringLiteral("firstname")).toText() + QLatin1Char(' ')
+                               + rows.Value(QStringLiteral("surname")).toText());
         LoadTimes(*record);
         loaded.push_back(record);
     }

@@ -6,6 +6,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleClassStorage.h"
+#include "RowVersion.h"
 #include "SecurityManager.h"
 #include "Transaction.h"
 
@@ -20,12 +21,11 @@ void ActionUpdateClassDB::Execute(Variant par)
     ModuleClassStorage::AppendColumnParameters(update, *record);
     update.AppendParameter(ado::ParameterType::Numeric, record->id());
     Transaction::Run([&] {
-        qint64 changed = 0;
-        update.Execute(&changed);
-        // A class deleted meanwhile is reported, never counted as saved.
-        if (changed == 0)
-            throw AppError(AppError::UserMessage, QStringLiteral("ActionUpdateClassDB"),
-                           QStringLiteral("The class no longer exists; it may have been deleted."));
+        // A class deleted, or saved by another copy, since it was loaded is reported, never written over.
+        RowVersion::Claim(QStringLiteral("Classes"), record->id(), record->RowVersion(), QStringLiteral("[deleted]=false"),
+                          QStringLiteral("ActionUpdateClassDB"), QStringLiteral("The class \"%1\"").arg(record->level()));
+        update.Execute();
         ModuleActionHelper::SaveClassTimes(*record);
     });
+    record->setRowVersion(record->RowVersion() + 1);
 }

@@ -31,6 +31,9 @@ public:
     void setDateEnd(double date);
     qint32 id() const { return m_id; }
     void setId(qint32 id) { m_id = id; }
+    // The stored row's version when it was loaded or last saved by this copy of the program.
+    qint64 RowVersion() const { return m_rowVersion; }
+    void setRowVersion(qint64 version) { m_rowVersion = version; }
     // The weekdays as three-letter English names in Monday-to-Sunday order joined by "-".
     const QString& Days() const { return m_days; }
     void setDays(const QString& days) { m_days = days; }
@@ -50,6 +53,7 @@ private:
     double m_dateStart = 0;
     double m_dateEnd = 0;
     qint32 m_id = 0;
+    qint64 m_rowVersion = 0;
     QString m_days;
     double m_timeStart = 0.75; // 18:00
     double m_timeEnd = 0.875;  // 21:00

@@ -26,6 +26,20 @@ void Check(qint64 changed, const QString& table, qint64 id, const QString& liveC
     throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
 }
 
+void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
+           const QString& what)
+{
+    QString sql = QStringLiteral("update [%1] set %2 where [id]=? and %3").arg(table, Raise, Matches);
+    if (!liveCondition.isEmpty())
+        sql += QStringLiteral(" and ") + liveCondition;
+    ado::Command claim(ModuleActionHelper::GetConnection(), sql);
+    claim.AppendParameter(ado::ParameterType::Numeric, id);
+    claim.AppendParameter(ado::ParameterType::Numeric, loaded);
+    qint64 changed = 0;
+    claim.Execute(&changed);
+    Check(changed, table, id, liveCondition, source, what);
+}
+
 QStringList AddTo(const QString& table)
 {
     return ModuleSchema::AddColumns(table, {Definition});

@@ -29,6 +29,13 @@ inline const QString Matches = QStringLiteral("[rowversion]=?");
 void Check(qint64 changed, const QString& table, qint64 id, const QString& liveCondition, const QString& source,
            const QString& what);
 
+// Inside a save's transaction: raises the version of the row `id` of `table` when it still holds
+// `loaded`, and refuses (as Check) when it does not. The transaction holds the write lock from its
+// start, so nothing can change the row between this claim and the save's own statements; on
+// success the caller keeps loaded + 1 once the transaction has committed.
+void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
+           const QString& what);
+
 // The schema change that adds the column to `table` when it lacks it; for a subsystem's steps.
 QStringList AddTo(const QString& table);
 

@@ -16,6 +16,7 @@ std::shared_ptr<Student> studentOf(const RecordSetWrapper& row)
 {
     auto student = std::make_shared<Student>();
     student->setId(row.Value(QStringLiteral("id")).toInt());
+    student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
     student->setSurname(row.Value(QStringLiteral("surname")).toText());
     student->setFirstName(row.Value(QStringLiteral("firstname")).toText());
     student->setStreet(row.Value(QStringLiteral("street")).toText());

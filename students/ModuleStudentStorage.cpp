@@ -5,7 +5,9 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperStudents.h"
+#include "ModuleStudentClass.h"
 #include "Student.h"
+#include "RowVersion.h"
 #include "Transaction.h"
 
 #include <QStringList>
@@ -149,13 +151,39 @@ void InsertStudent(Student& student, const std::vector<DependentSave>& saves)
 void UpdateStudent(Student& student, const std::vector<DependentSave>& saves)
 {
     saveAtomically(student, [&] {
-        const qint64 changed = UpdateLiveRows(QStringLiteral("Students"), ownColumns(student, false),
-                                              {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
-        // A student deleted while it was being edited is not brought back as a new row.
-        if (changed < 1)
-            throw AppError(AppError::UserMessage, QStringLiteral("Student"), QStringLiteral("The student was deleted."));
+        // Another copy's save since this student was loaded, or its deletion, is refused, never
+        // written over or brought back as a new row.
+        ClaimStudent(student);
+        UpdateLiveRows(QStringLiteral("Students"), ownColumns(student, false),
+                       {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
         runSaves(student, saves);
     });
+    student.setRowVersion(student.RowVersion() + 1);
+}
+
+void ClaimStudent(const Student& student)
+{
+    RowVersion::Claim(QStringLiteral("Students"), student.id(), student.RowVersion(), QStringLiteral("[deleted]=false"),
+                      QStringLiteral("Student"),
+                      QStringLiteral("The student \"%1\"").arg((student.FirstName() + QLatin1Char(' ') + student.Surname()).trimmed()));
+}
+
+void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes)
+{
+    Transaction::Run([&] {
+        ClaimStudent(student);
+        ModuleActionHelper::SaveStudentClasses(student.id(), classes);
+    });
+    student.setRowVersion(student.RowVersion() + 1);
+}
+
+void SaveMarks(Student& student)
+{
+    Transaction::Run([&] {
+        ClaimStudent(student);
+        ModuleStudentClass::SaveStudentMarks(student);
+    });
+    student.setRowVersion(student.RowVersion() + 1);
 }
 
 void SaveClassesOf(Student& student)

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class Class;
 class Student;
 
 // What the student storage routines share: the column writers, the transaction around a save and
@@ -40,8 +42,16 @@ qint16 ShortInteger(const Variant& value);
 // save fails.
 void InsertStudent(Student& student, const std::vector<DependentSave>& saves);
 // Updates the student's live row and runs the saves in one transaction; a student whose row is
-// gone or marked deleted is reported (666) and nothing is written.
+// gone or marked deleted, or was saved by another copy since it was loaded, is reported (666) and
+// nothing is written. On success the student holds the row's new version.
 void UpdateStudent(Student& student, const std::vector<DependentSave>& saves);
+// Inside a save's transaction: claims the student's row for this save (see RowVersion::Claim).
+void ClaimStudent(const Student& student);
+
+// Saves only the student's classes, or only its marks, after claiming its row (see ClaimStudent),
+// in one transaction; the student holds the row's new version after the save.
+void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
+void SaveMarks(Student& student);
 
 // The dependent saves of the enrolments and of the photo, in the form the save lists take.
 void SaveClassesOf(Student& student);

@@ -60,6 +60,9 @@ public:
     // 0 until the student is stored.
     qint32 id() const { return m_id; }
     void setId(qint32 id) { m_id = id; }
+    // The stored row's version when it was loaded or last saved by this copy of the program.
+    qint64 RowVersion() const { return m_rowVersion; }
+    void setRowVersion(qint64 version) { m_rowVersion = version; }
     // The photo's file bytes, or nothing while none is held.
     const std::optional<QByteArray>& Picture() const { return m_picture; }
     void setPicture(std::optional<QByteArray> picture) { m_picture = std::move(picture); }
@@ -178,6 +181,7 @@ private:
     void setEmergencyField(QString& field, const QString& text);
 
     qint32 m_id = 0;
+    qint64 m_rowVersion = 0;
     QString m_surname;
     QString m_firstName;
     QString m_street;

@@ -15,6 +15,7 @@ std::shared_ptr<Student> readStudent(const RecordSetWrapper& row)
     const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
     auto student = std::make_shared<Student>();
     student->setId(row.Value(QStringLiteral("id")).toInt());
+    student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
     student->setSurname(text("surname"));
     student->setFirstName(text("firstname"));
     student->setStreet(text("street"));

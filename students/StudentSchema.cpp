@@ -6,6 +6,7 @@
 #include "ModuleSchema.h"
 #include "ModuleStudentClass.h"
 #include "ParentModule.h"
+#include "RowVersion.h"
 
 using ModuleSchema::AddColumns;
 using ModuleSchema::Ensure;
@@ -38,6 +39,7 @@ void addStudentColumns()
     Ensure("select dateq,sessionstart,pfee,tfee,balance from Students ",
            AddColumns("Students", {"dateq REAL", "sessionstart REAL", "pfee REAL", "tfee REAL", "balance REAL"}));
     Ensure("SELECT * FROM T05", {"CREATE TABLE T05 (idstudent INTEGER,idclass INTEGER)"});
+    Ensure("select rowversion from Students", RowVersion::AddTo("Students"));
 }
 
 }

@@ -8,6 +8,7 @@
 #include "ErrorManager.h"
 #include "EventDispatcher.h"
 #include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
 #include "StudentControls.h"
 #include "Student.h"
 #include "StudentListRegistry.h"
@@ -176,7 +177,7 @@ void FormMarksCert::Confirm()
     // An entry for a class enrolled after the list was built joins the list, so it is stored.
     marks->Add(entry);
     if (StudentListRegistry::OpenLists() == 0)
-        ModuleStudentClass::SaveStudentMarks(*m_student);
+        ModuleStudentStorage::SaveMarks(*m_student);
     EventDispatcher::instance().FireOnMarksChanged(m_student.get(), m_class.get(), m_ok);
     hide();
 }

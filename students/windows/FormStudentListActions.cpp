@@ -19,6 +19,7 @@
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
+#include "ModuleStudentStorage.h"
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
@@ -175,7 +176,7 @@ void FormStudentList::UnenrollFromAllClasses()
 
 void FormStudentList::SaveClasses(const std::shared_ptr<Student>& student, std::vector<std::shared_ptr<Class>> classes)
 {
-    ModuleActionHelper::SaveStudentClasses(student->id(), classes);
+    ModuleStudentStorage::SaveEnrolments(*student, classes);
     student->setClasses(std::move(classes));
     FillClasses(student);
     mnuUnenrollFromClass->setEnabled(!student->Classes().empty());

@@ -18,6 +18,7 @@
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
+#include "ModuleStudentStorage.h"
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
@@ -286,7 +287,7 @@ void FormStudentList::OnMarksChanged(Student* student, bool result)
     // Every window hears the event; the oldest stores the marks once and then updates them all.
     if (!result || !student || OpenLists().front() != this)
         return;
-    ModuleStudentClass::SaveStudentMarks(*student);
+    ModuleStudentStorage::SaveMarks(*student);
     for (FormStudentList* list : std::vector<FormStudentList*>(OpenLists()))
         ErrorManager::instance().HandleErrorsOf([list, student] { list->ShowChangedMarks(student); });
 }

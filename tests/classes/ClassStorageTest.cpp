@@ -196,8 +196,8 @@ TEST_F(ClassStorageTest, AnUpdateIsRefusedWhenTheClassIsIncompleteOrGone)
     } cases[] = {
         {"last day before first", id, "Art", -6, EndBeforeStart},
         {"no title and no codes", id, "", 5, NotEnough},
-        {"a deleted class", deleted, "Gone", 5, "The class no longer exists; it may have been deleted."},
-        {"an id never stored", 9999, "Art", 5, "The class no longer exists; it may have been deleted."},
+        {"a deleted class", deleted, "Gone", 5, "The class \"Gone\" no longer exists; it may have been deleted."},
+        {"an id never stored", 9999, "Art", 5, "The class \"Art\" no longer exists; it may have been deleted."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,4 +340,31 @@ TEST_F(ClassStorageTest, MissingValuesReadAsEmptyWithoutStoppingTheList)
     EXPECT_EQ(classes[2]->TeacherName(), "Cy ");
     EXPECT_EQ(classes[2]->TimeStart(), 0);
     EXPECT_EQ(classes[2]->TimeEnd(), 0.5);
+}
+
+TEST_F(ClassStorageTest, TwoCopiesOfOneClassNeverLoseAChangeUnseen)
+{
+    storeClass("Art", -5, 5);
+    const std::shared_ptr<Class> first = fill(1).at(0);
+    // The other copy reads over a connection of its own.
+    ModuleActionHelper::CloseConnection();
+    const std::shared_ptr<Class> second = fill(1).at(0);
+
+    first->setDays("Mon-Wed");
+    run("Old Class DB", first);
+    ModuleActionHelper::CloseConnection();
+    const Lines saved = rows("select level, days from Classes");
+    second->setCollegeCode("C-9");
+    const AppError error = raised([&] { run("Old Class DB", second); });
+    EXPECT_EQ(error.number(), AppError::UserMessage);
+    EXPECT_EQ(error.description(), "The class \"Art\" was changed in another copy of the program after you opened it. "
+                                   "Nothing was saved: open it again and repeat your changes.");
+    EXPECT_EQ(rows("select level, days from Classes"), saved);
+    EXPECT_EQ(rows("select codecollege from Classes"), Lines{""});
+
+    // Read again, the second copy's change goes in and the first one's stays.
+    const std::shared_ptr<Class> again = fill(1).at(0);
+    again->setCollegeCode("C-9");
+    run("Old Class DB", again);
+    EXPECT_EQ(rows("select codecollege, days from Classes"), Lines{"C-9|Mon-Wed"});
 }

@@ -9,6 +9,7 @@
 #include "ModuleActionHelperStudents.h"
 #include "ModuleDubaiStudent.h"
 #include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
 #include "ParentClass.h"
 #include "PictureHolder.h"
 #include "Student.h"
@@ -363,7 +364,8 @@ TEST_F(StudentStorageTest, EditingAStudentDeletedMeanwhileIsReportedAndWritesNot
         ADD_FAILURE() << "the save went through";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), 666);
-        EXPECT_EQ(error.description(), "The student was deleted.");
+        EXPECT_TRUE(error.description().startsWith("The student \"Edited "));
+        EXPECT_TRUE(error.description().endsWith(" no longer exists; it may have been deleted."));
     }
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(rows("select count(*) from Students"), Lines{"1"});
@@ -450,4 +452,46 @@ TEST_F(StudentStorageTest, TheOldNumberingStepNumbersByNameOnce)
     execute("update Students set StudentID = 9 where id = 1");
     Student().UpdateDB();
     EXPECT_EQ(rows("select StudentID from Students where id = 1"), Lines{"9"});
+}
+
+TEST_F(StudentStorageTest, TwoCopiesOfOneStudentNeverLoseAChangeUnseen)
+{
+    const std::shared_ptr<Student> first = storedStudent();
+    ASSERT_TRUE(first);
+    const qint32 id = first->id();
+    const QString names = QStringLiteral("select firstname, street from Students where id=%1").arg(id);
+    // The other copy reads over a connection of its own.
+    ModuleActionHelper::CloseConnection();
+    std::shared_ptr<Student> second = reload(id);
+    ASSERT_TRUE(second);
+
+    first->setFirstName("Anna");
+    first->UpdateInDB(*first);
+    ModuleActionHelper::CloseConnection();
+
+    const auto expectRefused = [&](const std::function<void()>& save) {
+        const Lines before = snapshot();
+        try {
+            save();
+            ADD_FAILURE() << "the stale copy saved";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), 666);
+            EXPECT_TRUE(error.description().contains("was changed in another copy of the program"))
+                << qPrintable(error.description());
+        }
+        EXPECT_EQ(snapshot(), before);
+    };
+    second->setStreet("New Street 5");
+    expectRefused([&] { second->UpdateInDB(*second); });
+    expectRefused([&] { ModuleStudentStorage::SaveEnrolments(*second, {}); });
+    expectRefused([&] { ModuleStudentStorage::SaveMarks(*second); });
+    EXPECT_EQ(rows(names).front().substr(0, 5), "Anna|");
+
+    // Read again, the other copy's change goes in beside the first one's.
+    second = reload(id);
+    second->setStreet("New Street 5");
+    second->UpdateInDB(*second);
+    EXPECT_EQ(rows(names), Lines{"Anna|New Street 5"});
+    first->setFirstName("Anne");
+    expectRefused([&] { first->UpdateInDB(*first); });
 }
