@@ -1,10 +1,14 @@
 #include "AppError.h"
+#include "Class.h"
+#include "ClassIcons.h"
+#include "Clock.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "EventDispatcher.h"
 #include "FileDialog.h"
 #include "FormStudent.h"
 #include "MessageBoxRecorder.h"
+#include "ModuleActionHelperStudents.h"
 #include "ScopedSeam.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
@@ -17,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
+#include <map>
 
 namespace {
 
@@ -69,6 +75,15 @@ protected:
         student->setSurname(QStringLiteral("Stored"));
         student->InsertIntoDB(*student);
         return student;
+    }
+
+    // The stored student with its classes, as the student list hands it to the card.
+    static std::shared_ptr<Student> listedStudent(qint32 id)
+    {
+        std::vector<std::shared_ptr<Student>> students;
+        ModuleActionHelper::LoadStudentsWithDetails(students,
+                                                    QStringLiteral("select * from Students where id=%1").arg(id));
+        return students.at(0);
     }
 
     MessageBoxRecorder boxes;
@@ -264,6 +279,37 @@ TEST_F(StudentCardTest, PageDownInAGeneralFieldMovesThePageByOnePage)
 
     EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
     EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(StudentCardTest, EachClassOnTheGeneralPageCarriesTheIconOfItsState)
+{
+    constexpr double today = 45000;
+    ScopedSeam<double()> clock(Clock::seam(), [] { return today + 0.5; });
+    const qint32 running = addClass("Running", today - 10, today);
+    const qint32 coming = addClass("Coming", today + 1, today + 50);
+    const qint32 finished = addClass("Finished", today - 100, today - 1);
+    execute("insert into Students (id, firstname, surname) values (1, 'Ann', 'Lee')");
+    execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (1, %1), (1, %2), (1, %3)")
+                .arg(finished)
+                .arg(running)
+                .arg(coming));
+    FormStudent* card = openCard(listedStudent(1));
+
+    auto* classes = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
+    ASSERT_EQ(classes->topLevelItemCount(), 3);
+    const std::map<QString, qint32> states = {
+        {"Running", Class::Running}, {"Coming", Class::NotStarted}, {"Finished", Class::Finished}};
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    for (int row = 0; row < classes->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = classes->topLevelItem(row);
+        SCOPED_TRACE(item->text(0).toStdString());
+        ASSERT_EQ(states.count(item->text(0)), 1u);
+        EXPECT_FALSE(item->icon(0).isNull());
+        EXPECT_EQ(picture(item->icon(0)), picture(ClassIcons::StateIcon(classes->style(), states.at(item->text(0)))));
+    }
+    // The three states look different, so a row with another state's icon is told apart.
+    EXPECT_NE(picture(classes->topLevelItem(0)->icon(0)), picture(classes->topLevelItem(1)->icon(0)));
+    EXPECT_NE(picture(classes->topLevelItem(1)->icon(0)), picture(classes->topLevelItem(2)->icon(0)));
 }
 
 }
