@@ -252,6 +252,11 @@ void MainForm::SetMenuIcons()
         SetIconForMenuItem(this, item->text(), picture);
 }
 
+void MainForm::ShowStudents()
+{
+    ErrorManager::instance().HandleErrorsOf([this] { m_commands->RunListEntry(QStringLiteral("students")); });
+}
+
 void MainForm::DispatchListItem(QListWidgetItem* entry)
 {
     if (!entry)

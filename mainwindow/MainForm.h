@@ -29,6 +29,10 @@ public:
     // list has no birthday entry.
     void SetBirthdaysHot(bool hot);
 
+    // Runs the Students menu item's work and reports its error itself. Nothing in the window calls
+    // it: the menu item and the command-list entry run the same work under their own reports.
+    void ShowStudents();
+
     // Brings the database up to date at every start; never raises and reports nothing.
     static void UpgradeDatabaseSchema();
 

@@ -3,12 +3,15 @@
 #include "ActionManager.h"
 #include "ActionSavePictureDB.h"
 #include "AppError.h"
+#include "Class.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "PictureHolder.h"
 #include "Student.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +78,18 @@ void SaveStudentPicture(qint32 studentId, const std::optional<QByteArray>& pictu
     auto holder = std::make_shared<PictureHolder>();
     holder->picture = picture;
     command->Execute(Variant::FromObject(holder));
+}
+
+void SortClassesByDate(std::vector<std::shared_ptr<Class>>& classes)
+{
+    std::stable_sort(classes.begin(), classes.end(), [](const std::shared_ptr<Class>& a, const std::shared_ptr<Class>& b) {
+        return std::pair(a->DateStart(), a->DateEnd()) < std::pair(b->DateStart(), b->DateEnd());
+    });
+}
+
+QString PadToFour(const QString& text)
+{
+    return text.isEmpty() ? text : text.rightJustified(4, QLatin1Char(' '));
 }
 
 }

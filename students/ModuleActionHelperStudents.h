@@ -6,10 +6,11 @@
 #include <optional>
 #include <vector>
 
+class Class;
 class Student;
 
-// The routines of the program's shared helper module that load students for the reports and
-// store a student's photo.
+// The routines of the program's shared helper module that load students for the reports, store a
+// student's photo, and order and pad what the student list shows.
 namespace ModuleActionHelper {
 
 // Empties the list and fills it with a new student per row of the query (which selects
@@ -20,5 +21,11 @@ void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, co
 // Stores the picture through "Save Picture"; with no picture nothing is written and a photo
 // stored earlier stays.
 void SaveStudentPicture(qint32 studentId, const std::optional<QByteArray>& picture);
+// Orders the classes by first day and then by last day, earliest first; classes with the same
+// days keep their order.
+void SortClassesByDate(std::vector<std::shared_ptr<Class>>& classes);
+// Puts spaces in front of a text of one to three characters to make it four long, so that short
+// numbers line up and sort as text; an empty or longer text comes back as it is.
+QString PadToFour(const QString& text);
 
 }

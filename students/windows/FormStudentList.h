@@ -48,6 +48,12 @@ public:
     // The student of the selected row, or nothing.
     std::shared_ptr<Student> SelectedStudent() const;
 
+    // Runs "New Student" owned by this window; a stored student the command hands back joins the
+    // list and is selected. No button or key of the window calls it.
+    void AddNewStudent();
+    // Runs the transcript report on the selected student. No button or key of the window calls it.
+    void PrintTranscript();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

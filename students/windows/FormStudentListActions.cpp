@@ -3,6 +3,7 @@
 
 #include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
+#include "ActionNewStudent.h"
 #include "ClassViewerData.h"
 #include "Class.h"
 #include "ClassIcons.h"
@@ -118,6 +119,24 @@ void FormStudentList::PrintReport()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ActionManager::instance().Execute(QStringLiteral("ActionReportStudentsInfo"), Variant());
+}
+
+void FormStudentList::AddNewStudent()
+{
+    ActionManager& actions = ActionManager::instance();
+    actions.Execute(QStringLiteral("New Student"), Variant::FromObject<QWidget*>(this));
+    const auto* command = dynamic_cast<const ActionNewStudent*>(actions.action(QStringLiteral("New Student")));
+    if (!command || !command->Student() || command->Student()->id() == 0)
+        return;
+    m_Students.push_back(command->Student());
+    RefreshList();
+    SelectStudent(*command->Student());
+}
+
+void FormStudentList::PrintTranscript()
+{
+    if (const std::shared_ptr<Student> student = SelectedStudent())
+        ActionManager::instance().Execute(QStringLiteral("ActionPrintTranscript"), Variant::FromObject(student));
 }
 
 void FormStudentList::ShowStudentFees()

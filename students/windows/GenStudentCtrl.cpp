@@ -1,6 +1,7 @@
 #include "GenStudentCtrl.h"
 
 #include "Class.h"
+#include "ClassIcons.h"
 #include "ClassViewerData.h"
 #include "ClassStudentDataCollection.h"
 #include "DayNumber.h"
@@ -347,6 +348,7 @@ void GenStudentCtrl::FillClasses()
         const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), studentClass->id());
         auto* row = new QTreeWidgetItem(lstClasses);
         row->setText(ClassColumn, studentClass->ToString());
+        row->setIcon(ClassColumn, ClassIcons::StateIcon(style(), studentClass->Image()));
         row->setText(MarksColumn, QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2));
         row->setText(CertificateColumn, QString::number(entry->CertNo));
     }

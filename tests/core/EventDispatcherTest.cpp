@@ -9,10 +9,6 @@
 #include <memory>
 #include <stdexcept>
 
-// Stand-ins for the records the marks event carries; the hub only passes their addresses on.
-class Student {};
-class Class {};
-
 namespace {
 
 using Heard = std::function<void(const QString&)>;
@@ -25,8 +21,16 @@ struct EventCase {
     QString expected;
 };
 
-Student student;
-Class studentClass;
+// The hub only passes the marks event's record addresses on and never looks inside, so the test
+// hands it addresses of its own objects under the records' (here incomplete) types. Defining
+// stand-in classes named Student or Class would clash with the real records in a shared binary.
+struct Record {
+    int unused = 0;
+};
+Record studentRecord;
+Record classRecord;
+Student* const student = reinterpret_cast<Student*>(&studentRecord);
+Class* const studentClass = reinterpret_cast<Class*>(&classRecord);
 
 std::function<void(QObject*, Heard)> idEvent(void (EventDispatcher::*event)(qint32))
 {
@@ -50,11 +54,11 @@ const EventCase Events[] = {
          EventDispatcher::instance().Subscribe(
              &EventDispatcher::OnMarksChanged, subscriber, [heard](Student* s, Class* c, bool result) {
                  heard(QStringLiteral("%1 %2 %3")
-                           .arg(s == &student ? "student" : "other", c == &studentClass ? "class" : "other",
+                           .arg(s == student ? "student" : "other", c == studentClass ? "class" : "other",
                                 result ? "true" : "false"));
              });
      },
-     [] { EventDispatcher::instance().FireOnMarksChanged(&student, &studentClass, true); }, "student class true"},
+     [] { EventDispatcher::instance().FireOnMarksChanged(student, studentClass, true); }, "student class true"},
 };
 
 class EventDispatcherTest : public ProgramFolderFixture {

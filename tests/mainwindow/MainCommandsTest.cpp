@@ -217,6 +217,18 @@ TEST_F(MainCommandsTest, EachMenuItemReachesItsWorkOnlyForTheGroupItAsksFor)
     }
 }
 
+TEST_F(MainCommandsTest, TheStudentsRoutineOpensTheStudentListAndReportsARefusalItself)
+{
+    loadWindow();
+    logInWithGroup(SecurityManager::Teachers);
+    const Outcome refused = run([&] { form->ShowStudents(); });
+    EXPECT_EQ(refused.boxes, QStringList{"Error: Access denied"});
+    EXPECT_TRUE(refused.windows.isEmpty());
+
+    logInWithGroup(SecurityManager::Secretaries);
+    expectEffect(run([&] { form->ShowStudents(); }), Window, "FormStudentList");
+}
+
 TEST_F(MainCommandsTest, ASecretaryIsRefusedTheUsersAndTheDatabasePath)
 {
     loadWindow();

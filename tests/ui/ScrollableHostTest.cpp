@@ -4,13 +4,24 @@
 #include "WindowFixture.h"
 
 #include <QScrollBar>
+#include <memory>
 #include <vector>
 
-// The records the hosts pass through; the hosts only hand them on.
-class Student {};
-class Appointment {};
-
 namespace {
+
+// The hosts only hand the student and appointment records on and never look inside, so the test
+// gives them handles to its own objects under the records' (here incomplete) types. Defining
+// stand-in classes named Student or Appointment would clash with the real records in a shared binary.
+struct Record {
+    int unused = 0;
+};
+
+template <class Type>
+std::shared_ptr<Type> handle()
+{
+    auto owner = std::make_shared<Record>();
+    return std::shared_ptr<Type>(owner, reinterpret_cast<Type*>(owner.get()));
+}
 
 // A page of the given content size whose fields are text boxes placed at the given tops.
 template <class Page>
@@ -262,10 +273,10 @@ TEST_F(ScrollableHostTest, TheStudentHostPassesThroughToItsPage)
     EXPECT_EQ(studentPage->LangSet().Path(), "lang/student.eng");
     EXPECT_EQ(host->LangSet().Path(), "lang/student.eng");
 
-    const auto student = std::make_shared<Student>();
+    const auto student = handle<::Student>();
     host->setStudent(student);
     EXPECT_EQ(studentPage->Student(), student);
-    const auto another = std::make_shared<Student>();
+    const auto another = handle<::Student>();
     studentPage->setStudent(another);
     EXPECT_EQ(host->Student(), another);
 
@@ -283,9 +294,9 @@ TEST_F(ScrollableHostTest, TheAppointmentHostKeepsTheAppointmentItWasGiven)
     host->UpdateData(true);
     EXPECT_EQ(appointmentPage->updates, std::vector<bool>{true});
 
-    const auto appointment = std::make_shared<Appointment>();
+    const auto appointment = handle<::Appointment>();
     host->setAppointment(appointment);
     EXPECT_EQ(appointmentPage->Appointment(), appointment);
-    appointmentPage->setAppointment(std::make_shared<Appointment>());
+    appointmentPage->setAppointment(handle<::Appointment>());
     EXPECT_EQ(host->Appointment(), appointment);
 }

@@ -130,7 +130,11 @@ TEST_F(UiLanguageChooserTest, OnlySecretariesAndAboveMayChoose)
     EXPECT_EQ(storedLanguage(), "English");
 }
 
+namespace {
+
 class ActionUiLanguageTest : public ProgramFolderFixture {};
+
+}
 
 TEST_F(ActionUiLanguageTest, TheCommandKeepsItsFixedName)
 {

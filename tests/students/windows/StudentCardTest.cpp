@@ -1,10 +1,16 @@
 #include "AppError.h"
+#include "ClassCommands.h"
+#include "ClassWindowCommands.h"
+#include "Class.h"
+#include "ClassIcons.h"
+#include "Clock.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "EventDispatcher.h"
 #include "FileDialog.h"
 #include "FormStudent.h"
 #include "MessageBoxRecorder.h"
+#include "ModuleActionHelperStudents.h"
 #include "ScopedSeam.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
@@ -12,11 +18,16 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
+#include <map>
 
 namespace {
 
@@ -69,6 +80,15 @@ protected:
         student->setSurname(QStringLiteral("Stored"));
         student->InsertIntoDB(*student);
         return student;
+    }
+
+    // The stored student with its classes, as the student list hands it to the card.
+    static std::shared_ptr<Student> listedStudent(qint32 id)
+    {
+        std::vector<std::shared_ptr<Student>> students;
+        ModuleActionHelper::LoadStudentsWithDetails(students,
+                                                    QStringLiteral("select * from Students where id=%1").arg(id));
+        return students.at(0);
     }
 
     MessageBoxRecorder boxes;
@@ -264,6 +284,143 @@ TEST_F(StudentCardTest, PageDownInAGeneralFieldMovesThePageByOnePage)
 
     EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
     EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(StudentCardTest, EachClassOnTheGeneralPageCarriesTheIconOfItsState)
+{
+    constexpr double today = 45000;
+    ScopedSeam<double()> clock(Clock::seam(), [] { return today + 0.5; });
+    const qint32 running = addClass("Running", today - 10, today);
+    const qint32 coming = addClass("Coming", today + 1, today + 50);
+    const qint32 finished = addClass("Finished", today - 100, today - 1);
+    execute("insert into Students (id, firstname, surname) values (1, 'Ann', 'Lee')");
+    execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (1, %1), (1, %2), (1, %3)")
+                .arg(finished)
+                .arg(running)
+                .arg(coming));
+    FormStudent* card = openCard(listedStudent(1));
+
+    auto* classes = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
+    ASSERT_EQ(classes->topLevelItemCount(), 3);
+    const std::map<QString, qint32> states = {
+        {"Running", Class::Running}, {"Coming", Class::NotStarted}, {"Finished", Class::Finished}};
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    for (int row = 0; row < classes->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = classes->topLevelItem(row);
+        SCOPED_TRACE(item->text(0).toStdString());
+        ASSERT_EQ(states.count(item->text(0)), 1u);
+        EXPECT_FALSE(item->icon(0).isNull());
+        EXPECT_EQ(picture(item->icon(0)), picture(ClassIcons::StateIcon(classes->style(), states.at(item->text(0)))));
+    }
+    // The three states look different, so a row with another state's icon is told apart.
+    EXPECT_NE(picture(classes->topLevelItem(0)->icon(0)), picture(classes->topLevelItem(1)->icon(0)));
+    EXPECT_NE(picture(classes->topLevelItem(1)->icon(0)), picture(classes->topLevelItem(2)->icon(0)));
+}
+
+// A stored student enrolled in a running class, with a coming class it could join; the class
+// commands that the Enrol button's chooser runs are registered.
+class StudentCardClassesTest : public StudentCardTest {
+protected:
+    StudentCardClassesTest() : m_clock(Clock::seam(), [] { return Today + 0.5; })
+    {
+        RegisterCommands(ClassCommands::Table());
+        RegisterCommands(ClassWindowCommands::Table());
+        running = addClass("Running", Today - 10, Today);
+        coming = addClass("Coming", Today + 1, Today + 50);
+        execute("insert into Students (id, firstname, surname) values (1, 'Ann', 'Lee')");
+        execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (1, %1)").arg(running));
+        card = openCard(listedStudent(1));
+        classes = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
+    }
+
+    QStringList shownClasses() const
+    {
+        QStringList names;
+        for (int row = 0; row < classes->topLevelItemCount(); ++row)
+            names << classes->topLevelItem(row)->text(0);
+        return names;
+    }
+    static Lines storedClasses()
+    {
+        return rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by idclass");
+    }
+
+    static constexpr double Today = 45000;
+    qint32 running = 0;
+    qint32 coming = 0;
+    FormStudent* card = nullptr;
+    QTreeWidget* classes = nullptr;
+
+private:
+    ScopedSeam<double()> m_clock;
+};
+
+TEST_F(StudentCardClassesTest, EnrolAddsTheChosenClassToTheCardAndTheSaveStoresIt)
+{
+    QStringList offered;
+    dialogs.queue([&](QDialog* chooser) {
+        auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
+        for (int row = 0; row < choices->topLevelItemCount(); ++row)
+            offered << choices->topLevelItem(row)->text(0);
+        choices->setCurrentItem(choices->topLevelItem(0));
+        DialogScripts::Click(chooser, "btnSelect");
+    });
+
+    click(card, "btnClass");
+
+    EXPECT_EQ(offered, QStringList{"Coming"});
+    EXPECT_EQ(shownClasses(), QStringList({"Running", "Coming"}));
+    EXPECT_EQ(storedClasses(), Lines{std::to_string(running)});
+    click(card, "btnSave");
+    EXPECT_EQ(storedClasses(), Lines({std::to_string(running), std::to_string(coming)}));
+}
+
+TEST_F(StudentCardClassesTest, RemoveClassAsksTwiceForTheSelectedClassAndTheSaveDropsIt)
+{
+    click(card, "btnRemoveClass");
+    EXPECT_EQ(boxes.prompts(), QStringList{"You need to select any class before removing"});
+
+    classes->setCurrentItem(classes->topLevelItem(0));
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    click(card, "btnRemoveClass");
+    EXPECT_EQ(shownClasses(), QStringList{"Running"});
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    click(card, "btnRemoveClass");
+    EXPECT_EQ(boxes.prompts().mid(1), QStringList({"Do you want to delete 'Running' ?", "Are you sure?",
+                                                   "Do you want to delete 'Running' ?", "Are you sure?"}));
+    EXPECT_TRUE(shownClasses().isEmpty());
+    EXPECT_FALSE(card->findChild<QPushButton*>("btnRemoveClass")->isEnabled());
+    EXPECT_EQ(storedClasses(), Lines{std::to_string(running)});
+    click(card, "btnSave");
+    EXPECT_TRUE(storedClasses().empty());
+}
+
+TEST_F(StudentCardTest, AddPictureTakesTheChosenFileAndKeepsTheTyping)
+{
+    const QString path = filePath("small.png");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QStringList asked;
+    ScopedSeam<QString(const FileDialog::Request&)> picked(FileDialog::seam(), [&](const FileDialog::Request& request) {
+        asked << request.title;
+        return path;
+    });
+    FormStudent* card = openCard(std::make_shared<Student>());
+    type(box(card, "ctrlGeneral", "txtFirstName"), "Anna");
+
+    click(card, "btnPicture");
+
+    EXPECT_EQ(asked, QStringList{"Select student's picture"});
+    ASSERT_TRUE(card->Student()->Picture());
+    EXPECT_EQ(*card->Student()->Picture(), bytes);
+    EXPECT_EQ(box(card, "ctrlGeneral", "txtFirstName")->text(), "Anna");
+    EXPECT_TRUE(boxes.prompts().isEmpty());
 }
 
 }

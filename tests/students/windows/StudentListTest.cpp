@@ -8,12 +8,14 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "EventDispatcher.h"
+#include "FormStudent.h"
 #include "FormStudentList.h"
 #include "MessageBoxRecorder.h"
 #include "Settings.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentClass.h"
 #include "Student.h"
+#include "StudentForms.h"
 #include "StudentWindowCommands.h"
 #include "StudentDatabase.h"
 
@@ -29,6 +31,18 @@
 #include <QTreeWidget>
 
 namespace {
+
+// Remembers the first name of each student it is run with.
+class StudentRecorder : public IAction {
+public:
+    explicit StudentRecorder(QStringList& heard) : m_heard(heard) {}
+    QString name() const override { return QStringLiteral("ActionPrintTranscript"); }
+    void setName(const QString&) override {}
+    void Execute(Variant par) override { m_heard << par.object<std::shared_ptr<Student>>()->FirstName(); }
+
+private:
+    QStringList& m_heard;
+};
 
 // 15 March 2023.
 constexpr double Today = 45000;
@@ -353,6 +367,46 @@ TEST_F(StudentListTest, WithoutALanguageFileSectionOrKeyTheWindowKeepsItsBuiltIn
         EXPECT_EQ(allTexts(), expected);
     }
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(StudentListTest, AddNewStudentOpensABlankCardAndTheRowsStayUntilItIsSaved)
+{
+    StudentForms::Register();
+    for (const CommandEntry& entry : StudentWindowCommands::Table()) {
+        if (entry.name == StudentWindowCommands::NewStudent)
+            RegisterCommands({entry});
+    }
+    FormStudentList* list = showStudents();
+    const QStringList before = rowsOf(students(list));
+
+    list->AddNewStudent();
+
+    FormStudent* card = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FormStudent")
+            card = qobject_cast<FormStudent*>(top);
+    ASSERT_NE(card, nullptr);
+    const std::unique_ptr<FormStudent> closing(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->Student()->id(), 0);
+    EXPECT_EQ(rowsOf(students(list)), before);
+}
+
+TEST_F(StudentListTest, PrintTranscriptRunsTheReportOnTheSelectedStudentOnly)
+{
+    QStringList heard;
+    ActionManager::instance().Add(std::make_unique<StudentRecorder>(heard));
+    FormStudentList* list = showStudents();
+    select(list, "Bob");
+
+    list->PrintTranscript();
+    EXPECT_EQ(heard, QStringList{"Bob"});
+
+    FormStudentList empty(&owner);
+    empty.setWindowTitle(FormStudentList::SearchResultCaption);
+    empty.setSql("select * from Students where [deleted]=false and id=0");
+    empty.PrintTranscript();
+    EXPECT_EQ(heard, QStringList{"Bob"});
 }
 
 }
