@@ -23,6 +23,7 @@
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
+#include "SecurityManager.h"
 #include "Settings.h"
 #include "SorterListView.h"
 #include "SplitterCtrl.h"
@@ -149,6 +150,7 @@ void FormStudentList::EnrollIntoClass()
 
 void FormStudentList::UnenrollFromSelectedClass()
 {
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     const std::shared_ptr<Student> student = SelectedStudent();
     const std::shared_ptr<Class> selected = SelectedClass();
     if (!student || !selected)
@@ -165,6 +167,7 @@ void FormStudentList::UnenrollFromSelectedClass()
 
 void FormStudentList::UnenrollFromAllClasses()
 {
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to remove all classes?")))
         return;
     if (const std::shared_ptr<Student> student = SelectedStudent()) {

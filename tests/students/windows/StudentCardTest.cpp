@@ -6,6 +6,8 @@
 #include "FormStudent.h"
 #include "MessageBoxRecorder.h"
 #include "ScopedSeam.h"
+#include "FormManager.h"
+#include "ScriptedLogin.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 #include "StudentPictureFile.h"
@@ -266,4 +268,24 @@ TEST_F(StudentCardTest, PageDownInAGeneralFieldMovesThePageByOnePage)
     EXPECT_GT(bar->value(), 0);
 }
 
+}
+
+TEST_F(StudentCardTest, ABlankCardOpensOnlyForTheOffice)
+{
+    ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
+    try {
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Variant::FromObject<QWidget*>(nullptr),
+                                                Variant());
+        ADD_FAILURE() << "a blank card opened for a teacher";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.description(), "Access denied");
+    }
+    EXPECT_EQ(window(QStringLiteral("FormStudent")), nullptr);
+
+    ASSERT_TRUE(ScriptedLogin::LogIn("office", "secret"));
+    FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Variant::FromObject<QWidget*>(nullptr),
+                                            Variant());
+    auto* card = qobject_cast<FormStudent*>(window(QStringLiteral("FormStudent")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
 }
