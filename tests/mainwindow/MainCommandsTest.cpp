@@ -121,12 +121,19 @@ protected:
         return outcome;
     }
 
-    void clickEntry(const QString& key)
+    void clickEntry(const QString& key, bool twice = false)
     {
         QListWidget* list = commandList(*form);
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->data(Qt::UserRole).toString() == key) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+                const QPoint centre = list->visualItemRect(list->item(row)).center();
+                // A double-click through the window, as the desktop delivers it: press, release,
+                // double-click, release.
+                if (twice)
+                    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                                       list->viewport()->mapTo(form.get(), centre));
+                else
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
                 return;
             }
         }
@@ -276,6 +283,21 @@ TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelected
     EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs, QStringList{"FormTeacher"});
     list->clearSelection();
     EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs.isEmpty());
+}
+
+TEST_F(MainCommandsTest, ADoubleClickOnAnEntryRunsItOnce)
+{
+    loadWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    logInWithGroup(SecurityManager::Secretaries);
+    dialogs.queue(DialogScripts::CloseBox());
+    const Outcome outcome = run([&] { clickEntry("add teacher", true); });
+    EXPECT_EQ(outcome.dialogs, QStringList{"FormTeacher"});
+
+    dialogs.queue(DialogScripts::CloseBox());
+    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).dialogs, QStringList{"FormTeacher"})
+        << "the next single click runs again";
 }
 
 TEST_F(MainCommandsTest, KeysThatNoEntryCarriesRunTheirWorkOrNothing)
