@@ -289,3 +289,15 @@ TEST_F(StudentCardTest, ABlankCardOpensOnlyForTheOffice)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
 }
+
+TEST_F(StudentCardTest, TheBirthDateShowsItsWholeYearWhereTheLocaleShortensIt)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FormStudent* card = openCard(std::make_shared<Student>());
+    QLocale::setDefault(previous);
+    ASSERT_NE(card, nullptr);
+    auto* birthDate = card->findChild<QDateEdit*>("txtDOB");
+    birthDate->setDate(QDate(1998, 5, 4));
+    EXPECT_EQ(birthDate->text(), "5/4/1998");
+}
