@@ -55,7 +55,8 @@ QString ExclusionClause(const std::vector<qint32>& ids)
 
 void ActionFillClassesDB::Execute(Variant par)
 {
-    SecurityManager::instance().Demand(SecurityManager::Secretaries);
+    // Reading classes is for teachers too; only writing them is kept for the office.
+    SecurityManager::instance().Demand(SecurityManager::Teachers);
     const auto request = par.object<std::shared_ptr<SelectClassesData>>();
     if (request->flt < 1 || request->flt > static_cast<qint32>(Queries.size()))
         throw AppError(AppError::InternalError, QStringLiteral("ActionFillClassesDB"),

@@ -18,13 +18,8 @@ namespace ModuleActionHelper {
 ado::Connection& GetConnection()
 {
     ado::Connection& connection = sharedConnection();
-    if (!connection.IsOpen()) {
-        // The views that ask for today's date read it from the program's clock through this function.
-        connection.CreateFunction(QStringLiteral("today"), 0, [](const std::vector<Variant>&) {
-            return Variant::FromDate(ModuleStart::DateOnly(ModuleStart::Now()));
-        });
+    if (!connection.IsOpen())
         connection.Open(ModuleStart::GetConnectionString());
-    }
     return connection;
 }
 

@@ -159,7 +159,14 @@ bool SecurityManager::Authenticate(const QString& login, const QString& password
     RecordSetWrapper accounts(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from ST")));
     bool loginKnown = false;
     for (; accounts.Ready(); accounts.MoveNext()) {
-        const User account = GGGGGG(accounts.Value(0).toText());
+        User account;
+        try {
+            account = GGGGGG(accounts.Value(0).toText());
+        } catch (const AppError& error) {
+            // One damaged account must not lock every other one out.
+            ReportUnreadableAccount(error);
+            continue;
+        }
         if (account.Login != login)
             continue;
         loginKnown = true;
@@ -171,6 +178,17 @@ bool SecurityManager::Authenticate(const QString& login, const QString& password
     if (!loginKnown)
         PasswordHash::Matches(UnknownLoginHash, password);
     return false;
+}
+
+void SecurityManager::ReportUnreadableAccount(const AppError& error)
+{
+    if (m_unreadableAccountReported)
+        return;
+    m_unreadableAccountReported = true;
+    // A damaged record is a fault of the data, not of the program: the user is told plainly.
+    ErrorManager::instance().HandleErrorDirect(
+        AppError::UserMessage, Source,
+        QStringLiteral("An account in table ST could not be read and was skipped: ") + error.description(), true);
 }
 
 bool SecurityManager::AskForLogin(LoginPrompt& prompt)

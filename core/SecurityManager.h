@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class AppError;
 class LoginPrompt;
 
 // The security service of the running program: who is logged in and the user groups the program
@@ -45,6 +46,9 @@ private:
     void LogIn(const User& account);
     qint32 AccountCount() const;
 
+    void ReportUnreadableAccount(const AppError& error);
+
     std::vector<qint32> m_groups;
     QString m_currentUserLogin;
+    bool m_unreadableAccountReported = false;
 };

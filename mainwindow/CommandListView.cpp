@@ -53,13 +53,31 @@ QString CommandListView::Key(const QListWidgetItem* entry)
     return entry->data(KeyRole).toString();
 }
 
+void CommandListView::mousePressEvent(QMouseEvent* event)
+{
+    m_releaseEndsDoubleClick = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void CommandListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_releaseEndsDoubleClick = true;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
 void CommandListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF position = event->position();
     m_lastRelease = QPoint(Whole16(position.x()), Whole16(position.y()));
     QListWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit RunEntry(itemAt(m_lastRelease));
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_releaseEndsDoubleClick) {
+        m_releaseEndsDoubleClick = false;
+        return;
+    }
+    emit RunEntry(itemAt(m_lastRelease));
 }
 
 void CommandListView::keyPressEvent(QKeyEvent* event)

@@ -4,8 +4,8 @@
 #include <QPoint>
 
 // The main window's command list: entries with a picture and a caption, each known by its key.
-// A click runs the entry under the point where the mouse button was released; Enter runs the
-// selected entry.
+// A click runs the entry under the point where the mouse button was released, once also for a
+// double-click; Enter runs the selected entry.
 class CommandListView : public QListWidget {
     Q_OBJECT
 
@@ -23,6 +23,8 @@ signals:
     void RunEntry(QListWidgetItem* entry);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -30,4 +32,6 @@ private:
     // Where the mouse button was last released over the list, each coordinate rounded to a 16-bit
     // whole number.
     QPoint m_lastRelease;
+    // Set by a double-click: its release ends the same gesture, whose first click already ran.
+    bool m_releaseEndsDoubleClick = false;
 };

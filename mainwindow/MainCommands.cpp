@@ -8,7 +8,6 @@
 #include "FormAbout.h"
 #include "FormDbPath.h"
 #include "FormLevelReference.h"
-#include "FormManager.h"
 #include "FormSchoolInfo.h"
 #include "FormStudentList.h"
 #include "FormUsers.h"
@@ -36,9 +35,7 @@ constexpr qint32 ContentsTopic = 100;
 
 MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObject(window), m_window(window)
 {
-    Connect(menus.mnuStudent,
-            [this] { FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Owner(), Variant()); },
-            {"add student"});
+    Connect(menus.mnuStudent, RunCommand(QStringLiteral("New Student")), {"add student"});
     Connect(menus.mnuClass, RunCommand(QStringLiteral("New Class")), {"add class"});
     Connect(menus.mnuTeacher, RunCommand(QLatin1String(StaffWindows::NewTeacher)), {"add teacher"});
     Connect(menus.mnuAddEmployee, Demanding(SecurityManager::Secretaries, Module1::AddNewEmployee), {"add employee"});
@@ -50,7 +47,10 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
         if (FormStudentList* list = ActionShowStudents::MainList())
             list->setFilter(FormStudentList::FilterEnrolled);
     });
-    m_listWork.insert(QStringLiteral("find"), [this] { StudentSearch::Run(m_window); });
+    m_listWork.insert(QStringLiteral("find"), [this] {
+        SecurityManager::instance().Demand(SecurityManager::Secretaries);
+        StudentSearch::Run(m_window);
+    });
     Connect(menus.mnuClasses, [this] { ShowClassList(); }, {"classes"});
     Connect(menus.mnuTeachers, [this] { StaffWindows::ShowTeachers(m_window); }, {"teachers"});
     Connect(menus.mnuEmployees, [this] { StaffWindows::ShowEmployees(m_window); }, {"employees"});
@@ -136,6 +136,7 @@ void MainCommands::ShowUsers() const
 
 void MainCommands::ShowSchoolInfo() const
 {
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     FormSchoolInfo schoolInfo(m_window);
     ModalDialog::Exec(&schoolInfo);
 }

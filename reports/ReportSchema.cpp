@@ -23,10 +23,15 @@ void createStatisticsViews()
     Ensure("SELECT * FROM QSEL_NAT_STAT",
            {"CREATE VIEW QSEL_NAT_STAT AS SELECT nat.name, qsel.* FROM QSEL_NATIONALITY_COUNT as qsel "
             "LEFT JOIN Nationalities as nat ON (qsel.id = nat.id and nat.deleted=false)"});
-    // today() is the calendar date of the program's clock, asked for whenever the view is read.
+    // Today's day number from SQLite's own clock (day 0 is 30 December 1899, julian day 2415018.5),
+    // so that any SQLite tool can read the view. A view of an older database that asked for a
+    // function of the program cannot be read any more and is made anew.
     Ensure("SELECT * FROM QSEL_RUNNING_CLASSES",
-           {"CREATE VIEW QSEL_RUNNING_CLASSES AS "
-            "SELECT id From Classes WHERE [deleted]=False And [start]<=today() And today()<=[end]"});
+           {"DROP VIEW IF EXISTS QSEL_RUNNING_CLASSES",
+            "CREATE VIEW QSEL_RUNNING_CLASSES AS "
+            "SELECT id From Classes WHERE [deleted]=False "
+            "And [start]<=(julianday(date('now','localtime')) - 2415018.5) "
+            "And (julianday(date('now','localtime')) - 2415018.5)<=[end]"});
     Ensure("SELECT * FROM QSEL_ENROLLED_STUDENTS",
            {"CREATE VIEW QSEL_ENROLLED_STUDENTS AS "
             "SELECT idstudent From StudentClass "

@@ -1,5 +1,6 @@
 #include "FromToCtrl.h"
 
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
 #include "MessageBox.h"
@@ -85,8 +86,7 @@ QDateEdit* FromToCtrl::MakePicker(const QString& name)
 {
     auto* picker = new QDateEdit(this);
     picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yy"));
-    picker->setCalendarPopup(true);
+    DatePicker::SetUp(picker);
     // The range is checked once the user has finished a date, not at every digit typed.
     picker->setKeyboardTracking(false);
     picker->installEventFilter(this);

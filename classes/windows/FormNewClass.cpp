@@ -1,5 +1,6 @@
 #include "FormNewClass.h"
 
+#include "DatePicker.h"
 #include "ActionManager.h"
 #include "Class.h"
 #include "DayNumber.h"
@@ -65,8 +66,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 QDateEdit* makeDatePicker(QWidget* parent, const QString& name)
 {
     auto* picker = makeControl<QDateEdit>(parent, name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DatePicker::SetUp(picker);
     return picker;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "ErrorManager.h"
+#include "FormLogin.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,14 +14,12 @@
 namespace {
 
 const QString Source = QStringLiteral("FormFirstAdministrator");
-// As long as the login window takes, so that the administrator can log in with them.
-constexpr int MaxLength = 50;
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, QLineEdit::EchoMode echo)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(MaxLength);
+    box->setMaxLength(FormLogin::MaxLength);
     box->setEchoMode(echo);
     return box;
 }

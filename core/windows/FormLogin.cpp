@@ -17,13 +17,12 @@
 namespace {
 
 constexpr int HelpTopic = 140;
-constexpr int MaxLength = 50;
 
 QLineEdit* makeBox(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(MaxLength);
+    box->setMaxLength(FormLogin::MaxLength);
     return box;
 }
 

@@ -12,6 +12,10 @@ class FormLogin : public QDialog {
     Q_OBJECT
 
 public:
+    // How many characters the login and password boxes take; every box that sets a password takes
+    // as many, so that any password set can be typed here.
+    static constexpr int MaxLength = 50;
+
     explicit FormLogin(QWidget* parent = nullptr);
 
     // True when the window was left with its Login button.

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
+#include "FormLogin.h"
 #include "ValidatorTextbox.h"
 
 #include <QFormLayout>
@@ -15,7 +16,6 @@ namespace {
 const QString Source = QStringLiteral("FormNewUser");
 constexpr int HelpTopic = 160;
 constexpr qint32 LoginLength = 10;
-constexpr qint32 PasswordLength = 5;
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, qint32 maxLength, bool hidden)
 {
@@ -32,8 +32,8 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, qint32 maxLength, bool 
 FormNewUser::FormNewUser(QWidget* owner)
     : QDialog(owner, DialogLayout::FixedDialogFlags),
       txtLogin(makeBox(this, QStringLiteral("txtLogin"), LoginLength, false)),
-      txtPwd(makeBox(this, QStringLiteral("txtPwd"), PasswordLength, true)),
-      txtConfirmPwd(makeBox(this, QStringLiteral("txtConfirmPwd"), PasswordLength, true)),
+      txtPwd(makeBox(this, QStringLiteral("txtPwd"), FormLogin::MaxLength, true)),
+      txtConfirmPwd(makeBox(this, QStringLiteral("txtConfirmPwd"), FormLogin::MaxLength, true)),
       btnSave(DialogLayout::SaveButton(this)),
       btnCancel(DialogLayout::CloseButton(this))
 {

@@ -88,7 +88,10 @@ void Application::setVisible(bool visible)
             QFile::remove(path);
             throw;
         }
-        Shell::Open(path);
+        // The saved workbook stays where it is, so the user can still open it by hand.
+        if (!Shell::Open(path))
+            ExcelError::Raise(QStringLiteral("Application"),
+                              QStringLiteral("No program could open the workbook '%1'").arg(path));
     }
     m_visible = visible;
 }

@@ -4,16 +4,16 @@
 #include <QFileInfo>
 #include <QUrl>
 
-void Shell::Open(const QString& target)
+bool Shell::Open(const QString& target)
 {
-    seam()(target);
+    return seam()(target);
 }
 
-Seam<void(const QString&)>& Shell::seam()
+Seam<bool(const QString&)>& Shell::seam()
 {
-    static Seam<void(const QString&)> instance([](const QString& target) {
+    static Seam<bool(const QString&)> instance([](const QString& target) {
         const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
-        QDesktopServices::openUrl(url);
+        return QDesktopServices::openUrl(url);
     });
     return instance;
 }

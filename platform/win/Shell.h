@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// Opens a web page or a file with the desktop's default application. The result is not checked.
+// Opens a web page or a file with the desktop's default application.
 class Shell {
 public:
-    static void Open(const QString& target);
-    static Seam<void(const QString&)>& seam();
+    // False when no application could be started for the target.
+    static bool Open(const QString& target);
+    static Seam<bool(const QString&)>& seam();
 };

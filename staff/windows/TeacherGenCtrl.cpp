@@ -1,5 +1,6 @@
 #include "TeacherGenCtrl.h"
 
+#include "DatePicker.h"
 #include "Beep.h"
 #include "DayNumber.h"
 #include "MessageBox.h"
@@ -95,7 +96,7 @@ TeacherGenCtrl::TeacherGenCtrl(QWidget* parent)
     txtQualification->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDateStart->setFixedWidth(DateWidth);
     txtDateStart->setMinimumDate(DayNumber::ToDate(0));
-    txtDateStart->setCalendarPopup(true);
+    DatePicker::SetUp(txtDateStart);
     for (QWidget* field : std::initializer_list<QWidget*>{txtFirstname, txtSurname, txtPhonehome, txtPhonemobile,
                                                           txtEmail, cmbMarried, cmbSex, txtQualification, txtEmName,
                                                           txtEmPhone})

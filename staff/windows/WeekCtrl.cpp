@@ -1,5 +1,6 @@
 #include "WeekCtrl.h"
 
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
 #include "ModuleStart.h"
@@ -79,7 +80,7 @@ WeekCtrl::WeekCtrl(QWidget* parent)
     actionNext->setToolTip(QStringLiteral("Next Month"));
     TB->addSeparator();
     txtDate->setObjectName(QStringLiteral("txtDate"));
-    txtDate->setCalendarPopup(true);
+    DatePicker::SetUp(txtDate);
     txtDate->setFixedWidth(103);
     TB->addWidget(txtDate);
     actionDate = TB->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString());

@@ -25,6 +25,7 @@
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
+#include "SecurityManager.h"
 #include "Settings.h"
 #include "SorterListView.h"
 #include "SplitterCtrl.h"
@@ -169,6 +170,7 @@ void FormStudentList::EnrollIntoClass()
 
 void FormStudentList::UnenrollFromSelectedClass()
 {
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     const std::shared_ptr<Student> student = SelectedStudent();
     const std::shared_ptr<Class> selected = SelectedClass();
     if (!student || !selected)
@@ -185,6 +187,7 @@ void FormStudentList::UnenrollFromSelectedClass()
 
 void FormStudentList::UnenrollFromAllClasses()
 {
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to remove all classes?")))
         return;
     if (const std::shared_ptr<Student> student = SelectedStudent()) {

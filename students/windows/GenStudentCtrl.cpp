@@ -1,5 +1,6 @@
 #include "GenStudentCtrl.h"
 
+#include "DatePicker.h"
 #include "Class.h"
 #include "ClassIcons.h"
 #include "ClassViewerData.h"
@@ -26,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,8 +124,7 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     frmPicture->setFrameShape(QFrame::Box);
     picStudent->move(4, 4);
     chkDOB->setToolTip(QStringLiteral("The student has a date of birth"));
-    txtDOB->setCalendarPopup(true);
-    txtDOB->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DatePicker::SetUp(txtDOB);
     connect(chkDOB, &QCheckBox::toggled, txtDOB, &QWidget::setEnabled);
     lstClasses->setRootIsDecorated(false);
     lstClasses->setHeaderLabels({QStringLiteral("Classes"), QStringLiteral("Final marks"), QStringLiteral("Certif.no")});

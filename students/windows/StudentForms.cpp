@@ -4,6 +4,7 @@
 #include "FormManager.h"
 #include "FormMarksCert.h"
 #include "FormStudent.h"
+#include "SecurityManager.h"
 #include "Student.h"
 
 #include <QPointer>
@@ -21,10 +22,13 @@ QWidget* OwnerOf(const Variant& value)
 
 void OpenCard(const Variant& owner, const Variant& student, const Variant&, const Variant&)
 {
+    const bool newStudent = !student.holds<std::shared_ptr<Student>>();
+    // A blank card stores a new student when saved, which only the office may do.
+    if (newStudent)
+        SecurityManager::instance().Demand(SecurityManager::Secretaries);
     if (!card)
         card = new FormStudent(OwnerOf(owner));
-    card->setStudent(student.holds<std::shared_ptr<Student>>() ? student.object<std::shared_ptr<Student>>()
-                                                               : std::make_shared<Student>());
+    card->setStudent(newStudent ? std::make_shared<Student>() : student.object<std::shared_ptr<Student>>());
     card->show();
     card->raise();
     card->activateWindow();

@@ -121,12 +121,19 @@ protected:
         return outcome;
     }
 
-    void clickEntry(const QString& key)
+    void clickEntry(const QString& key, bool twice = false)
     {
         QListWidget* list = commandList(*form);
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->data(Qt::UserRole).toString() == key) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+                const QPoint centre = list->visualItemRect(list->item(row)).center();
+                // A double-click through the window, as the desktop delivers it: press, release,
+                // double-click, release.
+                if (twice)
+                    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                                       list->viewport()->mapTo(form.get(), centre));
+                else
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
                 return;
             }
         }
@@ -149,20 +156,20 @@ struct ItemCase {
 };
 
 const ItemCase ItemCases[] = {
-    {"mnuStudent", "add student", 0, Form, "FormStudent (owned) (blank)"},
+    {"mnuStudent", "add student", 3, Form, "FormStudent (owned) (blank)"},
     {"mnuClass", "add class", 3, Dialog, "FormNewClass"},
     {"mnuTeacher", "add teacher", 3, Dialog, "FormTeacher"},
     {"mnuAddEmployee", "add employee", 3, Dialog, "FormTeacher"},
     {"mnuAddCustomer", nullptr, 3, Dialog, "FormTeacher"},
     {"mnuStudents", "students", 3, Window, "FormStudentList"},
-    {"mnuClasses", "classes", 3, Nothing, ""},
+    {"mnuClasses", "classes", 2, Nothing, ""},
     {"mnuTeachers", "teachers", 3, Window, "FormTeachers"},
     {"mnuEmployees", "employees", 3, Window, "FormEmployees"},
     {"mnuCustomers", nullptr, 3, Window, "FormCustomers"},
     {"mnuAppointments", "appointments", 2, Window, "FormAppointmentList"},
     {"mnuAlarms", "alarms", 2, Nothing, ""},
-    {"mnuSchoolInfo", nullptr, 0, Dialog, "FormSchoolInfo"},
-    {"mnuAttendance", nullptr, 3, Dialog, "FormClassList"},
+    {"mnuSchoolInfo", nullptr, 3, Dialog, "FormSchoolInfo"},
+    {"mnuAttendance", nullptr, 2, Dialog, "FormClassList"},
     {"mnuLanguages", nullptr, 3, Dialog, "FormSelectUiLanguage"},
     {"mnuDbPath", nullptr, 4, Dialog, "FormDbPath"},
     {"mnuUsers", nullptr, 4, Dialog, "FormUsers"},
@@ -171,7 +178,7 @@ const ItemCase ItemCases[] = {
     {"mnuExam", nullptr, 0, Command, "Report Exam (owned)"},
     {"mnuRepCanceledSessions", nullptr, 0, Command, "ActionReportCanceledSessions (owned)"},
     {"mnuTempTutors", nullptr, 0, Command, "ActionReportTempTutors (owned)"},
-    {"mnuPrintStudentsPerClass", nullptr, 3, Dialog, "FormClassList"},
+    {"mnuPrintStudentsPerClass", nullptr, 2, Dialog, "FormClassList"},
     {"mnuClassList", nullptr, 0, Nothing, ""},
     {"mnuReportStudents", nullptr, 0, Command, "ActionReportStudentsInfo (nothing)"},
     {"mnuStatistics", nullptr, 0, Nothing, ""},
@@ -206,7 +213,7 @@ TEST_F(MainCommandsTest, EachMenuItemReachesItsWorkOnlyForTheGroupItAsksFor)
             logInWithGroup(c.group - 1);
             const Outcome refused = run([&] { item(*form, c.item)->trigger(); });
             EXPECT_EQ(refused.boxes, QStringList{"Error: Access denied"});
-            EXPECT_TRUE(refused.commands.isEmpty() && refused.dialogs.isEmpty());
+            EXPECT_TRUE(refused.commands.isEmpty() && refused.dialogs.isEmpty() && refused.forms.isEmpty());
         }
         logInWithGroup(std::max(c.group, 1));
         if (c.effect == Dialog)
@@ -257,6 +264,11 @@ TEST_F(MainCommandsTest, AClickOnAnEntryRunsTheWorkOfItsMenuItem)
     dialogs.queue(DialogScripts::CloseBox());
     const Outcome find = run([&] { clickEntry("find"); });
     expectEffect(find, Dialog, "FormSearch");
+
+    logInWithGroup(SecurityManager::Teachers);
+    const Outcome refused = run([&] { clickEntry("find"); });
+    EXPECT_EQ(refused.boxes, QStringList{"Error: Access denied"});
+    EXPECT_TRUE(refused.dialogs.isEmpty());
 }
 
 TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelectedOne)
@@ -283,6 +295,21 @@ TEST_F(MainCommandsTest, TheEntryUnderTheReleasePointRunsAndEnterRunsTheSelected
     EXPECT_EQ(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs, QStringList{"FormTeacher"});
     list->clearSelection();
     EXPECT_TRUE(run([&] { QTest::keyClick(list, Qt::Key_Return); }).dialogs.isEmpty());
+}
+
+TEST_F(MainCommandsTest, ADoubleClickOnAnEntryRunsItOnce)
+{
+    loadWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    logInWithGroup(SecurityManager::Secretaries);
+    dialogs.queue(DialogScripts::CloseBox());
+    const Outcome outcome = run([&] { clickEntry("add teacher", true); });
+    EXPECT_EQ(outcome.dialogs, QStringList{"FormTeacher"});
+
+    dialogs.queue(DialogScripts::CloseBox());
+    EXPECT_EQ(run([&] { clickEntry("add teacher"); }).dialogs, QStringList{"FormTeacher"})
+        << "the next single click runs again";
 }
 
 TEST_F(MainCommandsTest, KeysThatNoEntryCarriesRunTheirWorkOrNothing)

@@ -1,4 +1,3 @@
-#include "Clock.h"
 #include "ComponentRegistry.h"
 #include "Connection.h"
 #include "DayNumber.h"
@@ -11,6 +10,7 @@
 #include "QueryRows.h"
 
 #include <QFile>
+#include <sqlite3.h>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -279,6 +279,27 @@ protected:
     }
 
     static void upgrade() { SchemaUpgrade::Run(); }
+
+    // The first column of each row as read by SQLite alone, with no function of the program.
+    Lines plainSQLiteRows(const char* sql) const
+    {
+        sqlite3* database = nullptr;
+        Lines lines;
+        if (sqlite3_open_v2(databasePath().toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr)
+            != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(database);
+            sqlite3_close(database);
+            return lines;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sqlite3_errmsg(database);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW)
+            lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return lines;
+    }
 };
 
 class EveryStartingDatabase : public SchemaUpgradeTest, public ::testing::WithParamInterface<StartingDatabase> {};
@@ -320,33 +341,48 @@ TEST_F(SchemaUpgradeTest, RowsFromBeforeKeepTheirValuesAndStaffKindsSurviveEvery
     }
 }
 
-TEST_F(SchemaUpgradeTest, TheStatisticsViewsCountWithTodayFromTheProgramsClock)
+TEST_F(SchemaUpgradeTest, TheStatisticsViewsCountWithTheRealDateAndAnySQLiteToolReadsThem)
 {
-    const double today = DayNumber::FromDate(QDate(2024, 3, 15));
-    double now = today + 0.4375;
-    ScopedSeam<double()> clock(Clock::seam(), [&] { return now; });
+    const double today = DayNumber::FromDate(QDate::currentDate());
     const auto day = [&](int offset) { return QString::number(today + offset); };
-    installStartingDatabase({
+    const QStringList rowsBefore = {
         "insert into Students (id, surname, deleted) values (1, 'Lee', 0), (2, 'Kim', 0), (3, 'Abe', 1)",
         "insert into Nationalities (id, name) values (7, 'Scottish')",
         "insert into EnrolmentForm (idstudent, ef02, deleted) values (1, 7, 0), (2, 9, 1), (3, 7, 0)",
         QStringLiteral("insert into Classes (id, level, [start], [end], deleted) values "
                        "(1, 'Running', %1, %2, 0), (2, 'Starts today', %3, %4, 0), (3, 'Finished', %5, %6, 0), "
-                       "(4, 'Deleted', %1, %2, 1), (5, 'Later', %7, %8, 0)")
+                       "(4, 'Deleted', %1, %2, 1), (5, 'Later', %7, %8, 0), (6, 'Ends today', %5, %3, 0)")
             .arg(day(-1), day(1), day(0), day(5), day(-10), day(-1), day(3), day(9)),
         "insert into StudentClass (idstudent, idclass, deleted) values (1, 1, 0), (2, 3, 0), (3, 2, 0), (2, 1, 1)",
-    });
-    upgrade();
+    };
+    const struct {
+        const char* name;
+        QStringList olderView;
+    } cases[] = {
+        {"a new database", {}},
+        {"a database holding the view that asked the program for today",
+         {"create view QSEL_RUNNING_CLASSES as select id from Classes "
+          "where [deleted]=false and [start]<=today() and today()<=[end]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleActionHelper::CloseConnection();
+        QFile::remove(databasePath());
+        installStartingDatabase(rowsBefore + c.olderView);
+        upgrade();
 
-    EXPECT_EQ(rows("select id from QSEL_RUNNING_CLASSES order by id"), (Lines{"1", "2"}));
-    EXPECT_EQ(rows("select idstudent from QSEL_ENROLLED_STUDENTS order by idstudent"), (Lines{"1", "3"}));
-    // The student whose enrolment form is marked deleted counts as nationality 0; a deleted student not at all.
-    EXPECT_EQ(rows("select name, id, cnt from QSEL_NAT_STAT order by id"), (Lines{"NULL|0|1", "Scottish|7|1"}));
-    EXPECT_EQ(rows("select level, cnt, idclass from QSEL_CLASS_STAT order by idclass"),
-              (Lines{"Running|1|1", "Starts today|1|2", "Finished|1|3"}));
+        EXPECT_EQ(rows("select id from QSEL_RUNNING_CLASSES order by id"), (Lines{"1", "2", "6"}));
+        EXPECT_EQ(rows("select idstudent from QSEL_ENROLLED_STUDENTS order by idstudent"), (Lines{"1", "3"}));
+        // The student whose enrolment form is marked deleted counts as nationality 0; a deleted student not at all.
+        EXPECT_EQ(rows("select name, id, cnt from QSEL_NAT_STAT order by id"), (Lines{"NULL|0|1", "Scottish|7|1"}));
+        EXPECT_EQ(rows("select level, cnt, idclass from QSEL_CLASS_STAT order by idclass"),
+                  (Lines{"Running|1|1", "Starts today|1|2", "Finished|1|3"}));
+        ModuleActionHelper::CloseConnection();
 
-    now += 4;
-    EXPECT_EQ(rows("select id from QSEL_RUNNING_CLASSES order by id"), (Lines{"2", "5"}));
+        EXPECT_EQ(plainSQLiteRows("select id from QSEL_RUNNING_CLASSES order by id"), (Lines{"1", "2", "6"}));
+        EXPECT_EQ(plainSQLiteRows("select idstudent from QSEL_ENROLLED_STUDENTS order by idstudent"),
+                  (Lines{"1", "3"}));
+    }
 }
 
 TEST_F(SchemaUpgradeTest, TheLastStepLendsTheSharedConnectionToTheRegisteredFeeLibrary)

@@ -21,6 +21,8 @@ public:
     QStringList prompts() const;
     int beeps() const { return m_beeps; }
     const QStringList& openedPages() const { return m_opened; }
+    // Makes every later opening fail, as on a desktop with no program for the file.
+    void failOpening() { m_opens = false; }
 
 private:
     MessageBox::Answer m_defaultAnswer;
@@ -28,7 +30,8 @@ private:
     std::vector<MessageBox::Request> m_shown;
     int m_beeps = 0;
     QStringList m_opened;
+    bool m_opens = true;
     ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> m_boxSeam;
     ScopedSeam<void()> m_beepSeam;
-    ScopedSeam<void(const QString&)> m_shellSeam;
+    ScopedSeam<bool(const QString&)> m_shellSeam;
 };

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "FromToCtrl.h"
 #include "MessageBoxRecorder.h"
@@ -41,8 +42,8 @@ TEST_F(FromToCtrlTest, ANewControlHoldsYesterdayAndToday)
     EXPECT_EQ(range->DateFrom(), Day(Today.addDays(-1)));
     EXPECT_EQ(range->DateTo(), Day(Today));
     EXPECT_TRUE(range->IsValid());
-    EXPECT_EQ(picker("txtFrom")->displayFormat(), "dd/MM/yy");
-    EXPECT_EQ(picker("txtFrom")->text(), "13/03/24");
+    EXPECT_EQ(picker("txtFrom")->displayFormat(), DatePicker::DisplayFormat());
+    EXPECT_TRUE(picker("txtFrom")->text().contains("2024")) << picker("txtFrom")->text().toStdString();
 }
 
 TEST_F(FromToCtrlTest, DatesSetFromCodeLoseTheirTimeOfDay)

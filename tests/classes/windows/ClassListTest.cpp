@@ -317,3 +317,20 @@ TEST_F(ClassListTest, TheLanguageFileGivesTheTextsAndFilterEntries)
         ModuleActionHelper::SelectClass(&owner, 2, 1, {});
     }
 }
+
+TEST_F(ClassListTest, AWorkbookThatNoProgramOpensIsReportedOnceWithItsPath)
+{
+    WorkbookFolder folder;
+    folder.failOpening();
+    storeClass("Later", 3, 9);
+    FormClassList* window = openList(3);
+    select(window, "Later");
+    window->findChild<QAction*>("mnuPrintClassInfo")->trigger();
+
+    ASSERT_EQ(folder.opened().size(), 1);
+    const QStringList prompts = folder.prompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("No program could open the workbook '" + folder.opened()[0] + "'"))
+        << prompts[0].toStdString();
+    EXPECT_EQ(WorkbookReadBack(folder.opened()[0]).cell("B6")["value"], "Later") << "the saved file is kept";
+}

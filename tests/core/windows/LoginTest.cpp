@@ -9,6 +9,8 @@
 #include "RecordSetWrapper.h"
 #include "LoginWindows.h"
 #include "SecurityManager.h"
+#include "Scrambler.h"
+#include "ModuleStart.h"
 #include "Settings.h"
 #include "TestAccounts.h"
 
@@ -284,4 +286,29 @@ TEST_F(LoginTest, ADatabaseKeptBusyByAnotherCopyIsReportedInPlainWordsAndOffersN
     EXPECT_FALSE(boxes.shown().back().prompt.contains("Internal error"));
     EXPECT_TRUE(fileDialogs.isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(LoginTest, AnUnreadableAccountIsSkippedAndReportedOnceWhileTheOthersStillLogIn)
+{
+    QStringList statements = TestAccounts::Table(Accounts);
+    QString unreadable;
+    for (const char byte : Scrambler::Apply(QByteArray("not an account")))
+        unreadable += ModuleStart::ByteToHex(static_cast<quint8>(byte));
+    statements.insert(1, "insert into ST ([st01]) values ('" + unreadable + "')");
+    statements << "insert into ST ([st01]) values ('" + unreadable + "')";
+    makeDatabase(databasePath(), statements);
+    dialogs.queue(DialogScripts::LogIn("office", "wrong"));
+    dialogs.queue(DialogScripts::LogIn("office", "secret"));
+
+    EXPECT_TRUE(logIn());
+    EXPECT_EQ(SecurityManager::instance().CurrentUserLogin(), "office");
+    EXPECT_EQ(SecurityManager::instance().CurrentGroups(), (std::vector<qint32>{2, 3}));
+    QStringList prompts;
+    for (const MessageBox::Request& box : boxes.shown())
+        prompts << box.prompt.section('\n', 0, 0);
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts[0].startsWith("Error: An account in table ST could not be read and was skipped"))
+        << qPrintable(prompts[0]);
+    EXPECT_EQ(prompts[1], "Invalid login or password");
+    EXPECT_TRUE(fileDialogs.isEmpty());
 }

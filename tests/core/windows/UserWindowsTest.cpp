@@ -1,5 +1,6 @@
 #include "DialogScripts.h"
 #include "Command.h"
+#include "FormLogin.h"
 #include "FormUsers.h"
 #include "MessageBoxRecorder.h"
 #include "PasswordHash.h"
@@ -139,7 +140,10 @@ TEST_F(UserWindowsTest, AnAccountIsAddedInTheGuestsGroupWithItsPasswordHashed)
         {"a new login", "maria", "abc12", "abc12", "", "maria"},
         {"a login differing only in case", "Anna", "xyz", "xyz", "", "Anna"},
         {"an empty login", "", "12345", "12345", "", ""},
-        {"a longer login and password are cut", "christopher1", "secret", "secret", "", "christophe"},
+        {"a longer login is cut", "christopher1", "secret", "secret", "", "christophe"},
+        {"a password as long as the login window takes", "lena", QString(50, 'p'), QString(50, 'p'), "", "lena"},
+        {"a longer password is cut where the login window cuts it", "lena", QString(60, 'q'), QString(60, 'q'), "",
+         "lena"},
         {"an empty password", "omar", "", "", "Error: The password shouldn't be empty", ""},
         {"a confirmation that differs", "omar", "abc", "abd", "Error: The passwords are different", ""},
         {"a login already listed", "head", "abc", "abc", "Error: The user with the same login already exists", ""},
@@ -164,8 +168,8 @@ TEST_F(UserWindowsTest, AnAccountIsAddedInTheGuestsGroupWithItsPasswordHashed)
         const User added = stored().back();
         EXPECT_EQ(added.Login, c.storedLogin);
         EXPECT_EQ(added.MemberOf, std::vector<qint32>{1});
-        EXPECT_NE(added.Password, c.password.left(5));
-        EXPECT_TRUE(PasswordHash::Matches(added.Password, c.password.left(5)));
+        EXPECT_NE(added.Password, c.password.left(FormLogin::MaxLength));
+        EXPECT_TRUE(PasswordHash::Matches(added.Password, c.password.left(FormLogin::MaxLength)));
         EXPECT_TRUE(texts(list(form, "lstUsers")).contains(added.Login));
         ModuleActionHelper::GetConnection().Execute("delete from ST where rowid = (select max(rowid) from ST)");
     }

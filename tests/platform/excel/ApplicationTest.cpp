@@ -140,3 +140,20 @@ TEST(Application, MembersRaiseForWhatExcelRefuses)
         }
     }
 }
+
+TEST(Application, AWorkbookThatNoProgramOpensRaisesWithItsPathAndStaysSaved)
+{
+    WorkbookFolder folder;
+    folder.failOpening();
+    Application excel;
+    excel.Workbooks().Add()->Worksheets(1)->Cells(1, 1).setValue("kept");
+    try {
+        excel.setVisible(true);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        ASSERT_EQ(folder.opened().size(), 1);
+        EXPECT_EQ(error.number(), ExcelError::ApplicationDefined);
+        EXPECT_EQ(error.description(), "No program could open the workbook '" + folder.opened()[0] + "'");
+    }
+    EXPECT_EQ(WorkbookReadBack(folder.opened()[0]).cell("A1")["value"], "kept");
+}

@@ -12,6 +12,8 @@
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelperStudents.h"
 #include "ScopedSeam.h"
+#include "FormManager.h"
+#include "ScriptedLogin.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 #include "StudentPictureFile.h"
@@ -423,4 +425,36 @@ TEST_F(StudentCardTest, AddPictureTakesTheChosenFileAndKeepsTheTyping)
     EXPECT_TRUE(boxes.prompts().isEmpty());
 }
 
+}
+
+TEST_F(StudentCardTest, ABlankCardOpensOnlyForTheOffice)
+{
+    ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
+    try {
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Variant::FromObject<QWidget*>(nullptr),
+                                                Variant());
+        ADD_FAILURE() << "a blank card opened for a teacher";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.description(), "Access denied");
+    }
+    EXPECT_EQ(window(QStringLiteral("FormStudent")), nullptr);
+
+    ASSERT_TRUE(ScriptedLogin::LogIn("office", "secret"));
+    FormManager::instance().StartFormAsynch(QStringLiteral("FormStudent"), Variant::FromObject<QWidget*>(nullptr),
+                                            Variant());
+    auto* card = qobject_cast<FormStudent*>(window(QStringLiteral("FormStudent")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+}
+
+TEST_F(StudentCardTest, TheBirthDateShowsItsWholeYearWhereTheLocaleShortensIt)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FormStudent* card = openCard(std::make_shared<Student>());
+    QLocale::setDefault(previous);
+    ASSERT_NE(card, nullptr);
+    auto* birthDate = card->findChild<QDateEdit*>("txtDOB");
+    birthDate->setDate(QDate(1998, 5, 4));
+    EXPECT_EQ(birthDate->text(), "5/4/1998");
 }

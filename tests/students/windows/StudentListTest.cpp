@@ -11,6 +11,7 @@
 #include "FormStudent.h"
 #include "FormStudentList.h"
 #include "MessageBoxRecorder.h"
+#include "ScriptedLogin.h"
 #include "Settings.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentClass.h"
@@ -409,4 +410,22 @@ TEST_F(StudentListTest, PrintTranscriptRunsTheReportOnTheSelectedStudentOnly)
     EXPECT_EQ(heard, QStringList{"Bob"});
 }
 
+}
+
+TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
+{
+    FormStudentList* list = showStudents();
+    select(list, "Ann");
+    classes(list)->setCurrentItem(classes(list)->topLevelItem(0));
+    ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
+    const Lines before = rows("select idclass, deleted from StudentClass order by rowid");
+    MessageBoxRecorder boxes(MessageBox::Answer::Yes);
+    for (const char* item : {"mnuUnenrolFromClassList", "mnuUnenrollFromClass"}) {
+        SCOPED_TRACE(item);
+        list->findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(rows("select idclass, deleted from StudentClass order by rowid"), before);
+    }
+    ASSERT_EQ(boxes.prompts().size(), 2);
+    for (const QString& prompt : boxes.prompts())
+        EXPECT_TRUE(prompt.startsWith("Error: Access denied")) << prompt.toStdString();
 }

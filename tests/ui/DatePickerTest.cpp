@@ -1,0 +1,46 @@
+#include "DatePicker.h"
+#include "WindowFixture.h"
+
+#include <QDateEdit>
+#include <QTest>
+
+namespace {
+
+class DatePickerTest : public WindowFixture {};
+
+}
+
+TEST_F(DatePickerTest, TheShortFormatKeepsItsOrderAndSeparatorsWithAFourDigitYear)
+{
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        QString format;
+    } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, "M/d/yyyy"},
+        {QLocale::German, QLocale::Germany, "dd.MM.yyyy"},
+        {QLocale::English, QLocale::UnitedKingdom, "dd/MM/yyyy"},
+        {QLocale::Japanese, QLocale::Japan, "yyyy/MM/dd"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(c.language, c.territory);
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(DatePicker::DisplayFormat(locale), c.format);
+    }
+}
+
+TEST_F(DatePickerTest, APickerShowsAndTakesTheWholeYear)
+{
+    const ScopedDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    QDateEdit picker;
+    DatePicker::SetUp(&picker);
+    EXPECT_TRUE(picker.calendarPopup());
+    picker.setDate(QDate(1998, 5, 4));
+    EXPECT_EQ(picker.text(), "5/4/1998");
+
+    picker.setDate(QDate(2000, 7, 9));
+    picker.setFocus();
+    picker.setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(&picker, "1998");
+    EXPECT_EQ(picker.date(), QDate(1998, 7, 9));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QDateEdit;
+
+// Every date picker of the program: the locale's short date format with a four-digit year, so that
+// a typed year is never taken for another century.
+namespace DatePicker {
+
+// The locale's short date format with its year, however short, widened to four digits.
+QString DisplayFormat(const QLocale& locale = QLocale());
+// Gives the picker the display format and its calendar.
+void SetUp(QDateEdit* picker);
+
+}
