@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <cmath>
 
@@ -81,11 +82,26 @@ void IdCardDialog::paintEvent(QPaintEvent*)
     DrawBackground(painter);
 }
 
+void IdCardDialog::DrawCard(QPainter& painter) const
+{
+    DrawBackground(painter);
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QPixmap picture = label->pixmap();
+        if (!picture.isNull()) {
+            painter.drawPixmap(label->geometry(), picture);
+            continue;
+        }
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(label->geometry(), static_cast<int>(label->alignment()), label->text());
+    }
+}
+
 void IdCardDialog::Print()
 {
     ErrorManager::instance().HandleErrorsOf([this] {
         try {
-            WindowPrinter::Print(*this, QRect(0, 0, width(), btnPrint->y()));
+            WindowPrinter::Print(QSize(width(), btnPrint->y()), [this](QPainter& painter) { DrawCard(painter); });
         } catch (const AppError& error) {
             if (error.number() != WindowPrinter::PrinterError)
                 throw;

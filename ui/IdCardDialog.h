@@ -30,8 +30,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Prints what lies above the button row and closes the card; a failure is reported and the
-    // card stays open, so that the user can try again.
+    // The card's image without its button row: the artwork with the labels and the photo on it,
+    // drawn with the painter so that the texts print as texts.
+    void DrawCard(QPainter& painter) const;
+    // Prints the card's image and closes the card; a failure is reported and the card stays open,
+    // so that the user can try again.
     void Print();
 
     QPushButton* btnPrint;

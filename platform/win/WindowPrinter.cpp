@@ -6,9 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>
-#include <QRegion>
 #include <QString>
-#include <QWidget>
 
 namespace {
 
@@ -19,41 +17,42 @@ const QString Source = QStringLiteral("Printer");
     throw AppError(WindowPrinter::PrinterError, Source, description);
 }
 
-// At the screen's resolution the window prints at its own size, and rendering it makes no huge
-// bitmap.
-void Draw(QWidget& window, const QRect& area, QPrinter& printer)
+// At the screen's resolution a pixel of the window is a pixel on paper, so the window prints at
+// the size it has on the screen.
+void Draw(const QSize& size, const WindowPrinter::Painting& paint, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         RaisePrinterError(QStringLiteral("the printer refused the job."));
-    window.render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.setClipRect(QRect(QPoint(), size));
+    paint(painter);
     if (!painter.end())
         RaisePrinterError(QStringLiteral("the printer refused the job."));
 }
 
 }
 
-void WindowPrinter::Print(QWidget& window, const QRect& area)
+void WindowPrinter::Print(const QSize& size, const Painting& paint)
 {
-    seam()(window, area);
+    seam()(size, paint);
 }
 
-void WindowPrinter::PrintToPdf(QWidget& window, const QRect& area, const QString& path)
+void WindowPrinter::PrintToPdf(const QSize& size, const Painting& paint, const QString& path)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    Draw(window, area, printer);
+    Draw(size, paint, printer);
 }
 
-Seam<void(QWidget&, const QRect&)>& WindowPrinter::seam()
+Seam<void(const QSize&, const WindowPrinter::Painting&)>& WindowPrinter::seam()
 {
-    static Seam<void(QWidget&, const QRect&)> instance([](QWidget& window, const QRect& area) {
+    static Seam<void(const QSize&, const Painting&)> instance([](const QSize& size, const Painting& paint) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull())
             RaisePrinterError(QStringLiteral("no printer is set up."));
         QPrinter printer(defaultPrinter, QPrinter::ScreenResolution);
-        Draw(window, area, printer);
+        Draw(size, paint, printer);
     });
     return instance;
 }

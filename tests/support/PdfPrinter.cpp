@@ -20,7 +20,7 @@ QString Run(const QString& program, const QStringList& arguments)
 }
 
 PdfPrinter::PdfPrinter()
-    : m_seam(WindowPrinter::seam(), [this](QWidget& window, const QRect& area) { print(window, area); })
+    : m_seam(WindowPrinter::seam(), [this](const QSize& size, const WindowPrinter::Painting& paint) { print(size, paint); })
 {
 }
 
@@ -37,11 +37,11 @@ int PdfPrinter::Pages(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void PdfPrinter::print(QWidget& window, const QRect& area)
+void PdfPrinter::print(const QSize& size, const WindowPrinter::Painting& paint)
 {
     if (!m_failure.isEmpty())
         throw AppError(WindowPrinter::PrinterError, QStringLiteral("Printer"), m_failure);
     const QString path = m_folder.filePath(QStringLiteral("print%1.pdf").arg(m_files.size() + 1));
-    WindowPrinter::PrintToPdf(window, area, path);
+    WindowPrinter::PrintToPdf(size, paint, path);
     m_files << path;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "ScopedSeam.h"
+#include "WindowPrinter.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-class QRect;
-class QWidget;
 
 // Sends what the program prints to PDF files in a temporary folder, one file per print, or makes
 // every print fail with the printer error; reads the files back with poppler's tools.
@@ -27,10 +25,10 @@ public:
     static int Pages(const QString& pdf);
 
 private:
-    void print(QWidget& window, const QRect& area);
+    void print(const QSize& size, const WindowPrinter::Painting& paint);
 
     QTemporaryDir m_folder;
     QStringList m_files;
     QString m_failure;
-    ScopedSeam<void(QWidget&, const QRect&)> m_seam;
+    ScopedSeam<void(const QSize&, const WindowPrinter::Painting&)> m_seam;
 };

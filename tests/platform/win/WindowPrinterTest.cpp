@@ -2,38 +2,26 @@
 #include "PdfPrinter.h"
 #include "WindowPrinter.h"
 
-#include <QLabel>
+#include <QPainter>
+#include <QSize>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A window of two labels, one above the other, the lower one outside the printed area.
-struct TwoLabels {
-    TwoLabels()
-    {
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(upper);
-        layout->addWidget(lower);
-        window.resize(240, 120);
-        window.show();
-    }
-    QRect upperHalf() const { return QRect(0, 0, window.width(), lower->y()); }
-
-    QWidget window;
-    QLabel* upper = new QLabel(QStringLiteral("Printed Part"));
-    QLabel* lower = new QLabel(QStringLiteral("Button Row"));
-};
+// Two lines of text, the lower one outside the printed size.
+void TwoLines(QPainter& painter)
+{
+    painter.drawText(10, 20, QStringLiteral("Printed Part"));
+    painter.drawText(10, 100, QStringLiteral("Button Row"));
+}
 
 }
 
-TEST(WindowPrinter, TheAreaOfTheWindowPrintsAsOnePageWithItsTexts)
+TEST(WindowPrinter, TheDrawingPrintsWithinItsSizeOnOnePageWithItsTexts)
 {
     const PdfPrinter printer;
-    TwoLabels labels;
-    WindowPrinter::Print(labels.window, labels.upperHalf());
+    WindowPrinter::Print(QSize(200, 50), TwoLines);
     ASSERT_EQ(printer.files().size(), 1);
     EXPECT_EQ(PdfPrinter::Pages(printer.files().front()), 1);
     const QString text = PdfPrinter::Text(printer.files().front());
@@ -43,10 +31,9 @@ TEST(WindowPrinter, TheAreaOfTheWindowPrintsAsOnePageWithItsTexts)
 
 TEST(WindowPrinter, AFileThatCannotBeWrittenRaisesThePrinterError)
 {
-    TwoLabels labels;
     const QTemporaryDir folder;
     try {
-        WindowPrinter::PrintToPdf(labels.window, labels.upperHalf(), folder.filePath(QStringLiteral("missing/card.pdf")));
+        WindowPrinter::PrintToPdf(QSize(200, 50), TwoLines, folder.filePath(QStringLiteral("missing/card.pdf")));
         ADD_FAILURE() << "no error";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), WindowPrinter::PrinterError);
