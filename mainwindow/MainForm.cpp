@@ -14,6 +14,7 @@
 #include "ModuleStartWindows.h"
 #include "ProgramIcons.h"
 #include "SchemaUpgrade.h"
+#include "StaffForms.h"
 #include "StaffWindows.h"
 #include "StudentForms.h"
 #include "WindowPlacement.h"
@@ -204,6 +205,7 @@ void MainForm::Load()
     SetMenuIcons();
     CommandRegistration::RegisterAll();
     StudentForms::Register();
+    StaffForms::Register();
     UpgradeDatabaseSchema();
     Timer->start();
 }

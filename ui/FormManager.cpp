@@ -2,10 +2,12 @@
 
 #include "AppError.h"
 
+#include <QStringList>
+
 namespace {
 
-const QString FormStudent = QStringLiteral("FormStudent");
-const QString FormMarksCert = QStringLiteral("FormMarksCert");
+const QStringList KnownForms = {QStringLiteral("FormStudent"), QStringLiteral("FormMarksCert"),
+                                QStringLiteral("FormPrintStudentID"), QStringLiteral("FormProntEmploeeID")};
 
 }
 
@@ -26,7 +28,7 @@ void FormManager::StartFormAsynch(const QString& name, const Variant& value1, co
 
 void FormManager::RegisterForm(const QString& name, Opener opener)
 {
-    if (name != FormStudent && name != FormMarksCert)
+    if (!KnownForms.contains(name))
         RaiseUnknown(name);
     if (opener)
         m_openers.insert(name, std::move(opener));

@@ -192,6 +192,7 @@ FormStudentList::FormStudentList(QWidget* owner)
     handle(actionRefresh, &FormStudentList::Refresh);
     handle(actionFind, &FormStudentList::FindStudents);
     handle(actionFees, &FormStudentList::ShowStudentFees);
+    handle(mnuPrintID, &FormStudentList::PrintStudentID);
     handle(actionPrint, &FormStudentList::PrintReport);
     handle(mnuEnrollIntoClass, &FormStudentList::EnrollIntoClass);
     handle(mnuEnrollIntoClassList, &FormStudentList::EnrollIntoClass);

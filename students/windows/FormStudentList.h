@@ -92,6 +92,7 @@ private:
     void SetSelectionFilter(bool on);
     void PrintReport();
     void ShowStudentFees();
+    void PrintStudentID();
     void EnrollIntoClass();
     void UnenrollFromSelectedClass();
     void UnenrollFromAllClasses();

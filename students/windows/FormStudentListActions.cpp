@@ -150,6 +150,13 @@ void FormStudentList::ShowStudentFees()
     feeManager->ShowFees(ModuleActionHelper::GetConnection(), student->id());
 }
 
+void FormStudentList::PrintStudentID()
+{
+    if (const std::shared_ptr<Student> student = SelectedStudent())
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormPrintStudentID"), Variant::FromObject(student),
+                                                Variant::FromObject<QWidget*>(this));
+}
+
 void FormStudentList::EnrollIntoClass()
 {
     const std::shared_ptr<Student> student = SelectedStudent();

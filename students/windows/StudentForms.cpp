@@ -3,7 +3,9 @@
 #include "Class.h"
 #include "FormManager.h"
 #include "FormMarksCert.h"
+#include "FormPrintStudentID.h"
 #include "FormStudent.h"
+#include "ModalDialog.h"
 #include "SecurityManager.h"
 #include "Student.h"
 
@@ -42,6 +44,14 @@ void OpenMarks(const Variant& student, const Variant& studentClass, const Varian
                        OwnerOf(owner), false);
 }
 
+// A new card each time, shown modally over the owner and gone when it closes.
+void OpenIdCard(const Variant& student, const Variant& owner, const Variant&, const Variant&)
+{
+    FormPrintStudentID idCard(OwnerOf(owner));
+    idCard.setStudent(student);
+    ModalDialog::Exec(&idCard);
+}
+
 }
 
 namespace StudentForms {
@@ -50,6 +60,7 @@ void Register()
 {
     FormManager::instance().RegisterForm(QStringLiteral("FormStudent"), OpenCard);
     FormManager::instance().RegisterForm(QStringLiteral("FormMarksCert"), OpenMarks);
+    FormManager::instance().RegisterForm(QStringLiteral("FormPrintStudentID"), OpenIdCard);
 }
 
 }

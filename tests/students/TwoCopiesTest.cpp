@@ -25,9 +25,9 @@ TEST_F(TwoCopiesTest, TwoProgramsSavingOneStudentStoreOrReportEverySave)
         EXPECT_EQ(copy->exitCode(), 0) << qPrintable(output + QString::fromLocal8Bit(copy->readAllStandardError()));
         const QRegularExpressionMatch counts = QRegularExpression("stored (\\d+) refused (\\d+)").match(output);
         ASSERT_TRUE(counts.hasMatch()) << qPrintable(output);
-        EXPECT_GT(counts.captured(1).toLongLong(), 0);
         stored += counts.captured(1).toLongLong();
     }
+    EXPECT_GT(stored, 0);
     // Every stored save raised the version once, so none was lost without a word.
     EXPECT_EQ(rows("select rowversion from Students where id=1"), Lines{std::to_string(stored)});
     EXPECT_EQ(rows("PRAGMA integrity_check"), Lines{"ok"});

@@ -2,18 +2,21 @@
 #include "FormManager.h"
 #include "WindowFixture.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace {
 
-// The student records library's part, played by the test: both windows registered, each opener
-// recording the values it was handed.
+// The subsystems' part, played by the test: every window registered, each opener recording the
+// values it was handed.
 class FormManagerTest : public WindowFixture {
 protected:
+    const QStringList Names = {"FormStudent", "FormMarksCert", "FormPrintStudentID", "FormProntEmploeeID"};
+
     void SetUp() override
     {
         WindowFixture::SetUp();
-        for (const QString name : {"FormStudent", "FormMarksCert"}) {
+        for (const QString& name : Names) {
             FormManager::instance().RegisterForm(
                 name, [this, name](const Variant& a, const Variant& b, const Variant& c, const Variant& d) {
                     opened.push_back({name, {a, b, c, d}});
@@ -22,8 +25,8 @@ protected:
     }
     void TearDown() override
     {
-        FormManager::instance().RegisterForm("FormStudent", nullptr);
-        FormManager::instance().RegisterForm("FormMarksCert", nullptr);
+        for (const QString& name : Names)
+            FormManager::instance().RegisterForm(name, nullptr);
         WindowFixture::TearDown();
     }
 
@@ -60,6 +63,13 @@ TEST_F(FormManagerTest, ANameMatchedExactlyReachesItsWindowWithTheValuesInOrder)
     EXPECT_EQ(opened[1].values[0].toInt(), 7);
     EXPECT_EQ(opened[1].values[1].toInt(), 12);
     EXPECT_EQ(opened[1].values[2].object<QWidget*>(), &window);
+    FormManager::instance().StartFormAsynch("FormPrintStudentID", 3, Variant::FromObject<QWidget*>(&window));
+    FormManager::instance().StartFormAsynch("FormProntEmploeeID", 4, Variant::FromObject<QWidget*>(&window));
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[2].name, "FormPrintStudentID");
+    EXPECT_EQ(opened[2].values[0].toInt(), 3);
+    EXPECT_EQ(opened[3].name, "FormProntEmploeeID");
+    EXPECT_EQ(opened[3].values[1].object<QWidget*>(), &window);
 }
 
 TEST_F(FormManagerTest, AnyOtherNameRaisesUnknownFormTypeWithTheName)

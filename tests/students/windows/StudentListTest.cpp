@@ -19,6 +19,8 @@
 #include "StudentForms.h"
 #include "StudentWindowCommands.h"
 #include "StudentDatabase.h"
+#include "StudentForms.h"
+#include "PdfPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +165,25 @@ TEST_F(StudentListTest, TheSelectedStudentsClassesShowTheirTeacherMarksAndDates)
     EXPECT_EQ(classes(list)->topLevelItem(1)->text(1), "0/0");
     select(list, "Bob");
     EXPECT_EQ(classes(list)->topLevelItemCount(), 0);
+}
+
+TEST_F(StudentListTest, PrintIdPrintsTheSelectedStudentsCardOverTheList)
+{
+    StudentForms::Register();
+    const PdfPrinter printer;
+    FormStudentList* list = showStudents();
+    select(list, "Bob");
+    QStringList shown;
+    dialogs.queue([&](QDialog* card) {
+        shown << card->findChild<QLabel*>("labName")->text();
+        EXPECT_EQ(card->parentWidget(), list);
+        DialogScripts::Click(card, "btnPrint");
+    });
+    list->findChild<QAction*>("mnuPrintID")->trigger();
+    EXPECT_EQ(dialogs.shown(), QStringList({"FormPrintStudentID"}));
+    EXPECT_EQ(shown, QStringList({"Bob O'Brien"}));
+    ASSERT_EQ(printer.files().size(), 1);
+    EXPECT_TRUE(PdfPrinter::Text(printer.files().front()).contains("Bob O'Brien"));
 }
 
 TEST_F(StudentListTest, AStudentChangeRefillsEveryListWithTheSavedDataAndReselectsById)
