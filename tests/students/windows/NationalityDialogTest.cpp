@@ -60,8 +60,9 @@ TEST_F(NationalityDialogTest, ANameListedLetterCaseAndBlanksAsideIsRefusedAnyOth
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.OK(), c.added);
         EXPECT_EQ(boxes.shown().size() - boxesBefore, c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(boxes.shown().back().prompt, "The specified nationality exists");
+        }
         if (!c.added) {
             EXPECT_EQ(names(), before);
             continue;
