@@ -113,8 +113,7 @@ MainCommands::Work MainCommands::Demanding(qint32 group, void (*work)())
 {
     return [group, work] {
         SecurityManager::instance().Demand(group);
-        if (work)
-            work();
+        work();
     };
 }
 
