@@ -3,6 +3,7 @@
 #include "ActionManager.h"
 #include "ActionShowStudents.h"
 #include "AppointmentWindows.h"
+#include "BirthdayWindows.h"
 #include "ClassViewerData.h"
 #include "ErrorManager.h"
 #include "FormAbout.h"
@@ -56,7 +57,7 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
     Connect(menus.mnuEmployees, [this] { StaffWindows::ShowEmployees(m_window); }, {"employees"});
     Connect(menus.mnuCustomers, [this] { StaffWindows::ShowCustomers(m_window); }, {"customers"});
     Connect(menus.mnuAppointments, [this] { AppointmentWindows::ShowAppointmentList(m_window); }, {"appointments"});
-    Connect(menus.mnuAlarms, Demanding(SecurityManager::Teachers), {"alarms"});
+    Connect(menus.mnuAlarms, [this] { BirthdayWindows::Show(m_window); }, {"alarms"});
     Connect(menus.mnuSchoolInfo, [this] { ShowSchoolInfo(); });
     Connect(menus.mnuLanguages, RunCommand(QStringLiteral("ActionUiLanguage")));
     Connect(menus.mnuDbPath, [this] { ChangeDbPath(); });
@@ -112,8 +113,7 @@ MainCommands::Work MainCommands::Demanding(qint32 group, void (*work)())
 {
     return [group, work] {
         SecurityManager::instance().Demand(group);
-        if (work)
-            work();
+        work();
     };
 }
 

@@ -14,8 +14,7 @@ class QAction;
 class QMainWindow;
 
 // What the main window's menu items and command-list entries do. An entry runs the work of the
-// matching menu item; an item whose command is not registered does nothing, and the items whose
-// windows other parts of the program have not yet joined only ask for their user group.
+// matching menu item; an item whose command is not registered does nothing.
 class MainCommands : public QObject {
     Q_OBJECT
 
@@ -32,8 +31,8 @@ private:
     // A click on the item runs the work under its own error report; the list keys run it too.
     void Connect(QAction* item, const Work& work, std::initializer_list<const char*> listKeys = {});
     Work RunCommand(const QString& name) const;
-    // Asks for the group, then runs the work when there is one.
-    static Work Demanding(qint32 group, void (*work)() = nullptr);
+    // Asks for the group, then runs the work.
+    static Work Demanding(qint32 group, void (*work)());
     static Work OpenPage(QString (*address)());
     Variant Owner() const;
     void ShowUsers() const;

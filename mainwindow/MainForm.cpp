@@ -3,7 +3,9 @@
 #include "ActionManager.h"
 #include "ActionSelectClass.h"
 #include "ActionShowStudents.h"
+#include "AlarmManager.h"
 #include "AppError.h"
+#include "BirthdayWindows.h"
 #include "CommandListView.h"
 #include "CommandRegistration.h"
 #include "ErrorManager.h"
@@ -147,6 +149,7 @@ MainForm::MainForm(QWidget* parent)
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(TimerInterval);
     resize(DefaultSize(menuBar(), lstCommands));
+    connect(Timer, &QTimer::timeout, this, &MainForm::OnTimer);
     connect(lstCommands, &CommandListView::RunEntry, this,
             [this](QListWidgetItem* entry) { ErrorManager::instance().HandleErrorsOf([&] { DispatchListItem(entry); }); });
 
@@ -172,6 +175,12 @@ qint32 MainForm::SetIconForMenuItem(QMainWindow* window, const QString& caption,
     return -1;
 }
 
+MainForm::~MainForm()
+{
+    // The reminder outlives the window; it must not reach the entry of a window that has gone.
+    AlarmManager::instance().setShowHot({});
+}
+
 void MainForm::SetBirthdaysHot(bool hot)
 {
     QListWidgetItem* entry = lstCommands->Entry(BirthdayKey);
@@ -193,6 +202,7 @@ void MainForm::closeEvent(QCloseEvent* event)
     ActionShowStudents::CloseStudentList();
     ActionSelectClass::CloseClassList();
     StaffWindows::UnloadLists();
+    BirthdayWindows::Unload();
     ModuleStart::ExitRequested = true;
     event->accept();
 }
@@ -207,6 +217,16 @@ void MainForm::Load()
     StudentForms::Register();
     StaffForms::Register();
     UpgradeDatabaseSchema();
+    AlarmManager::instance().setShowHot([this](bool hot) { SetBirthdaysHot(hot); });
+    Timer->start();
+}
+
+// The timer waits while a failed check is reported, so that the report's own event loop does not
+// run the next checks into a pile of error boxes.
+void MainForm::OnTimer()
+{
+    Timer->stop();
+    ErrorManager::instance().HandleErrorsOf([] { AlarmManager::instance().Tick(); });
     Timer->start();
 }
 

@@ -20,6 +20,7 @@ class MainForm : public QMainWindow {
 
 public:
     explicit MainForm(QWidget* parent = nullptr);
+    ~MainForm() override;
 
     // Puts picture number picture of the menu pictures on the first shown menu item of the
     // window's menu bar whose caption contains the caption (letter case counts): the lowest menu,
@@ -47,6 +48,8 @@ private:
     void FillCommandList();
     void SetMenuIcons();
     void DispatchListItem(QListWidgetItem* entry);
+    // Each tick lets the birthday reminder check.
+    void OnTimer();
 
     ImageList ImageList1;
     ImageList ImageList2;

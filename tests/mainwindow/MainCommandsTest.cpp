@@ -167,7 +167,7 @@ const ItemCase ItemCases[] = {
     {"mnuEmployees", "employees", 3, Window, "FormEmployees"},
     {"mnuCustomers", nullptr, 3, Window, "FormCustomers"},
     {"mnuAppointments", "appointments", 2, Window, "FormAppointmentList"},
-    {"mnuAlarms", "alarms", 2, Nothing, ""},
+    {"mnuAlarms", "alarms", 2, Window, "FormAlarms"},
     {"mnuSchoolInfo", nullptr, 3, Dialog, "FormSchoolInfo"},
     {"mnuAttendance", nullptr, 2, Dialog, "FormClassList"},
     {"mnuLanguages", nullptr, 3, Dialog, "FormSelectUiLanguage"},

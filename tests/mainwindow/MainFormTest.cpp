@@ -1,4 +1,7 @@
 #include "ActionManager.h"
+#include "BirthdayWindows.h"
+#include "FormAlarms.h"
+#include "Clock.h"
 #include "AppError.h"
 #include "Connection.h"
 #include "IAction.h"
@@ -18,6 +21,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTextStream>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 
@@ -416,4 +420,44 @@ TEST_F(MainFormTest, TheRunEndsThroughTheExitItemAndWindowsLeftOpenStillKeepThei
               listPlace);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(MainFormTest, TheBirthdayEntryBlinksOnABirthdayFromAMinuteOnUntilTheBirthdaysWindowIsActivated)
+{
+    UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
+    UpgradedDatabase::AddAccounts({{"teacher", "t2", {2}}});
+    UpgradedDatabase::LogIn({"teacher", "t2", {2}});
+    // 15 March 2023; the student was born on 15 March 1990.
+    double now = 45000.4;
+    ScopedSeam<double()> clock{Clock::seam(), [&now] { return now; }};
+    ModuleActionHelper::GetConnection().Execute(
+        "insert into Students (firstname, surname, dob) values ('Bob', 'O''Brien', 32947)");
+    MainForm form;
+    form.show();
+    QListWidgetItem* birthdays = commandList(form)->item(10);
+    const QImage unlit = picture(ProgramIcons::BirthdayCake(false));
+    const QImage lit = picture(ProgramIcons::BirthdayCake(true));
+    const auto ticksAfter = [&now](double seconds) {
+        now += seconds / 86400;
+        QTest::qWait(450);
+    };
+    ticksAfter(59);
+    EXPECT_EQ(picture(birthdays->icon()), unlit) << "not before a minute";
+    ticksAfter(1);
+    EXPECT_EQ(picture(birthdays->icon()), lit);
+    ticksAfter(1);
+    EXPECT_EQ(picture(birthdays->icon()), unlit);
+    ticksAfter(1);
+    EXPECT_EQ(picture(birthdays->icon()), lit);
+
+    child<QAction>(&form, "mnuAlarms")->trigger();
+    QWidget* window = BirthdayWindows::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(picture(birthdays->icon()), unlit);
+    ticksAfter(61);
+    EXPECT_EQ(picture(birthdays->icon()), unlit) << "quiet for the rest of the day";
+    EXPECT_TRUE(boxes.shown().empty());
+    form.close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmManager.h"
 #include "DialogScripts.h"
 #include "HelpViewer.h"
 #include "MainForm.h"
@@ -29,6 +30,8 @@ protected:
                         filePath(QStringLiteral("lang/") + name));
         }
         ModuleStart::HelpFile = folder() + QStringLiteral("/Help");
+        // Each test starts with a reminder that has not yet seen today.
+        AlarmManager::Destroy();
     }
 
     void useLanguage(const QString& language) { Settings::instance().setLanguageUsed(language); }

@@ -1,0 +1,70 @@
+#include "FormNewNationality.h"
+
+#include "DialogLayout.h"
+#include "ErrorManager.h"
+#include "MessageBox.h"
+#include "ModuleNationalities.h"
+#include "ProductInfo.h"
+#include "ValidatorTextbox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HelpTopic = 250;
+constexpr qint32 NameLength = 20;
+
+}
+
+FormNewNationality::FormNewNationality(QWidget* owner)
+    : QDialog(owner, DialogLayout::FixedDialogFlags),
+      txtNationality(new QLineEdit(this)),
+      btnSelect(DialogLayout::Button(this, QStringLiteral("btnSelect"), QStringLiteral("&OK"))),
+      btnCancel(DialogLayout::Button(this, QStringLiteral("btnCancel"), QStringLiteral("&Cancel")))
+{
+    setObjectName(QStringLiteral("FormNewNationality"));
+    setWindowTitle(QStringLiteral("Add New Nationality"));
+    setProperty("HelpContextID", HelpTopic);
+    txtNationality->setObjectName(QStringLiteral("txtNationality"));
+    txtNationality->setMinimumWidth(240);
+    auto* validator = new ValidatorTextbox(txtNationality);
+    validator->setMaxLen(NameLength);
+    validator->setControl(TextBox(txtNationality));
+    btnSelect->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtNationality);
+    layout->addLayout(DialogLayout::ButtonRow({btnSelect, btnCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnSelect, &QPushButton::clicked, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &FormNewNationality::reject);
+}
+
+void FormNewNationality::reject()
+{
+    m_ok = false;
+    QDialog::reject();
+}
+
+// A failure leaves the dialog open with the name typed, so that it can be tried again.
+void FormNewNationality::Select()
+{
+    if (txtNationality->text().trimmed().isEmpty()) {
+        reject();
+        return;
+    }
+    const std::optional<qint32> added = ModuleNationalities::Add(txtNationality->text());
+    if (!added) {
+        MessageBox::Show(QStringLiteral("The specified nationality exists"), MessageBox::Buttons::Ok,
+                         MessageBox::Icon::Information, ProductInfo::Name, this);
+        reject();
+        return;
+    }
+    m_id = *added;
+    m_ok = true;
+    accept();
+}
