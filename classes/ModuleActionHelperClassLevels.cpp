@@ -1,9 +1,12 @@
 #include "ModuleActionHelperClassLevels.h"
 
+#include "AppError.h"
 #include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
+
+#include <algorithm>
 
 namespace ModuleActionHelper {
 
@@ -24,6 +27,18 @@ bool ClassLevelExists(const QString& name)
             return true;
     }
     return false;
+}
+
+void CheckClassLevelsUnchanged(const std::vector<ClassLevel>& loaded)
+{
+    const std::vector<ClassLevel> stored = LoadClassLevels();
+    const auto sameTitle = [](const ClassLevel& one, const ClassLevel& other) {
+        return one.level == other.level && one.name == other.name;
+    };
+    if (!std::equal(stored.begin(), stored.end(), loaded.begin(), loaded.end(), sameTitle))
+        throw AppError(AppError::UserMessage, QStringLiteral("ActonAddNewClassLevel"),
+                       QStringLiteral("The course titles were changed in another copy of the program after you opened "
+                                      "them. Nothing was saved: open them again and repeat your changes."));
 }
 
 void InsertClassLevel(const QString& name)

@@ -6,8 +6,10 @@
 #include "FormNewLevel.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
+#include "ModuleActionHelperClassLevels.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
+#include "Transaction.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -29,7 +31,7 @@ FormLevelReference::FormLevelReference(QWidget* owner)
             accept();
     });
     connect(btnCancel, &QPushButton::clicked, this, &FormLevelReference::reject);
-    ErrorManager::instance().HandleErrorsOf([this] { LoadList(); });
+    ErrorManager::instance().HandleErrorsOf([this] { m_loaded = LoadList(); });
 }
 
 void FormLevelReference::reject()
@@ -96,7 +98,7 @@ void FormLevelReference::Move(int step)
 
 void FormLevelReference::Refresh()
 {
-    LoadList();
+    m_loaded = LoadList();
     m_changed = false;
 }
 
@@ -109,7 +111,12 @@ bool FormLevelReference::Save()
         auto levels = std::make_shared<std::vector<ClassLevel>>();
         for (int row = 0; row < lstLevels->count(); ++row)
             levels->push_back({row, lstLevels->item(row)->text()});
-        ActionManager::instance().Execute(QStringLiteral("ActonAddNewClassLevel"), Variant::FromObject(levels));
+        // The list replaces the stored one only while that is still the list this window loaded.
+        Transaction::Run([&] {
+            ModuleActionHelper::CheckClassLevelsUnchanged(m_loaded);
+            ActionManager::instance().Execute(QStringLiteral("ActonAddNewClassLevel"), Variant::FromObject(levels));
+        });
+        m_loaded = ModuleActionHelper::LoadClassLevels();
         m_changed = false;
         saved = true;
     });

@@ -22,4 +22,6 @@ private:
     bool Save();
 
     bool m_changed = false;
+    // The titles as stored when the list was loaded.
+    std::vector<ClassLevel> m_loaded;
 };

@@ -1,5 +1,6 @@
 #include "FormSchoolInfo.h"
 
+#include "AppError.h"
 #include "Command.h"
 #include "Connection.h"
 #include "DialogLayout.h"
@@ -74,13 +75,22 @@ FormSchoolInfo::FormSchoolInfo(QWidget* owner)
     ErrorManager::instance().HandleErrorsOf([this] { LoadSchoolInfo(); });
 }
 
-void FormSchoolInfo::LoadSchoolInfo()
+QStringList FormSchoolInfo::StoredValues()
 {
     RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from T02")));
+    QStringList values;
     if (!row.Ready())
-        return;
-    for (std::size_t index = 0; index < Fields.size(); ++index)
-        m_boxes[index]->setText(row.Value(QLatin1String(Fields[index].column)).toText());
+        return values;
+    for (const auto& field : Fields)
+        values << row.Value(QLatin1String(field.column)).toText();
+    return values;
+}
+
+void FormSchoolInfo::LoadSchoolInfo()
+{
+    m_loaded = StoredValues();
+    for (qsizetype index = 0; index < m_loaded.size(); ++index)
+        m_boxes[static_cast<std::size_t>(index)]->setText(m_loaded[index]);
 }
 
 void FormSchoolInfo::Save()
@@ -91,7 +101,13 @@ void FormSchoolInfo::Save()
                                            "[email],[website])values(?,?,?,?,?,?,?,?)"));
         for (QLineEdit* box : m_boxes)
             insert.AppendParameter(ado::ParameterType::Text, box->text());
-        Transaction::Run([&insert] {
+        Transaction::Run([&] {
+            // What another copy of the program stored after this window loaded is never written over.
+            if (StoredValues() != m_loaded)
+                throw AppError(AppError::UserMessage, QStringLiteral("FormSchoolInfo"),
+                               QStringLiteral("The school information was changed in another copy of the program "
+                                              "after you opened it. Nothing was saved: open it again and repeat "
+                                              "your changes."));
             ModuleActionHelper::GetConnection().Execute(QStringLiteral("delete from T02"));
             insert.Execute();
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QLineEdit;
@@ -14,6 +15,8 @@ public:
     explicit FormSchoolInfo(QWidget* owner = nullptr);
 
 private:
+    // The stored values of the boxes, in their order; none while nothing is stored.
+    static QStringList StoredValues();
     void LoadSchoolInfo();
     // Replaces the row in one transaction. A failure is rolled back and reported, and the dialog
     // stays open with what was typed.
@@ -21,6 +24,8 @@ private:
 
     // txtName, txtAddress1, txtAddress2, txtTown, txtCountry, txtPostcode, txtEmail, txtWebsite.
     std::array<QLineEdit*, 8> m_boxes;
+    // What was stored when the window loaded.
+    QStringList m_loaded;
     QPushButton* btnSave;
     QPushButton* btnCancel;
 };

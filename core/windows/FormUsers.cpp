@@ -31,11 +31,25 @@ constexpr int HelpTopic = 150;
 constexpr int SmallestSide = 334;
 
 // The stored text holds hex digits only; it still goes in as a bound value, as every stored text does.
-void RunOnStoredText(const QString& sql, const QString& storedText)
+// Gives the number of rows changed.
+qint64 RunOnStoredText(const QString& sql, const QString& storedText)
 {
     ado::Command command(ModuleActionHelper::GetConnection(), sql);
     command.AppendParameter(ado::ParameterType::Text, storedText);
-    command.Execute();
+    qint64 changed = 0;
+    command.Execute(&changed);
+    return changed;
+}
+
+// Removes the account's stored row as the list loaded it; when another copy of the program changed
+// or removed it meanwhile, nothing is removed and the user is told.
+void DeleteStoredAccount(const QString& login, const QString& storedText)
+{
+    if (RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), storedText) == 0)
+        throw AppError(AppError::UserMessage, QStringLiteral("FormUsers"),
+                       QStringLiteral("The user \"%1\" was changed in another copy of the program after the list "
+                                      "was shown. Nothing was saved: the list is shown again; repeat your change.")
+                           .arg(login));
 }
 
 QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& toolTip)
@@ -115,7 +129,7 @@ void FormUsers::InsertUserRecord(const QString& text)
 
 void FormUsers::DeleteUserRecord(const User& user)
 {
-    RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), SecurityManager::instance().SSSSSS(user));
+    DeleteStoredAccount(user.Login, SecurityManager::instance().SSSSSS(user));
 }
 
 void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText)
@@ -124,12 +138,28 @@ void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText
     ModuleActionHelper::GetConnection();
     try {
         Transaction::Run([&] {
-            RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), oldText);
+            DeleteStoredAccount(SecurityManager::instance().GGGGGG(oldText).Login, oldText);
             InsertUserRecord(newText);
         });
+    } catch (const AppError& error) {
+        // Rolled back; the refresh that follows lists the accounts as they are stored. Another
+        // copy's change is still told, so no change goes missing without a word.
+        if (error.number() == AppError::UserMessage)
+            throw;
     } catch (...) {
-        // Rolled back; the refresh that follows lists the accounts as they are stored.
+        // Rolled back, as above.
     }
+}
+
+void FormUsers::ShowStoredAfter(const std::function<void()>& change)
+{
+    try {
+        change();
+    } catch (...) {
+        RefreshUsers();
+        throw;
+    }
+    RefreshUsers();
 }
 
 void FormUsers::CheckLoginUnique(const QString& login) const
@@ -183,8 +213,7 @@ void FormUsers::ChangeGroups()
     ModalDialog::Exec(&dialog);
     if (!dialog.OK())
         return;
-    ReplaceUserRecord(SecurityManager::instance().SSSSSS(user), oldText);
-    RefreshUsers();
+    ShowStoredAfter([&] { ReplaceUserRecord(SecurityManager::instance().SSSSSS(user), oldText); });
 }
 
 void FormUsers::DeleteUser()
@@ -200,6 +229,5 @@ void FormUsers::DeleteUser()
                          MessageBox::Icon::Critical, ProductInfo::Name, this);
         return;
     }
-    DeleteUserRecord(user);
-    RefreshUsers();
+    ShowStoredAfter([&] { DeleteUserRecord(user); });
 }

@@ -3,6 +3,7 @@
 #include "User.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QListWidget;
@@ -19,6 +20,8 @@ public:
 
 private:
     void RefreshUsers();
+    // Runs a change of the stored accounts and shows them as stored afterwards, also when it failed.
+    void ShowStoredAfter(const std::function<void()>& change);
     void InsertUserRecord(const QString& text);
     void DeleteUserRecord(const User& user);
     // Replaces the rows of the old stored text by one of the new, in one transaction; a failure is
