@@ -250,3 +250,31 @@ TEST_F(CourseTitlesTest, TheChooserAddsAndDeletesInTheTableAtOnceAndChoosesOne)
     EXPECT_EQ(empty.level(), "");
     EXPECT_EQ(empty.result(), QDialog::Accepted);
 }
+
+TEST_F(CourseTitlesTest, ASaveOverAnotherCopysListIsRefusedAndKeepsTheEditorAndItsChanges)
+{
+    storeTitles({"(0, 'Alpha')", "(1, 'Beta')"});
+    FormLevelReference editor;
+    editor.show();
+    // Another copy of the program stores its own list after this editor loaded.
+    storeTitles({"(0, 'Alpha')", "(1, 'Beta')", "(2, 'Gamma')"});
+    const Lines theirs = liveTitles();
+    select(editor, 1);
+    press(editor, "up");
+    click(editor, "btnSelect");
+
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The course titles were changed in another copy of the program"))
+        << qPrintable(boxes.shown()[0].prompt);
+    EXPECT_EQ(liveTitles(), theirs);
+    EXPECT_EQ(listed(editor), (QStringList{"Beta", "Alpha"}));
+
+    // Read again, the change goes in.
+    press(editor, "ref");
+    select(editor, 1);
+    press(editor, "up");
+    click(editor, "btnSelect");
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(liveTitles(), (Lines{"0|Beta", "1|Alpha", "2|Gamma"}));
+}

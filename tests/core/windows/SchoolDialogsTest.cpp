@@ -1,3 +1,4 @@
+#include "Connection.h"
 #include "DialogScripts.h"
 #include "FileDialog.h"
 #include "FormDbPath.h"
@@ -171,4 +172,27 @@ TEST_F(SchoolDialogsTest, BrowsingReplacesThePathWithTheChosenFileAndACancelKeep
     EXPECT_EQ(asked[0].filter, "All files (*.*);;Access files (*.mdb)");
     EXPECT_EQ(asked[0].folder, "");
     EXPECT_EQ(asked[0].owner, &dialog);
+}
+
+TEST_F(SchoolDialogsTest, ASaveOverAnotherCopysChangeIsRefusedAndKeepsTheDialogWithItsTexts)
+{
+    save({"Old School"});
+    FormSchoolInfo dialog;
+    // Another copy of the program stores its own change after this dialog loaded.
+    {
+        ado::Connection otherCopy;
+        otherCopy.Open(databasePath());
+        otherCopy.Execute("update T02 set name='Their School'");
+    }
+    type(dialog, "txtTown", "Leeds");
+    click(dialog, "btnSave");
+
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The school information was changed in another copy of the program"))
+        << qPrintable(boxes.shown()[0].prompt);
+    EXPECT_EQ(box(dialog, "txtTown")->text(), "Leeds");
+    ASSERT_EQ(storedRows().size(), 1);
+    EXPECT_EQ(storedRows()[0][0], "Their School");
+    EXPECT_EQ(storedRows()[0][3], "");
 }

@@ -274,3 +274,25 @@ TEST_F(UserWindowsTest, WithNoAccountBothListsAreEmptyAndNothingCanBeChangedOrDe
     EXPECT_EQ(dialogs.shown().size(), dialogsBefore);
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+TEST_F(UserWindowsTest, AChangeOverAnotherCopysChangeOfTheAccountIsRefusedAndTold)
+{
+    FormUsers form;
+    select(form, "anna");
+    // Another copy of the program gives the account other groups after this list was shown.
+    const QString before = SecurityManager::instance().SSSSSS(*storedUser("anna"));
+    User changed = *storedUser("anna");
+    changed.MemberOf = {3};
+    ModuleActionHelper::GetConnection().Execute(QString("update ST set st01='%1' where st01='%2'")
+                                                    .arg(SecurityManager::instance().SSSSSS(changed), before));
+    dialogs.queue(groups({4}, "btnSave"));
+    click(form, "btnAddGroup");
+
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The user \"anna\" was changed in another copy of the program"))
+        << qPrintable(boxes.shown()[0].prompt);
+    EXPECT_EQ(storedUser("anna")->MemberOf, std::vector<qint32>{3});
+    EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));
+    select(form, "anna");
+    EXPECT_EQ(texts(list(form, "lstGroups")), QStringList{"Secretaries"});
+}
