@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "AppError.h"
 #include "ProgramFolder.h"
 #include "Scrambler.h"
 #include "Settings.h"
@@ -12,6 +13,7 @@
 namespace {
 
 int fileHandle = -1;
+bool heldByAnotherCopy = false;
 QString settingsText;
 
 QByteArray readAll(int handle)
@@ -37,6 +39,7 @@ void Load()
 {
     Close();
     settingsText.clear();
+    heldByAnotherCopy = false;
     const QByteArray path = QFile::encodeName(FilePath());
     if (QFile::exists(FilePath())) {
         const int handle = ::open(path.constData(), O_RDWR | O_CLOEXEC);
@@ -44,9 +47,10 @@ void Load()
             return;
         settingsText = QString::fromUtf8(Scrambler::Apply(readAll(handle)));
         // Another running copy holds the lock: this copy runs on the same settings and writes none.
-        if (::flock(handle, LOCK_EX | LOCK_NB) != 0)
+        if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
             ::close(handle);
-        else
+            heldByAnotherCopy = true;
+        } else
             fileHandle = handle;
     }
     Settings::instance().ReadSettings();
@@ -55,6 +59,19 @@ void Load()
 bool IsOpen()
 {
     return fileHandle >= 0;
+}
+
+bool HeldByAnotherCopy()
+{
+    return heldByAnotherCopy;
+}
+
+void CheckStored()
+{
+    if (heldByAnotherCopy)
+        throw AppError(AppError::UserMessage, QStringLiteral("Settings"),
+                       QStringLiteral("Another copy of the program is running, so the setting holds only until "
+                                      "this copy ends. Close the other copy and change it again to keep it."));
 }
 
 QString Text()

@@ -13,6 +13,11 @@ QString FilePath();
 // opened for writing or is held by another running copy, leaves the defaults and saves nothing.
 void Load();
 bool IsOpen();
+// True when another running copy held the file at the start: this copy read it and stores nothing.
+bool HeldByAnotherCopy();
+// Raises 666 when a setting the user just changed cannot be stored because another copy holds the
+// file; the change still holds for this run.
+void CheckStored();
 // The unscrambled record text read at start.
 QString Text();
 // Rewrites the whole file with the record; does nothing while the file is not open.

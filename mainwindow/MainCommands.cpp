@@ -21,6 +21,7 @@
 #include "ProductInfo.h"
 #include "SecurityManager.h"
 #include "Settings.h"
+#include "SettingsFile.h"
 #include "Shell.h"
 #include "StaffWindows.h"
 #include "StudentSearch.h"
@@ -147,8 +148,10 @@ void MainCommands::ChangeDbPath() const
     FormDbPath dbPath(m_window);
     ModalDialog::Exec(&dbPath);
     // The open connection keeps its file; the new path is used when the connection is next opened.
-    if (dbPath.OK())
-        Settings::instance().setDbPath(dbPath.PathText());
+    if (!dbPath.OK())
+        return;
+    Settings::instance().setDbPath(dbPath.PathText());
+    SettingsFile::CheckStored();
 }
 
 void MainCommands::ShowAbout() const

@@ -6,6 +6,7 @@
 #include "ProductInfo.h"
 #include "SecurityManager.h"
 #include "Settings.h"
+#include "SettingsFile.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ void ActionUiLanguage::Execute(Variant par)
     if (!chooser->OK())
         return;
     Settings::instance().setLanguageUsed(chooser->NewLanguage());
+    SettingsFile::CheckStored();
     MessageBox::Show(QStringLiteral("New settings will take place after restarting the application"),
                      MessageBox::Buttons::Ok, MessageBox::Icon::Information, ProductInfo::Name, owner);
 }

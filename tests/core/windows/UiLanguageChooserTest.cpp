@@ -7,11 +7,16 @@
 #include "LoginWindows.h"
 #include "SecurityManager.h"
 #include "Settings.h"
+#include "SettingsFile.h"
 #include "TestAccounts.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,4 +151,27 @@ TEST_F(ActionUiLanguageTest, TheCommandKeepsItsFixedName)
     EXPECT_EQ(actions.action("Languages"), nullptr);
     ASSERT_NE(actions.action("ActionUiLanguage"), nullptr);
     EXPECT_EQ(actions.action("ActionUiLanguage")->name(), "ActionUiLanguage");
+}
+
+TEST_F(UiLanguageChooserTest, BesideAnotherRunningCopyTheChoiceHoldsForThisRunAndTheUserIsTold)
+{
+    const int otherCopy = ::open(QFile::encodeName(settingsPath()).constData(), O_RDWR);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    logInAs("office", "secret");
+    EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
+    EXPECT_EQ(Settings::instance().LanguageUsed(), "English");
+    dialogs.queue([](QDialog* dialog) {
+        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
+        DialogScripts::Click(dialog, "btnSave");
+    });
+    try {
+        runChooser();
+        ADD_FAILURE() << "nothing was told";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), 666);
+        EXPECT_TRUE(error.description().startsWith("Another copy of the program is running"));
+    }
+    EXPECT_EQ(Settings::instance().LanguageUsed(), "Arabic");
+    EXPECT_EQ(storedLanguage(), "English");
+    ::close(otherCopy);
 }
