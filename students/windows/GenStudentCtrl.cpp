@@ -109,6 +109,21 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
                             QStringLiteral("Remove the class from the list")))
 {
     setObjectName(QStringLiteral("GenStudentCtrl"));
+    ApplyDesignLook();
+    SetUpInputs();
+    PlaceControls();
+    LayOut();
+
+    BindValidators();
+    ClearFields();
+    RegisterKeyForwarding();
+    connect(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
+    connect(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
+    connect(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
+}
+
+void GenStudentCtrl::ApplyDesignLook()
+{
     // The pixel layout was designed for an 8-point dialog font; a larger one would clip the captions.
     QFont designFont = font();
     designFont.setPixelSize(11);
@@ -120,6 +135,10 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     QPalette band = labTitle->palette();
     band.setColor(QPalette::Window, QColor(192, 255, 255));
     labTitle->setPalette(band);
+}
+
+void GenStudentCtrl::SetUpInputs()
+{
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     frmPicture->setFrameShape(QFrame::Box);
     picStudent->move(4, 4);
@@ -129,7 +148,10 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     lstClasses->setRootIsDecorated(false);
     lstClasses->setHeaderLabels({QStringLiteral("Classes"), QStringLiteral("Final marks"), QStringLiteral("Certif.no")});
     lstClasses->header()->resizeSection(ClassColumn, 180);
+}
 
+void GenStudentCtrl::PlaceControls()
+{
     const std::vector<std::pair<QLabel*, QWidget*>> rows = {
         {labFirstName, txtFirstName},         {labSecondName, txtSecondName},   {labSurname, txtSurname},
         {labFullname, txtFullname},           {labPhonehome, txtPhonehome},     {labPhoneMather, txtPhoneMather},
@@ -164,14 +186,6 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     Place(btnPicture, ButtonX, 146, 85, 27);
     Place(btnClass, ButtonX, 498, 85, 27);
     Place(btnRemoveClass, ButtonX, 530, 85, 27);
-    LayOut();
-
-    BindValidators();
-    ClearFields();
-    RegisterKeyForwarding();
-    connect(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
-    connect(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
-    connect(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
 }
 
 void GenStudentCtrl::UpdateData(bool bFromUI)

@@ -44,6 +44,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The constructor's steps: the design's font and title band, the inputs' own settings, the pixel layout.
+    void ApplyDesignLook();
+    void SetUpInputs();
+    void PlaceControls();
     void Place(QWidget* control, int x, int y, int width, int height);
     // Puts every control at its designed place, mirrored for a right-to-left language.
     void LayOut();
