@@ -4,10 +4,15 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
 namespace {
+
+const char* const BuiltInCaption = "builtInCaption";
+constexpr int DesignFontPixels = 11;
 
 // Moves its window to the middle of the screen each time the window is shown.
 class ScreenCentring : public QObject {
@@ -26,6 +31,39 @@ protected:
 }
 
 namespace DialogLayout {
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setProperty(BuiltInCaption, text);
+    return label;
+}
+
+QString BuiltInText(const QLabel* label)
+{
+    return label->property(BuiltInCaption).toString();
+}
+
+QLabel* TitleBar(QWidget* parent, const QString& caption)
+{
+    QLabel* title = Label(parent, QStringLiteral("labTitle"), caption);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setAutoFillBackground(true);
+    QPalette band = title->palette();
+    band.setColor(QPalette::Window, QColor(192, 255, 255));
+    title->setPalette(band);
+    return title;
+}
+
+void UseDesignFont(QWidget* page)
+{
+    QFont designFont = page->font();
+    designFont.setPixelSize(DesignFontPixels);
+    page->setFont(designFont);
+}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip)
 {

@@ -5,16 +5,33 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the program's small dialogs share: their border, their buttons and where they open.
+// What the program's windows share: their border, labels, boxes and buttons, and where they open.
 namespace DialogLayout {
 
 // A fixed dialog border with a title and a close box, no minimise or maximise button.
 inline constexpr Qt::WindowFlags FixedDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// A label that remembers the text it was made with, for a language that lacks its key.
+QLabel* Label(QWidget* parent, const QString& name, const QString& text);
+// The text the label was made with.
+QString BuiltInText(const QLabel* label);
+// A control of the kind, with its name.
+template <class Control>
+Control* Input(QWidget* parent, const QString& name)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    return control;
+}
+// "labTitle", the bold light-cyan bar across the top of a page.
+QLabel* TitleBar(QWidget* parent, const QString& caption);
+// The page's font: the pixel layouts of the pages were designed for an 8-point dialog font.
+void UseDesignFont(QWidget* page);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip = {});
 // "&Save", the default button, with the tip "Save changes".
 QPushButton* SaveButton(QWidget* dialog);

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Appointment.h"
 #include "AppointmentControls.h"
+#include "DialogLayout.h"
 #include "DayNumber.h"
 #include "PhoneCtrl.h"
 #include "validatorEMail.h"
@@ -13,8 +14,8 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
-using AppointmentControls::Input;
-using AppointmentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 
@@ -40,7 +41,7 @@ PhoneCtrl* Phone(QWidget* parent, const QString& name)
 
 AppointmentCtrl::AppointmentCtrl(QWidget* parent)
     : AppointmentPage(parent),
-      labTitle(AppointmentControls::TitleBar(this, QStringLiteral(" Appointment"))),
+      labTitle(DialogLayout::TitleBar(this, QStringLiteral(" Appointment"))),
       labCallerName(Label(this, QStringLiteral("labCallerName"), QStringLiteral("Caller Name"))),
       txtCallerName(Input<QLineEdit>(this, QStringLiteral("txtCallerName"))),
       labFatherMobile(Label(this, QStringLiteral("labFatherMobile"), QStringLiteral("Father Mobile"))),
@@ -67,7 +68,7 @@ AppointmentCtrl::AppointmentCtrl(QWidget* parent)
       m_layout(DesignWidth)
 {
     setObjectName(QStringLiteral("AppointmentCtrl"));
-    AppointmentControls::UseDesignFont(this);
+    DialogLayout::UseDesignFont(this);
     txtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     txtDate->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
     txtDate->setCalendarPopup(true);

@@ -3,14 +3,15 @@
 #include "AppError.h"
 #include "Appointment.h"
 #include "AppointmentControls.h"
+#include "DialogLayout.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using AppointmentControls::Input;
-using AppointmentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 
@@ -60,14 +61,14 @@ QString Numbered(const char* name, int number)
 
 AppointmentNotesCtrl::AppointmentNotesCtrl(QWidget* parent)
     : ScrollablePage(parent),
-      labTitle(AppointmentControls::TitleBar(this, QStringLiteral(" Notes"))),
+      labTitle(DialogLayout::TitleBar(this, QStringLiteral(" Notes"))),
       labNotes(Label(this, QStringLiteral("labNotes"), QStringLiteral("Notes"))),
       txtNotes(Input<QPlainTextEdit>(this, QStringLiteral("txtNotes"))),
       m_blocks{MakeBlock(1), MakeBlock(2), MakeBlock(3), MakeBlock(4)},
       m_layout(DesignWidth)
 {
     setObjectName(QStringLiteral("AppointmentNotesCtrl"));
-    AppointmentControls::UseDesignFont(this);
+    DialogLayout::UseDesignFont(this);
     PlaceControls();
     resize(DesignWidth, DesignHeight);
     setMinimumWidth(DesignWidth);

@@ -1,6 +1,7 @@
 #include "EmergencyCtrl.h"
 
 #include "PhoneCtrl.h"
+#include "DialogLayout.h"
 #include "StudentControls.h"
 #include "Student.h"
 
@@ -9,8 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using StudentControls::Input;
-using StudentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 

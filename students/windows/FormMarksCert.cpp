@@ -24,8 +24,8 @@
 #include <cmath>
 #include <limits>
 
-using StudentControls::Input;
-using StudentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 

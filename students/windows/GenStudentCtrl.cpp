@@ -15,6 +15,7 @@
 #include "ModuleStartWindows.h"
 #include "PhoneCtrl.h"
 #include "ProductInfo.h"
+#include "DialogLayout.h"
 #include "StudentControls.h"
 #include "Student.h"
 #include "StudentPictureFile.h"
@@ -32,8 +33,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using StudentControls::Input;
-using StudentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 
@@ -62,7 +63,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 
 GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     : GenStudentPage(parent),
-      labTitle(Label(this, QStringLiteral("labTitle"), QStringLiteral(" Student"))),
+      labTitle(DialogLayout::TitleBar(this, QStringLiteral(" Student"))),
       labFirstName(Label(this, QStringLiteral("labFirstName"), QStringLiteral("First Name"))),
       txtFirstName(Input<QLineEdit>(this, QStringLiteral("txtFirstName"))),
       labSecondName(Label(this, QStringLiteral("labSecondName"), QStringLiteral("Second Name"))),
@@ -109,7 +110,7 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
                             QStringLiteral("Remove the class from the list")))
 {
     setObjectName(QStringLiteral("GenStudentCtrl"));
-    ApplyDesignLook();
+    DialogLayout::UseDesignFont(this);
     SetUpInputs();
     PlaceControls();
     LayOut();
@@ -120,21 +121,6 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     connect(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
     connect(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
     connect(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
-}
-
-void GenStudentCtrl::ApplyDesignLook()
-{
-    // The pixel layout was designed for an 8-point dialog font; a larger one would clip the captions.
-    QFont designFont = font();
-    designFont.setPixelSize(11);
-    setFont(designFont);
-    QFont bold = labTitle->font();
-    bold.setBold(true);
-    labTitle->setFont(bold);
-    labTitle->setAutoFillBackground(true);
-    QPalette band = labTitle->palette();
-    band.setColor(QPalette::Window, QColor(192, 255, 255));
-    labTitle->setPalette(band);
 }
 
 void GenStudentCtrl::SetUpInputs()

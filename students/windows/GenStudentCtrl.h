@@ -44,8 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The constructor's steps: the design's font and title band, the inputs' own settings, the pixel layout.
-    void ApplyDesignLook();
+    // The constructor's steps: the inputs' own settings, then the pixel layout.
     void SetUpInputs();
     void PlaceControls();
     void Place(QWidget* control, int x, int y, int width, int height);

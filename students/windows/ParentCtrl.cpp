@@ -2,6 +2,7 @@
 
 #include "ParentClass.h"
 #include "PhoneCtrl.h"
+#include "DialogLayout.h"
 #include "StudentControls.h"
 
 #include <QGridLayout>
@@ -9,8 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using StudentControls::Input;
-using StudentControls::Label;
+using DialogLayout::Input;
+using DialogLayout::Label;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "DialogLayout.h"
 #include "ParentsCtrl.h"
 
 #include "ParentCtrl.h"
@@ -23,9 +24,9 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, P
 ParentsCtrl::ParentsCtrl(QWidget* parent)
     : StudentCardPage(parent),
       frmFather(nullptr),
-      ctrlFather(StudentControls::Input<ParentCtrl>(this, QStringLiteral("ctrlFather"))),
+      ctrlFather(DialogLayout::Input<ParentCtrl>(this, QStringLiteral("ctrlFather"))),
       frmMother(nullptr),
-      ctrlMother(StudentControls::Input<ParentCtrl>(this, QStringLiteral("ctrlMother")))
+      ctrlMother(DialogLayout::Input<ParentCtrl>(this, QStringLiteral("ctrlMother")))
 {
     frmFather = Frame(this, QStringLiteral("frmFather"), QStringLiteral("Father"), ctrlFather);
     frmMother = Frame(this, QStringLiteral("frmMother"), QStringLiteral("Mother"), ctrlMother);

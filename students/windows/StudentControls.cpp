@@ -1,5 +1,6 @@
 #include "StudentControls.h"
 
+#include "DialogLayout.h"
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -28,16 +29,9 @@ void SetCaption(QWidget* control, const QString& text)
 
 namespace StudentControls {
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 PhoneCtrl* Phone(QWidget* parent, const QString& name)
 {
-    auto* box = Input<PhoneCtrl>(parent, name);
+    auto* box = DialogLayout::Input<PhoneCtrl>(parent, name);
     box->setMaxLength(PhoneLength);
     return box;
 }

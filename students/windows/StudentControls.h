@@ -22,14 +22,6 @@ struct Caption {
     QString designText;
 };
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text);
-template <class Box>
-Box* Input(QWidget* parent, const QString& name)
-{
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    return box;
-}
 // A digits box of at most 20 digits, for phone and fax numbers.
 PhoneCtrl* Phone(QWidget* parent, const QString& name);
 // Binds a ValidatorTextbox to the box, which owns it.
