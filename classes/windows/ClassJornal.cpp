@@ -79,9 +79,21 @@ ClassJornal::ClassJornal(QWidget* parent)
     connect(mnuDescription, &QAction::triggered, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { EditDescription(); }); });
     const auto commit = [this] { ErrorManager::instance().HandleErrorsOf([this] { Commit(); }); };
+    txtScore->installEventFilter(this);
     connect(txtScore, &PhoneCtrl::OnLostFocus, this, commit);
     connect(txtScore, &PhoneCtrl::OnEnter, this, commit);
     connect(txtScore, &PhoneCtrl::OnSpace, this, commit);
+}
+
+bool ClassJornal::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keys that commit a mark end there: passed on, they would reach the grid and act again.
+    if (watched == txtScore && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void ClassJornal::setDataSource(std::shared_ptr<Matrix> matrix)
