@@ -77,6 +77,8 @@ public:
     // The marks per class: built on first read, and on every read given the entries of classes
     // enrolled since, so that no class of the student lacks its entry.
     std::shared_ptr<::ClassStudentDataCollection> ClassStudentDataCollection();
+    // True once the marks list was built.
+    bool MarksLoaded() const { return m_marks != nullptr; }
     // The attendance selection's record of the student, created empty on first read.
     std::shared_ptr<SelectAttendanceData> Attendance();
     void setAttendance(std::shared_ptr<SelectAttendanceData> attendance) { m_attendance = std::move(attendance); }

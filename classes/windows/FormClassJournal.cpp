@@ -4,6 +4,7 @@
 #include "Class.h"
 #include "ClassJornal.h"
 #include "ErrorManager.h"
+#include "EventDispatcher.h"
 #include "MessageBox.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
@@ -105,6 +106,7 @@ bool FormClassJournal::QueryUnload()
             return;
         case MessageBox::Answer::Yes:
             m_journal.Save();
+            EventDispatcher::instance().FireOnJournalSaved(m_journal.record()->id());
             [[fallthrough]];
         default:
             closing = true;
