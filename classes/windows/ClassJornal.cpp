@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -114,7 +115,7 @@ QRect ClassJornal::CellRect(qint32 col, qint32 row) const
     const QRect rect(x, y, m_columnWidths[col], RowHeight);
     if ((col >= FixedColumns && rect.right() < fixedWidth()) || (row > 0 && rect.bottom() < RowHeight))
         return {};
-    return rect.intersected(viewport()->rect());
+    return QStyle::visualRect(layoutDirection(), viewport()->rect(), rect.intersected(viewport()->rect()));
 }
 
 void ClassJornal::paintEvent(QPaintEvent*)
@@ -128,7 +129,9 @@ void ClassJornal::paintEvent(QPaintEvent*)
         painter.save();
         const int left = fixedCols ? 0 : fixedWidth();
         const int top = fixedRow ? 0 : RowHeight;
-        painter.setClipRect(QRect(left, top, fixedCols ? fixedWidth() : viewport()->width(), viewport()->height()));
+        painter.setClipRect(QStyle::visualRect(layoutDirection(), viewport()->rect(),
+                                               QRect(left, top, fixedCols ? fixedWidth() : viewport()->width(),
+                                                     viewport()->height())));
         for (qint32 row = fixedRow ? 0 : 1; row < (fixedRow ? std::min<qint32>(1, m_matrix->RowCount()) : m_matrix->RowCount()); ++row) {
             const int y = row * RowHeight - (fixedRow ? 0 : verticalScrollBar()->value());
             if (y > viewport()->height())
@@ -140,7 +143,9 @@ void ClassJornal::paintEvent(QPaintEvent*)
                 if (x > viewport()->width())
                     break;
                 if (x + m_columnWidths[col] >= left)
-                    drawCell(painter, col, row, QRect(x, y, m_columnWidths[col], RowHeight));
+                    drawCell(painter, col, row,
+                             QStyle::visualRect(layoutDirection(), viewport()->rect(),
+                                                QRect(x, y, m_columnWidths[col], RowHeight)));
             }
         }
         painter.restore();
@@ -179,7 +184,8 @@ void ClassJornal::drawCell(QPainter& painter, qint32 col, qint32 row, const QRec
     const QString text = m_matrix->CellValue(col, row);
     if (text.isEmpty())
         return;
-    const Qt::Alignment alignment = (type == GridCell::Text ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
+    const Qt::Alignment alignment =
+        (type == GridCell::Text ? QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) : Qt::AlignHCenter) | Qt::AlignTop;
     const QRect textRect = rect.adjusted(2, 1, -2, -1);
     if (GridCell::IsAttendance(type)) {
         // Inset: a light copy of the text just below and right of it.
@@ -304,10 +310,12 @@ void ClassJornal::setCurrentCell(qint32 col, qint32 row)
     viewport()->update();
 }
 
-ClassJornal::Place ClassJornal::cellAt(const QPoint& point) const
+ClassJornal::Place ClassJornal::cellAt(const QPoint& visualPoint) const
 {
     if (!m_matrix)
         return {};
+    // Right to left, the first column lies at the right edge.
+    const QPoint point = isRightToLeft() ? QPoint(viewport()->width() - 1 - visualPoint.x(), visualPoint.y()) : visualPoint;
     const int y = point.y() < RowHeight ? point.y() : point.y() + verticalScrollBar()->value();
     const int x = point.x() < fixedWidth() ? point.x() : point.x() + horizontalScrollBar()->value();
     const qint32 row = y / RowHeight;

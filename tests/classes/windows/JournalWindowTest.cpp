@@ -236,6 +236,11 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     EXPECT_EQ(window->windowTitle(), "Journal - English 1");
     EXPECT_EQ(window->Grid()->DataSource()->CellValue(4, 0), QString::fromUtf8("اسم العائلة"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    ClassJornal* grid = window->Grid();
+    EXPECT_GT(grid->CellRect(0, 0).left(), grid->CellRect(Day1, 0).left()) << "the first column at the right";
+    doubleClick(grid, Day1, 1);
+    EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "P");
+    EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "");
 }
 
 TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndPrintsItsGrid)
