@@ -3,6 +3,7 @@
 #include "ActionDeleteClass.h"
 #include "ActionFillClassesDB.h"
 #include "ActionNewClassDB.h"
+#include "ActionPrintAttendanceAll.h"
 #include "ActionUpdateClassDB.h"
 #include "ActonAddNewClassLevel.h"
 
@@ -16,6 +17,7 @@ const CommandTable& Table()
         {DeleteClass, MakeNamedCommand<ActionDeleteClass>},
         {OldClassDB, MakeNamedCommand<ActionUpdateClassDB>},
         {AddNewClassLevel, MakeFixedCommand<ActonAddNewClassLevel>},
+        {PrintAttendanceAll, MakeFixedCommand<ActionPrintAttendanceAll>},
     };
     return table;
 }

@@ -25,6 +25,8 @@ public:
     void FireOnWorkerChanged(qint32 wid);
     void FireOnCustomerChanged(qint32 cid);
     void FireOnMarksChanged(Student* student, Class* studentClass, bool result);
+    // The class journal stored the end results of the class's students.
+    void FireOnJournalSaved(qint32 classId);
 
     // Subscribes the handler to the event for as long as the subscriber lives. The handler runs
     // inside its own error report, so a failing handler neither stops the others nor reaches the
@@ -47,6 +49,7 @@ signals:
     void OnWorkerChanged(qint32 wid);
     void OnCustomerChanged(qint32 cid);
     void OnMarksChanged(Student* student, Class* studentClass, bool result);
+    void OnJournalSaved(qint32 classId);
 
 private:
     EventDispatcher() = default;

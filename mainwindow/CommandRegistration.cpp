@@ -13,8 +13,7 @@
 
 namespace {
 
-// The fixed registration order. The journal and report commands take their places here (after
-// "Delete Student" and "ActionPrepareSearchSql") as they join the program.
+// The fixed registration order. The report commands take their places here as they join the program.
 const char* const Order[] = {
     StudentWindowCommands::NewStudent, StudentCommands::NewStudentDB, StudentCommands::OldStudentDB,
     ClassWindowCommands::NewClass, ClassCommands::NewClassDB, StaffWindows::NewTeacher, StaffCommands::NewTeacherDB,
@@ -22,8 +21,8 @@ const char* const Order[] = {
     ClassCommands::FillClassesDB, ClassWindowCommands::EditClass, ClassCommands::DeleteClass,
     StudentWindowCommands::ShowStudents, StudentWindowCommands::EditStudent, StudentCommands::SavePicture,
     StudentCommands::LoadPicture, StudentCommands::GetStudentClasses, ClassCommands::OldClassDB,
-    StudentCommands::DeleteStudent, ClassCommands::AddNewClassLevel, StudentWindowCommands::PrepareSearchSql,
-    CoreWindowCommands::UiLanguage};
+    StudentCommands::DeleteStudent, ClassWindowCommands::ShowClassStudents, ClassCommands::AddNewClassLevel,
+    StudentWindowCommands::PrepareSearchSql, ClassCommands::PrintAttendanceAll, CoreWindowCommands::UiLanguage};
 
 [[noreturn]] void raiseOrderError(const QString& description)
 {

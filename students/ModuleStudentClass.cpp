@@ -80,6 +80,22 @@ void SaveStudentMarks(Student& student)
     });
 }
 
+void ReloadClassMarks(Student& student, qint32 classId)
+{
+    if (!student.MarksLoaded())
+        return;
+    const auto studentClass = std::find_if(student.Classes().begin(), student.Classes().end(),
+                                           [&](const auto& candidate) { return candidate->id() == classId; });
+    if (studentClass == student.Classes().end())
+        return;
+    const std::shared_ptr<ClassStudentData> stored = LoadClassStudentData(student, **studentClass);
+    const std::shared_ptr<ClassStudentDataCollection> marks = student.ClassStudentDataCollection();
+    if (const std::shared_ptr<ClassStudentData> entry = marks->Find(student.id(), classId))
+        *entry = *stored;
+    else
+        marks->Add(stored);
+}
+
 bool UpdateExamRow(const ClassStudentData& entry)
 {
     return ModuleStudentStorage::UpdateLiveRows(QStringLiteral("Exams"), markColumns(entry), keyColumns(entry)) > 0;

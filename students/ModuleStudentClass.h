@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 class Class;
@@ -19,6 +20,9 @@ std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, c
 // Writes the entries of the student's marks list in one transaction, each by update or else
 // insert; entries of classes the student no longer has, or of another id, are not written.
 void SaveStudentMarks(Student& student);
+// Reads the student's marks in the class again into the marks list, when the list was built and
+// the student still has the class, so that a later save writes what another window stored.
+void ReloadClassMarks(Student& student, qint32 classId);
 // Updates the entry's live Exams row; true when a row changed.
 bool UpdateExamRow(const ClassStudentData& entry);
 // Inserts an Exams row for the entry; true when a row was added.

@@ -17,6 +17,7 @@
 #include "ParentClass.h"
 #include "ParentModule.h"
 #include "RecordSetWrapper.h"
+#include "SelectAttendanceData.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -104,6 +105,13 @@ void Student::setGender(const Variant& value)
 QString Student::Gender() const
 {
     return m_gender == 1 ? QStringLiteral("Male") : QStringLiteral("Female");
+}
+
+std::shared_ptr<SelectAttendanceData> Student::Attendance()
+{
+    if (!m_attendance)
+        m_attendance = std::make_shared<SelectAttendanceData>();
+    return m_attendance;
 }
 
 std::shared_ptr<::ClassStudentDataCollection> Student::ClassStudentDataCollection()

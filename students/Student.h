@@ -12,6 +12,7 @@
 
 class Class;
 class ClassStudentDataCollection;
+class SelectAttendanceData;
 struct DubaiStudent;
 struct ParentClass;
 class Student;
@@ -79,6 +80,11 @@ public:
     // The marks per class: built on first read, and on every read given the entries of classes
     // enrolled since, so that no class of the student lacks its entry.
     std::shared_ptr<::ClassStudentDataCollection> ClassStudentDataCollection();
+    // True once the marks list was built.
+    bool MarksLoaded() const { return m_marks != nullptr; }
+    // The attendance selection's record of the student, created empty on first read.
+    std::shared_ptr<SelectAttendanceData> Attendance();
+    void setAttendance(std::shared_ptr<SelectAttendanceData> attendance) { m_attendance = std::move(attendance); }
     // The title of the first class running today; "" when none is.
     QString CurrentClassTitle() const;
     // Appends the class unless one with the same id is in the list already.
@@ -210,6 +216,7 @@ private:
     Variant m_data;
     ClassCollection m_classes;
     std::shared_ptr<::ClassStudentDataCollection> m_marks;
+    std::shared_ptr<SelectAttendanceData> m_attendance;
     Variant m_snum;
     QString m_nationality;
     QString m_visa;

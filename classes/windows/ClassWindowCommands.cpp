@@ -3,6 +3,7 @@
 #include "ActionEditClass.h"
 #include "ActionNewClass.h"
 #include "ActionSelectClass.h"
+#include "ActionShowClassStudents.h"
 
 namespace ClassWindowCommands {
 
@@ -12,6 +13,7 @@ const CommandTable& Table()
         {NewClass, MakeNamedCommand<ActionNewClass>},
         {SelectClass, MakeNamedCommand<ActionSelectClass>},
         {EditClass, MakeNamedCommand<ActionEditClass>},
+        {ShowClassStudents, MakeNamedCommand<ActionShowClassStudents>},
     };
     return table;
 }

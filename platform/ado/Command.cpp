@@ -53,6 +53,8 @@ Variant boundValue(ParameterType type, const Variant& value)
 
 Command::Command(Connection& connection, const QString& sql) : m_connection(connection), m_sql(sql) {}
 
+Command::~Command() = default;
+
 void Command::AppendParameter(ParameterType type, const Variant& value)
 {
     m_parameters.push_back({type, value});
@@ -65,7 +67,11 @@ void Command::ClearParameters()
 
 std::shared_ptr<Recordset> Command::Execute(qint64* recordsAffected)
 {
-    Statement statement(m_connection.impl(), m_sql);
+    if (m_prepared)
+        m_prepared->reset();
+    else
+        m_prepared = std::make_unique<Statement>(m_connection.impl(), m_sql);
+    Statement& statement = *m_prepared;
     if (statement.parameterCount() != static_cast<int>(m_parameters.size()))
         raiseDatabaseError(QStringLiteral("The command has %1 parameter markers but %2 parameters: %3")
                                .arg(statement.parameterCount())

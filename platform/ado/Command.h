@@ -10,6 +10,7 @@ namespace ado {
 
 class Connection;
 class Recordset;
+class Statement;
 
 // The type of a positional parameter; it decides how the value is bound.
 enum class ParameterType {
@@ -27,11 +28,16 @@ enum class ParameterType {
 class Command {
 public:
     Command(Connection& connection, const QString& sql);
+    ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
 
     void AppendParameter(ParameterType type, const Variant& value);
     // Removes every parameter, so that the statement can be given new ones.
     void ClearParameters();
     // Runs the statement like Connection::Execute; raises when the parameters do not match the markers.
+    // The statement is prepared once and run again with each call's parameters, so a command
+    // kept for a loop of writes costs one preparation.
     std::shared_ptr<Recordset> Execute(qint64* recordsAffected = nullptr);
 
 private:
@@ -42,6 +48,7 @@ private:
     Connection& m_connection;
     QString m_sql;
     std::vector<Parameter> m_parameters;
+    std::unique_ptr<Statement> m_prepared;
 };
 
 }

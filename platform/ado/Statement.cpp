@@ -56,7 +56,7 @@ QString originTable(sqlite3_stmt* statement, int index)
 }
 
 Statement::Statement(const Connection::Impl& connection, const QString& sql)
-    : m_database(connection.handle()), m_sql(sql)
+    : m_connection(connection), m_database(connection.handle()), m_sql(sql)
 {
     if (connection.statementHook)
         connection.statementHook(sql);
@@ -76,6 +76,14 @@ Statement::Statement(const Connection::Impl& connection, const QString& sql)
     const Handle following(next);
     if (nextResult != SQLITE_OK || following)
         raiseDatabaseError(QStringLiteral("The command text holds more than one statement: %1").arg(sql));
+}
+
+void Statement::reset()
+{
+    if (m_connection.statementHook)
+        m_connection.statementHook(m_sql);
+    sqlite3_reset(m_statement.get());
+    sqlite3_clear_bindings(m_statement.get());
 }
 
 int Statement::parameterCount() const

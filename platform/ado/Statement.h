@@ -12,6 +12,8 @@ public:
     Statement(const Connection::Impl& connection, const QString& sql);
 
     int parameterCount() const;
+    // Makes the prepared statement ready to run again with new parameters.
+    void reset();
     // Binds the value at the 1-based marker position according to its kind.
     void bind(int position, const Variant& value);
     // Runs the statement to its end. A statement with result columns gives their rows, open;
@@ -26,6 +28,7 @@ private:
 
     std::vector<Recordset::Column> columns() const;
 
+    const Connection::Impl& m_connection;
     sqlite3* m_database;
     QString m_sql;
     Handle m_statement;

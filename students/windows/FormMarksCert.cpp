@@ -122,6 +122,13 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);
     connect(btnJournal, &QPushButton::clicked, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { OpenJournal(); }); });
+    // The journal's stored marks are shown and kept, so that OK never writes older ones over them.
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
+        if (!m_student || !m_class || m_class->id() != classId)
+            return;
+        ModuleStudentClass::ReloadClassMarks(*m_student, classId);
+        Fill();
+    });
 }
 
 bool FormMarksCert::Start(std::shared_ptr<::Student> student, std::shared_ptr<::Class> studentClass, QWidget* ownerForm,

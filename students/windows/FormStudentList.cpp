@@ -222,6 +222,11 @@ FormStudentList::FormStudentList(QWidget* owner)
     events.Subscribe(&EventDispatcher::OnStudentChanged, this, [this](qint32 id) { OnStudentChanged(id); });
     events.Subscribe(&EventDispatcher::OnMarksChanged, this,
                      [this](Student* student, Class*, bool result) { OnMarksChanged(student, result); });
+    // Marks the journal stored replace the held ones, so that no later save writes stale marks back.
+    events.Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
+        for (const std::shared_ptr<Student>& student : m_Students)
+            ModuleStudentClass::ReloadClassMarks(*student, classId);
+    });
     OpenLists().push_back(this);
     StudentListRegistry::Add();
 

@@ -7,6 +7,9 @@
 #include "MainCommands.h"
 #include "MainMenus.h"
 #include "MainWindowFixture.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "ModuleStart.h"
 #include "ProductInfo.h"
 
 #include <QApplication>
@@ -234,6 +237,25 @@ TEST_F(MainCommandsTest, TheStudentsRoutineOpensTheStudentListAndReportsARefusal
 
     logInWithGroup(SecurityManager::Secretaries);
     expectEffect(run([&] { form->ShowStudents(); }), Window, "FormStudentList");
+}
+
+TEST_F(MainCommandsTest, AttendanceOpensTheJournalOfTheChosenRunningClass)
+{
+    const double today = ModuleStart::DateOnly(ModuleStart::Now());
+    ModuleActionHelper::GetConnection().Execute(
+        QStringLiteral("insert into Classes (level, [start], [end], days) values ('Evening B2', %1, %2, 'Mon-Wed-Fri')")
+            .arg(today - 10)
+            .arg(today + 10));
+    loadWindow();
+    logInWithGroup(SecurityManager::Secretaries);
+    dialogs.queue([](QDialog* chooser) { DialogScripts::Click(chooser, "btnSelect"); });
+    dialogs.queue([this](QDialog* journal) {
+        EXPECT_EQ(journal->windowTitle(), "Journal - Evening B2");
+        EXPECT_EQ(journal->parentWidget(), form.get());
+    });
+    const Outcome outcome = run([&] { item(*form, "mnuAttendance")->trigger(); });
+    EXPECT_EQ(outcome.dialogs, (QStringList{"FormClassList", "FormClassJournal"}));
+    EXPECT_TRUE(outcome.boxes.isEmpty()) << qPrintable(outcome.boxes.join(" | "));
 }
 
 TEST_F(MainCommandsTest, ASecretaryIsRefusedTheUsersAndTheDatabasePath)

@@ -20,19 +20,6 @@
 
 namespace {
 
-// Records the argument of each run of a command of another subsystem.
-class RecordingCommand : public IAction {
-public:
-    RecordingCommand(QString name, std::vector<Variant>& runs) : m_name(std::move(name)), m_runs(runs) {}
-    QString name() const override { return m_name; }
-    void setName(const QString&) override {}
-    void Execute(Variant par) override { m_runs.push_back(par); }
-
-private:
-    QString m_name;
-    std::vector<Variant>& m_runs;
-};
-
 class ClassListTest : public ClassWindowsFixture {
 protected:
     FormClassList* openList(qint32 filter)
@@ -134,8 +121,6 @@ TEST_F(ClassListTest, TheChooserHandsBackTheChosenClassWithoutTheExcludedOnes)
 TEST_F(ClassListTest, EnterEditsAndTheJournalOpensWithoutChoosingInAChooser)
 {
     storeClass("Running", -1, 1);
-    std::vector<Variant> journals;
-    ActionManager::instance().Add(std::make_unique<RecordingCommand>("Show class's students", journals));
     dialogs.queue([&](QDialog* dialog) {
         dialogs.queue([](QDialog* editor) {
             EXPECT_EQ(editor->objectName(), "FormNewClass");
@@ -143,11 +128,13 @@ TEST_F(ClassListTest, EnterEditsAndTheJournalOpensWithoutChoosingInAChooser)
         });
         QTest::keyClick(list(dialog), Qt::Key_Return);
         EXPECT_EQ(dialogs.shown().size(), 2) << "the chooser and the class dialog";
+        dialogs.queue([dialog](QDialog* journal) {
+            EXPECT_EQ(journal->objectName(), "FormClassJournal");
+            EXPECT_EQ(journal->windowTitle(), "Journal - Running");
+            EXPECT_EQ(journal->parentWidget(), dialog);
+        });
         trigger(dialog, "journal");
-        ASSERT_EQ(journals.size(), 1u);
-        const std::vector<Variant>& arguments = journals[0].toArray();
-        EXPECT_EQ(arguments.at(0).object<std::shared_ptr<Class>>()->level(), "Running");
-        EXPECT_EQ(arguments.at(1).object<QWidget*>(), dialog);
+        EXPECT_EQ(dialogs.shown().size(), 3) << "the journal of the selected class";
         DialogScripts::Click(dialog, "btnCancel");
     });
     EXPECT_EQ(ModuleActionHelper::SelectClass(&owner, 2, 1, {}), nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ClassWindowCommands.h"
-#include "ClassesFixture.h"
+#include "JournalFixture.h"
 
-// The classes fixture with the commands that open the class windows registered too.
-class ClassWindowsFixture : public ClassesFixture {
+// The journal's fixture with the commands that open the class windows registered too.
+class ClassWindowsFixture : public JournalFixture {
 protected:
     ClassWindowsFixture() { RegisterCommands(ClassWindowCommands::Table()); }
 };

@@ -1,14 +1,23 @@
+#include "ActionManager.h"
 #include "Class.h"
+#include "ActionShowClassStudents.h"
+#include "ClassJornal.h"
+#include "ClassWindowCommands.h"
 #include "ClassStudentDataCollection.h"
+#include "DialogScripts.h"
 #include "EventDispatcher.h"
+#include "FormClassJournal.h"
 #include "FormManager.h"
+#include "Matrix.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleStudentClass.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 #include "StudentListRegistry.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -107,6 +116,30 @@ TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
         for (const auto& list : open)
             EXPECT_EQ(list->heard, 1);
     }
+}
+
+TEST_F(MarksDialogTest, AMarksDialogOpenedBeforeTheJournalSavedKeepsTheJournalsMarks)
+{
+    ActionManager::instance().Add(MakeNamedCommand<ActionShowClassStudents>(ClassWindowCommands::ShowClassStudents));
+    DialogScripts dialogs;
+    ListStandIn list;
+    QWidget* dialog = openMarks();
+    EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "0");
+    dialogs.queue([this](QDialog* journal) {
+        auto* window = qobject_cast<FormClassJournal*>(journal);
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window->Grid(), Qt::Key_Space); // a change: the journal asks on closing
+        window->Grid()->DataSource()->setCellValue(7, 1, "88");
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        window->close();
+    });
+    click(dialog, "btnJournal");
+    EXPECT_EQ(rows("select score from Exams where deleted=false"), Lines{"88"});
+    EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "88") << "the dialog shows what the journal stored";
+
+    type(box(dialog, "", "txtMark2"), "12");
+    click(dialog, "btnOK");
+    EXPECT_EQ(rows("select score, score2 from Exams where deleted=false"), Lines{"88|12"});
 }
 
 TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)

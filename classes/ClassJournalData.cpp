@@ -1,0 +1,270 @@
+#include "ClassJournalData.h"
+
+#include "AppError.h"
+#include "Class.h"
+#include "Command.h"
+#include "Connection.h"
+#include "DayNumber.h"
+#include "ModuleActionHelper.h"
+#include "RecordSetWrapper.h"
+#include "Transaction.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+using ado::ParameterType;
+using ModuleActionHelper::AttendanceKey;
+using ModuleActionHelper::StoredAttendance;
+using ModuleActionHelper::StoredExam;
+
+namespace {
+
+const char* const MarkColumns[] = {"score", "score2", "sertno"};
+
+qint64 dayKey(double day)
+{
+    return static_cast<qint64>(std::floor(day));
+}
+
+// The locale's separator between day and month, as its short date format writes it.
+QString dateSeparator()
+{
+    for (const QChar character : QLocale().dateFormat(QLocale::ShortFormat)) {
+        if (!character.isLetter())
+            return QString(character);
+    }
+    return QStringLiteral("/");
+}
+
+QString rowNumber(qint32 row)
+{
+    return QString::number(row).rightJustified(4, QLatin1Char(' '));
+}
+
+}
+
+bool ClassJournalData::IsClassDay(const Class& record, double day)
+{
+    static const char* const Names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const int weekday = DayNumber::ToDate(day).dayOfWeek();
+    return record.Days().contains(QLatin1String(Names[weekday - 1]), Qt::CaseSensitive);
+}
+
+std::vector<double> ClassJournalData::ClassDays(const Class& record)
+{
+    std::vector<double> days;
+    for (double day = record.DateStart(); day <= record.DateEnd(); ++day) {
+        if (IsClassDay(record, day))
+            days.push_back(day);
+    }
+    return days;
+}
+
+QString ClassJournalData::DayHeader(double day)
+{
+    const QDate date = DayNumber::ToDate(day);
+    return QStringLiteral("%1%2%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(dateSeparator())
+        .arg(date.month(), 2, 10, QLatin1Char('0'));
+}
+
+void ClassJournalData::Build(std::shared_ptr<Class> record, const QStringList& headers)
+{
+    m_class = std::move(record);
+    m_days = ClassDays(*m_class);
+    loadStudents();
+    const auto exams = ModuleActionHelper::ReadClassExams(m_class->id());
+    const auto attendance = ModuleActionHelper::ReadClassAttendance(m_class->id());
+
+    const qint64 cols = FixedColumns + static_cast<qint64>(m_days.size());
+    const qint64 rows = 1 + static_cast<qint64>(m_students.size());
+    if (cols > std::numeric_limits<qint32>::max() || rows > std::numeric_limits<qint32>::max())
+        throw AppError(AppError::Overflow, QStringLiteral("ClassJournalData"), QStringLiteral("Overflow"));
+    auto matrix = std::make_shared<Matrix>();
+    m_matrix = matrix;
+    m_matrix->Initialize(static_cast<qint32>(cols), static_cast<qint32>(rows));
+    static const qint32 HeaderWidths[FixedColumns] = {700, 700, 1200, 1200, 1200, 1200, 1200, 800, 800, 800};
+    for (qint32 col = 0; col < FixedColumns; ++col)
+        setCell(col, 0, GridCell::Header, headers.value(col), QString(), HeaderWidths[col]);
+    for (std::size_t index = 0; index < m_days.size(); ++index) {
+        const auto col = static_cast<qint32>(FixedColumns + index);
+        setCell(col, 0, GridCell::Header, DayHeader(m_days[index]), QString(), 700);
+        m_matrix->setCellTag(col, 0, Variant::FromDate(m_days[index]));
+    }
+    m_loadedAttendance.assign(m_students.size(), std::vector<StoredAttendance>(m_days.size()));
+    m_loadedMarks.assign(m_students.size(), LoadedMarks());
+    for (std::size_t index = 0; index < m_students.size(); ++index) {
+        const auto exam = exams.find(m_students[index].id);
+        fillStudentRow(static_cast<qint32>(index + 1), m_students[index], exam == exams.end() ? nullptr : &exam->second,
+                       attendance);
+    }
+}
+
+void ClassJournalData::loadStudents()
+{
+    ado::Command query(ModuleActionHelper::GetConnection(),
+                       QStringLiteral("select s.*, (select count(*) from Students n where n.[deleted]=false and n.id<=s.id) "
+                                      "as journalnumber from Students s where s.[deleted]=false and s.id in (select "
+                                      "idstudent from StudentClass where [deleted]=false and idclass=?) "
+                                      "order by s.surname, s.firstname"));
+    query.AppendParameter(ParameterType::Integer, m_class->id());
+    m_students.clear();
+    for (RecordSetWrapper row(query.Execute()); row.Ready(); row.MoveNext()) {
+        const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
+        m_students.push_back({row.Value(QStringLiteral("id")).toInt(), row.Value(QStringLiteral("journalnumber")).toInt(),
+                              text("firstname"), text("secondname"), text("surname"), text("phonemather"),
+                              text("phonehome")});
+    }
+}
+
+void ClassJournalData::fillStudentRow(qint32 row, const JournalStudent& student, const StoredExam* exam,
+                                      const std::map<AttendanceKey, StoredAttendance>& attendance)
+{
+    const QString texts[] = {rowNumber(row),      QString::number(student.number), student.firstName,
+                             student.secondName,  student.surname,                 student.motherPhone,
+                             student.phoneHome};
+    static const qint32 TextWidths[] = {700, 700, 1500, 1200, 1200, 1200, 1200};
+    for (qint32 col = 0; col < Mark1Column; ++col)
+        setCell(col, row, GridCell::Text, texts[col], QString(), TextWidths[col]);
+    LoadedMarks& marks = m_loadedMarks[static_cast<std::size_t>(row - 1)];
+    if (exam) {
+        marks.rowId = exam->rowId;
+        marks.values[0] = exam->score;
+        marks.values[1] = exam->score2;
+        marks.values[2] = exam->sertno;
+    }
+    for (qint32 mark = 0; mark < 3; ++mark)
+        setCell(Mark1Column + mark, row, GridCell::Number, QString::number(marks.values[mark]), QString(), 800);
+    std::vector<StoredAttendance>& loaded = m_loadedAttendance[static_cast<std::size_t>(row - 1)];
+    for (std::size_t index = 0; index < m_days.size(); ++index) {
+        const auto stored = attendance.find(AttendanceKey(student.id, dayKey(m_days[index])));
+        if (stored != attendance.end())
+            loaded[index] = stored->second;
+        setCell(static_cast<qint32>(FixedColumns + index), row, loaded[index].state, QString(),
+                loaded[index].description, 700);
+    }
+}
+
+void ClassJournalData::setCell(qint32 col, qint32 row, qint32 type, const QString& text, const QString& description,
+                               qint32 width)
+{
+    m_matrix->setCellType(col, row, type);
+    if (GridCell::IsNumeric(text))
+        m_matrix->setCellValue(col, row, text);
+    m_matrix->setName(col, row, text);
+    m_matrix->setDescription(col, row, description);
+    m_matrix->setWidth(col, row, width);
+}
+
+qint32 ClassJournalData::markValue(qint32 col, qint32 row) const
+{
+    const QString value = m_matrix->StoredValue(col, row);
+    return value.isEmpty() ? 0 : Variant(value).toInt();
+}
+
+void ClassJournalData::Save()
+{
+    auto writtenAttendance = m_loadedAttendance;
+    auto writtenMarks = m_loadedMarks;
+    Transaction::Run([&] {
+        saveAttendance(ModuleActionHelper::ReadClassAttendance(m_class->id()), writtenAttendance);
+        saveMarks(ModuleActionHelper::ReadClassExams(m_class->id()), writtenMarks);
+    });
+    m_loadedAttendance = std::move(writtenAttendance);
+    m_loadedMarks = std::move(writtenMarks);
+}
+
+void ClassJournalData::refuseChangedElsewhere() const
+{
+    throw AppError(AppError::UserMessage, QStringLiteral("ClassJournalData"),
+                   QStringLiteral("The journal of the class \"%1\" was changed in another copy of the program after it "
+                                  "was opened here. Nothing was saved.\nPrint the journal to keep your changes, then "
+                                  "close it without saving and open it again.")
+                       .arg(m_class->ToString()));
+}
+
+void ClassJournalData::saveAttendance(const std::map<AttendanceKey, StoredAttendance>& stored,
+                                      std::vector<std::vector<StoredAttendance>>& written)
+{
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    ado::Command update(connection, QStringLiteral("update Attendance set [idoption]=?, [desc]=? where rowid=?"));
+    ado::Command insert(connection, QStringLiteral("insert into Attendance ([idstudent],[idclass],[date],[idoption],"
+                                                   "[desc])values(?,?,?,?,?)"));
+    for (std::size_t student = 0; student < m_students.size(); ++student) {
+        const auto row = static_cast<qint32>(student + 1);
+        for (std::size_t day = 0; day < m_days.size(); ++day) {
+            const auto col = static_cast<qint32>(FixedColumns + day);
+            StoredAttendance& cell = written[student][day];
+            const qint32 state = m_matrix->CellType(col, row);
+            const QString& description = m_matrix->Description(col, row);
+            if (state == cell.state && description == cell.description)
+                continue;
+            const auto current = stored.find(AttendanceKey(m_students[student].id, dayKey(m_days[day])));
+            const bool storedNow = current != stored.end();
+            if (storedNow != (cell.rowId != 0)
+                || (storedNow && (current->second.state != cell.state
+                                  || current->second.description != cell.description)))
+                refuseChangedElsewhere();
+            ado::Command& statement = storedNow ? update : insert;
+            statement.ClearParameters();
+            if (!storedNow) {
+                statement.AppendParameter(ParameterType::Integer, m_students[student].id);
+                statement.AppendParameter(ParameterType::Integer, m_class->id());
+                statement.AppendParameter(ParameterType::DateOnly, Variant::FromDate(m_days[day]));
+            }
+            statement.AppendParameter(ParameterType::Integer, state);
+            statement.AppendParameter(ParameterType::Text, description);
+            if (storedNow)
+                statement.AppendParameter(ParameterType::Integer, current->second.rowId);
+            statement.Execute();
+            cell = {storedNow ? current->second.rowId : connection.LastInsertId(), state, description};
+        }
+    }
+}
+
+void ClassJournalData::saveMarks(const std::map<qint32, StoredExam>& stored, std::vector<LoadedMarks>& written)
+{
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    for (std::size_t student = 0; student < m_students.size(); ++student) {
+        const auto row = static_cast<qint32>(student + 1);
+        LoadedMarks& marks = written[student];
+        const auto current = stored.find(m_students[student].id);
+        const bool storedNow = current != stored.end();
+        const qint32 storedValues[3] = {storedNow ? current->second.score : 0, storedNow ? current->second.score2 : 0,
+                                        storedNow ? current->second.sertno : 0};
+        QStringList changedColumns;
+        std::vector<qint32> values;
+        for (qint32 mark = 0; mark < 3; ++mark) {
+            const qint32 value = markValue(Mark1Column + mark, row);
+            if (value == marks.values[mark])
+                continue;
+            if (storedNow != (marks.rowId != 0) || storedValues[mark] != marks.values[mark])
+                refuseChangedElsewhere();
+            changedColumns << QStringLiteral("[%1]=?").arg(QLatin1String(MarkColumns[mark]));
+            values.push_back(value);
+            marks.values[mark] = value;
+        }
+        if (changedColumns.isEmpty())
+            continue;
+        if (storedNow) {
+            ado::Command update(connection,
+                                QStringLiteral("update Exams set %1 where rowid=?").arg(changedColumns.join(QLatin1Char(','))));
+            for (const qint32 value : values)
+                update.AppendParameter(ParameterType::Integer, value);
+            update.AppendParameter(ParameterType::Integer, current->second.rowId);
+            update.Execute();
+            marks.rowId = current->second.rowId;
+        } else {
+            ado::Command insert(connection, QStringLiteral("insert into Exams ([idclass],[idstudent],[score],[score2],"
+                                                           "[sertno])values(?,?,?,?,?)"));
+            insert.AppendParameter(ParameterType::Integer, m_class->id());
+            insert.AppendParameter(ParameterType::Integer, m_students[student].id);
+            for (const qint32 value : marks.values)
+                insert.AppendParameter(ParameterType::Integer, value);
+            insert.Execute();
+            marks.rowId = connection.LastInsertId();
+        }
+    }
+}

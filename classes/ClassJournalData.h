@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Matrix.h"
+#include "ModuleActionHelperAttendance.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class Class;
+
+// One enrolled student as the journal lists them.
+struct JournalStudent {
+    qint32 id = 0;
+    // The student's place among the live students in id order.
+    qint32 number = 0;
+    QString firstName;
+    QString secondName;
+    QString surname;
+    QString motherPhone;
+    QString phoneHome;
+};
+
+// The journal of one class: its class days, its live enrolled students and the grid model built
+// from what the database holds, and the save of what the user changed in that model.
+class ClassJournalData {
+public:
+    // Columns before the first class day: number, id, four names and phones, three end results.
+    static constexpr qint32 FixedColumns = 10;
+    static constexpr qint32 Mark1Column = 7;
+    // True when the weekday's three-letter English name occurs in the class's weekdays text.
+    static bool IsClassDay(const Class& record, double day);
+    // The class days from the first day up to and including the last day, in calendar order.
+    static std::vector<double> ClassDays(const Class& record);
+    // The header text of a day column: day and month with the locale's date separator.
+    static QString DayHeader(double day);
+
+    // Reads the class's students, end results and attendance (one query each) and builds the grid
+    // model: the header row with the ten given texts and the day columns, then one row per student
+    // ordered by surname and first name.
+    void Build(std::shared_ptr<Class> record, const QStringList& headers);
+    const std::shared_ptr<Class>& record() const { return m_class; }
+    const std::shared_ptr<Matrix>& matrix() const { return m_matrix; }
+    const std::vector<JournalStudent>& Students() const { return m_students; }
+    const std::vector<double>& Days() const { return m_days; }
+    // Writes, in one transaction, the attendance cells and end results that differ from what was
+    // read: update of the live row, else insert. When another copy of the program stored a
+    // different value for one of those cells since the build, nothing is written and 666 names
+    // the class. After a save the written values count as read.
+    void Save();
+
+private:
+    struct LoadedMarks {
+        qint64 rowId = 0;
+        qint32 values[3] = {0, 0, 0};
+    };
+
+    void loadStudents();
+    void fillStudentRow(qint32 row, const JournalStudent& student, const ModuleActionHelper::StoredExam* exam,
+                        const std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance>& attendance);
+    void setCell(qint32 col, qint32 row, qint32 type, const QString& text, const QString& description, qint32 width);
+    qint32 markValue(qint32 col, qint32 row) const;
+    [[noreturn]] void refuseChangedElsewhere() const;
+    void saveAttendance(const std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance>& stored,
+                        std::vector<std::vector<ModuleActionHelper::StoredAttendance>>& written);
+    void saveMarks(const std::map<qint32, ModuleActionHelper::StoredExam>& stored, std::vector<LoadedMarks>& written);
+
+    std::shared_ptr<Class> m_class;
+    std::shared_ptr<Matrix> m_matrix = std::make_shared<Matrix>();
+    std::vector<JournalStudent> m_students;
+    std::vector<double> m_days;
+    // What the build read (or the last save wrote) for each attendance cell, by student and day,
+    // and for each student's end results; a row id of 0 stands for no stored row.
+    std::vector<std::vector<ModuleActionHelper::StoredAttendance>> m_loadedAttendance;
+    std::vector<LoadedMarks> m_loadedMarks;
+};

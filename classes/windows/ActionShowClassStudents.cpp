@@ -1,0 +1,14 @@
+#include "ActionShowClassStudents.h"
+
+#include "Class.h"
+#include "FormClassJournal.h"
+#include "ModalDialog.h"
+
+void ActionShowClassStudents::Execute(Variant par)
+{
+    const std::vector<Variant>& elements = par.toArray();
+    const auto record = elements.at(0).object<std::shared_ptr<Class>>();
+    FormClassJournal journal(elements.at(1).object<QWidget*>());
+    journal.setClass(record);
+    ModalDialog::Exec(&journal);
+}

@@ -1,0 +1,261 @@
+#include "ActionManager.h"
+#include "AppError.h"
+#include "ClassJornal.h"
+#include "ClassWindowsFixture.h"
+#include "Connection.h"
+#include "FormClassJournal.h"
+#include "Matrix.h"
+#include "ModuleActionHelper.h"
+#include "PhoneCtrl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// Monday 1 March to Wednesday 3 March 2010: two class days on Mon-Wed-Fri.
+const QDate First(2010, 3, 1);
+const QDate Last(2010, 3, 3);
+
+class JournalWindowTest : public ClassWindowsFixture {
+protected:
+    JournalWindowTest()
+    {
+        record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
+        ann = enrol(record, "Ann", "Lee");
+    }
+
+    std::unique_ptr<FormClassJournal> open()
+    {
+        auto window = std::make_unique<FormClassJournal>();
+        window->setClass(record);
+        window->resize(1000, 400); // every column in view
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    static QPoint centre(ClassJornal* grid, qint32 col, qint32 row) { return grid->CellRect(col, row).center(); }
+    static void doubleClick(ClassJornal* grid, qint32 col, qint32 row)
+    {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(grid, col, row));
+    }
+    static void rightClick(ClassJornal* grid, qint32 col, qint32 row)
+    {
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, centre(grid, col, row));
+    }
+    static QAction* item(ClassJornal* grid, const char* name) { return grid->PopupMenu()->findChild<QAction*>(name); }
+
+    std::vector<std::string> stored() const
+    {
+        return rows(QStringLiteral("select [date], idoption, [desc] from Attendance where idstudent=%1 order by [date]")
+                        .arg(ann));
+    }
+
+    std::shared_ptr<Class> record;
+    qint32 ann = 0;
+};
+
+constexpr qint32 Day1 = 10;
+constexpr qint32 Day2 = 11;
+
+}
+
+TEST_F(JournalWindowTest, DoubleClickEnterAndSpaceActOnEachKindOfCellAndSetDirty)
+{
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    const Matrix& matrix = *grid->DataSource();
+    ASSERT_EQ(matrix.ColCount(), 12) << "Monday 1 and Wednesday 3 March, the last day included";
+    doubleClick(grid, 2, 1);
+    doubleClick(grid, Day1, 0);
+    EXPECT_FALSE(grid->Dirty()) << "a name or header cell does not change";
+    QStringList shown;
+    for (int step = 0; step < 5; ++step) {
+        doubleClick(grid, Day1, 1);
+        shown << matrix.CellValue(Day1, 1);
+    }
+    EXPECT_EQ(shown, QStringList({"P", "L", "S", "A", ""}));
+    EXPECT_TRUE(grid->Dirty());
+
+    auto fresh = open();
+    ClassJornal* other = fresh->Grid();
+    QTest::mouseMove(other->viewport(), centre(other, 2, 0));
+    EXPECT_EQ(other->CurrentCol(), 2);
+    QTest::keyClick(other, Qt::Key_Space);
+    EXPECT_EQ(other->DataSource()->CellValue(2, 0), "First Name");
+    EXPECT_TRUE(other->Dirty()) << "Enter or Space on a header cell sets Dirty";
+    QTest::mouseMove(other->viewport(), centre(other, Day2, 1));
+    EXPECT_EQ(other->viewport()->toolTip(), "");
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(other->DataSource()->CellType(Day2, 1), GridCell::Present) << "the key acts on the cell under the pointer";
+    QTest::mouseMove(other->viewport(), centre(other, Day2, 0));
+    const QDate wednesday(2010, 3, 3);
+    EXPECT_EQ(other->viewport()->toolTip(),
+              QLocale().dayName(wednesday.dayOfWeek()) + QLocale().toString(wednesday, " dd MMM yyyy"));
+}
+
+TEST_F(JournalWindowTest, ThePopUpTicksTheStateClearsItWhenChosenAgainAndAttachesADescription)
+{
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    Matrix& matrix = *grid->DataSource();
+    for (const qint32 col : {2, 7, 0}) {
+        rightClick(grid, col, col == 0 ? 0 : 1);
+        EXPECT_FALSE(grid->PopupMenu()->isVisible()) << col;
+    }
+    matrix.setCellType(Day1, 1, GridCell::Late);
+    rightClick(grid, Day1, 1);
+    ASSERT_TRUE(grid->PopupMenu()->isVisible());
+    EXPECT_TRUE(item(grid, "mnuLate")->isChecked());
+    EXPECT_FALSE(item(grid, "mnuSick")->isChecked());
+    item(grid, "mnuLate")->trigger();
+    grid->PopupMenu()->hide();
+    EXPECT_EQ(matrix.CellType(Day1, 1), GridCell::NotMarked);
+    EXPECT_TRUE(grid->Dirty());
+    rightClick(grid, Day1, 1);
+    item(grid, "mnuSick")->trigger();
+    grid->PopupMenu()->hide();
+    EXPECT_EQ(matrix.CellType(Day1, 1), GridCell::Sick);
+
+    dialogs.queue([](QDialog* box) {
+        EXPECT_EQ(box->windowTitle(), "Description");
+        box->findChild<QPlainTextEdit*>("txtDesc")->setPlainText("doctor's note");
+        DialogScripts::Click(box, "btnSelect");
+    });
+    rightClick(grid, Day2, 1);
+    item(grid, "mnuDescription")->trigger();
+    grid->PopupMenu()->hide();
+    EXPECT_EQ(matrix.Description(Day2, 1), "doctor's note");
+    EXPECT_EQ(matrix.CellValue(Day2, 1), "") << "a description does not change what the cell shows";
+}
+
+TEST_F(JournalWindowTest, AMarkIsTypedInTheDigitsBoxAndCommittedOnEnterOrScroll)
+{
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    Matrix& matrix = *grid->DataSource();
+    PhoneCtrl* box = grid->ScoreBox();
+    doubleClick(grid, 7, 1);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(grid->Dirty());
+    QLineEdit* digits = box->findChild<QLineEdit*>();
+    digits->selectAll();
+    QTest::keyClicks(digits, "75x9");
+    EXPECT_EQ(box->text(), "759") << "digits only, at most three";
+    QTest::keyClick(digits, Qt::Key_Backspace);
+    QTest::keyClick(digits, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible()) << boxes.prompts().join("|").toStdString();
+    EXPECT_EQ(matrix.CellValue(7, 1), "75");
+    EXPECT_TRUE(grid->hasFocus());
+
+    grid->setFocus();
+    QTest::mouseMove(grid->viewport(), centre(grid, 8, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(box->isVisible());
+    digits->selectAll();
+    QTest::keyClicks(digits, "12");
+    grid->horizontalScrollBar()->setMaximum(100);
+    grid->horizontalScrollBar()->setValue(10);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(matrix.CellValue(8, 1), "12");
+}
+
+TEST_F(JournalWindowTest, ClosingAsksAndYesSavesNoDropsCancelStays)
+{
+    {
+        auto window = open();
+        window->close();
+        EXPECT_TRUE(boxes.shown().empty()) << "no change, no question";
+    }
+    const struct {
+        MessageBox::Answer answer;
+        bool closed;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {MessageBox::Answer::Cancel, false, {}},
+        {MessageBox::Answer::No, true, {}},
+        {MessageBox::Answer::Yes, true, {std::to_string(int(dayOf(First))) + "|1|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        auto window = open();
+        doubleClick(window->Grid(), Day1, 1);
+        boxes.queueAnswer(c.answer);
+        window->close();
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().prompt, "Do you want to save the changes to the journal?");
+        EXPECT_EQ(boxes.shown().back().buttons, MessageBox::Buttons::YesNoCancel);
+        EXPECT_EQ(window->isVisible(), !c.closed);
+        EXPECT_EQ(stored(), c.stored);
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->Grid()->DataSource()->CellValue(Day1, 1), "P");
+}
+
+TEST_F(JournalWindowTest, AFailedSaveIsReportedAndTheWindowStaysOpenWithEveryChange)
+{
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    doubleClick(grid, Day1, 1);
+    doubleClick(grid, Day2, 1);
+    ModuleActionHelper::GetConnection().setStatementHook([](const QString& sql) {
+        if (sql.startsWith("insert into Attendance"))
+            throw AppError(AppError::UserMessage, "Database", "The disk is full");
+    });
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    window->close();
+    ModuleActionHelper::GetConnection().setStatementHook({});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(boxes.prompts().join("|").contains("The disk is full"));
+    EXPECT_EQ(stored(), std::vector<std::string>{});
+    EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "P");
+    EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "P");
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored().size(), 2u);
+}
+
+TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRightToLeftInArabic)
+{
+    {
+        auto window = open();
+        EXPECT_EQ(window->windowTitle(), "Journal - English 1");
+        EXPECT_EQ(window->Grid()->DataSource()->CellValue(4, 0), "Family Name");
+        EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+    }
+    useLanguageFile("journal.ara", "Arabic");
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), "Journal - English 1");
+    EXPECT_EQ(window->Grid()->DataSource()->CellValue(4, 0), QString::fromUtf8("اسم العائلة"));
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    ClassJornal* grid = window->Grid();
+    EXPECT_GT(grid->CellRect(0, 0).left(), grid->CellRect(Day1, 0).left()) << "the first column at the right";
+    doubleClick(grid, Day1, 1);
+    EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "P");
+    EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "");
+}
+
+TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndPrintsItsGrid)
+{
+    QWidget owner;
+    dialogs.queue([&](QDialog* journal) {
+        EXPECT_EQ(journal->parentWidget(), &owner);
+        auto* window = qobject_cast<FormClassJournal*>(journal);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Grid()->DataSource()->RowCount(), 2);
+        EXPECT_TRUE(window->isClassDay(dayOf(Last)));
+        EXPECT_FALSE(window->isClassDay(dayOf(QDate(2010, 3, 2))));
+    });
+    ActionManager::instance().Execute("Show class's students",
+                                      Variant(std::vector<Variant>{Variant::FromObject(record),
+                                                                   Variant::FromObject<QWidget*>(&owner)}));
+    EXPECT_EQ(dialogs.shown(), QStringList{"FormClassJournal"});
+}
