@@ -4,6 +4,8 @@
 #include "ClassCommands.h"
 #include "ClassWindowCommands.h"
 #include "CoreWindowCommands.h"
+#include "ReportCommands.h"
+#include "ReportWindowCommands.h"
 #include "StaffCommands.h"
 #include "StaffWindows.h"
 #include "StudentCommands.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-// The fixed registration order. The journal and report commands take their places here (after
+// The fixed registration order. The journal's commands take their places here (after
 // "Delete Student" and "ActionPrepareSearchSql") as they join the program.
 const char* const Order[] = {
     StudentWindowCommands::NewStudent, StudentCommands::NewStudentDB, StudentCommands::OldStudentDB,
@@ -22,7 +24,10 @@ const char* const Order[] = {
     ClassCommands::FillClassesDB, ClassWindowCommands::EditClass, ClassCommands::DeleteClass,
     StudentWindowCommands::ShowStudents, StudentWindowCommands::EditStudent, StudentCommands::SavePicture,
     StudentCommands::LoadPicture, StudentCommands::GetStudentClasses, ClassCommands::OldClassDB,
-    StudentCommands::DeleteStudent, ClassCommands::AddNewClassLevel, StudentWindowCommands::PrepareSearchSql,
+    StudentCommands::DeleteStudent, ReportCommands::ReportScore, ReportWindowCommands::ReportExam,
+    ReportCommands::ReportTempTutors, ReportCommands::ReportCanceledSessions, ClassCommands::AddNewClassLevel,
+    StudentWindowCommands::PrepareSearchSql, ReportCommands::ReportStudentsInfo, ReportCommands::SlassTeacherReport,
+    ReportCommands::PrintTranscript, ReportWindowCommands::TeachersSchedule, ReportWindowCommands::ClassMonthCalendar,
     CoreWindowCommands::UiLanguage};
 
 [[noreturn]] void raiseOrderError(const QString& description)
@@ -39,7 +44,8 @@ CommandTable Ordered()
     QHash<QString, CommandEntry> offered;
     for (const CommandTable* table : {&StudentCommands::Table(), &StudentWindowCommands::Table(), &ClassCommands::Table(),
                                       &ClassWindowCommands::Table(), &StaffCommands::Table(),
-                                      &StaffWindows::Commands(), &CoreWindowCommands::Table()}) {
+                                      &StaffWindows::Commands(), &ReportCommands::Table(),
+                                      &ReportWindowCommands::Table(), &CoreWindowCommands::Table()}) {
         for (const CommandEntry& entry : *table)
             offered.insert(QLatin1String(entry.name), entry);
     }
