@@ -7,7 +7,9 @@
 #include "ExcelCls.h"
 #include "LanguageTexts.h"
 #include "ModuleActionHelperStudents.h"
+#include "ModuleDubaiStudent.h"
 #include "ModuleReportSheet.h"
+#include "ModuleStudentClass.h"
 #include "ReportCommands.h"
 #include "SecurityManager.h"
 #include "Student.h"
@@ -96,6 +98,9 @@ void ActionReportStudentsInfo::Execute(Variant par)
     ExcelCls book;
     std::vector<std::shared_ptr<Student>> students;
     ModuleActionHelper::LoadStudentsWithDetails(students, sql);
+    // The extended data and marks of all students are read with one query each.
+    ModuleDubaiStudent::LoadExtendedDataOf(students);
+    ModuleStudentClass::LoadMarksOfStudents(students);
     int column = 1;
     for (const Header& header : Headers)
         book.SetCellText(column++, 1, texts.Text(header.section, header.key, header.builtIn));

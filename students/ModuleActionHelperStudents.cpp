@@ -7,7 +7,6 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
-#include "ModuleDubaiStudent.h"
 #include "PictureHolder.h"
 #include "Student.h"
 
@@ -54,8 +53,6 @@ void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, co
     RecordSetWrapper rows(GetConnection().Execute(sql));
     for (; rows.Ready(); rows.MoveNext()) {
         std::shared_ptr<Student> student = studentOf(rows);
-        // The extended data are columns of the same row: reading them here spares a query per student.
-        student->setDubaiStudent(ModuleDubaiStudent::ReadExtendedData(rows));
         if (anyEnrolment)
             student->setClasses(ReadStudentClasses(student->id(), enrolments));
         if (anyEnrolmentForm)

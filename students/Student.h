@@ -76,6 +76,12 @@ public:
     // The marks per class: built on first read, and on every read given the entries of classes
     // enrolled since, so that no class of the student lacks its entry.
     std::shared_ptr<::ClassStudentDataCollection> ClassStudentDataCollection();
+    // Takes a marks list read for many students at once; entries of classes it lacks are still
+    // read on first use.
+    void setClassStudentDataCollection(std::shared_ptr<::ClassStudentDataCollection> marks)
+    {
+        m_marks = std::move(marks);
+    }
     // The title of the first class running today; "" when none is.
     QString CurrentClassTitle() const;
     // Appends the class unless one with the same id is in the list already.
