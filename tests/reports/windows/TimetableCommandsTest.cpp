@@ -4,7 +4,9 @@
 #include "FormSelectMonth.h"
 #include "ReportsFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -93,4 +95,18 @@ TEST_F(TimetableCommandsTest, TheCommandsAnswerTheirNames)
 {
     EXPECT_EQ(ActionTeachersSchedule().name(), "ActionTeachersSchedule");
     EXPECT_EQ(ActionClassMonthCalendar().name(), "ActionClassMonthCalendar");
+}
+
+TEST_F(TimetableCommandsTest, TheDialogMirrorsForRightToLeftLanguages)
+{
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        FormSelectMonth dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const int yearLeft = dialog.findChild<QLineEdit*>()->mapTo(&dialog, QPoint(0, 0)).x();
+        const int labelLeft = dialog.findChild<QLabel*>()->mapTo(&dialog, QPoint(0, 0)).x();
+        EXPECT_EQ(labelLeft < yearLeft, direction == Qt::LeftToRight);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
