@@ -114,8 +114,10 @@ void ActionReportStudentsInfo::Execute(Variant par)
     // Each class column fits all its cells; fitting it once at the end gives the
     // width that fitting it after every cell would, without measuring the sheet
     // again for every cell.
-    for (column = FirstClassColumn; column < pastClassColumns; ++column)
-        book.AutoFitColumn(column);
+    if (pastClassColumns > FirstClassColumn) {
+        const excel::Range first = book.GetCell(FirstClassColumn, 1);
+        first.Worksheet().Range(first, book.GetCell(pastClassColumns - 1, 1)).EntireColumn().AutoFit();
+    }
     book.setVisible(true);
 }
 
