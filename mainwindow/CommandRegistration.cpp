@@ -4,6 +4,8 @@
 #include "ClassCommands.h"
 #include "ClassWindowCommands.h"
 #include "CoreWindowCommands.h"
+#include "ReportCommands.h"
+#include "ReportWindowCommands.h"
 #include "StaffCommands.h"
 #include "StaffWindows.h"
 #include "StudentCommands.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-// The fixed registration order. The report commands take their places here as they join the program.
+// The fixed registration order.
 const char* const Order[] = {
     StudentWindowCommands::NewStudent, StudentCommands::NewStudentDB, StudentCommands::OldStudentDB,
     ClassWindowCommands::NewClass, ClassCommands::NewClassDB, StaffWindows::NewTeacher, StaffCommands::NewTeacherDB,
@@ -21,8 +23,11 @@ const char* const Order[] = {
     ClassCommands::FillClassesDB, ClassWindowCommands::EditClass, ClassCommands::DeleteClass,
     StudentWindowCommands::ShowStudents, StudentWindowCommands::EditStudent, StudentCommands::SavePicture,
     StudentCommands::LoadPicture, StudentCommands::GetStudentClasses, ClassCommands::OldClassDB,
-    StudentCommands::DeleteStudent, ClassWindowCommands::ShowClassStudents, ClassCommands::AddNewClassLevel,
-    StudentWindowCommands::PrepareSearchSql, ClassCommands::PrintAttendanceAll, CoreWindowCommands::UiLanguage};
+    StudentCommands::DeleteStudent, ClassWindowCommands::ShowClassStudents, ReportCommands::ReportScore,
+    ReportWindowCommands::ReportExam, ReportCommands::ReportTempTutors, ReportCommands::ReportCanceledSessions,
+    ClassCommands::AddNewClassLevel, StudentWindowCommands::PrepareSearchSql, ClassCommands::PrintAttendanceAll,
+    ReportCommands::ReportStudentsInfo, ReportCommands::SlassTeacherReport, ReportCommands::PrintTranscript,
+    ReportWindowCommands::TeachersSchedule, ReportWindowCommands::ClassMonthCalendar, CoreWindowCommands::UiLanguage};
 
 [[noreturn]] void raiseOrderError(const QString& description)
 {
@@ -38,7 +43,8 @@ CommandTable Ordered()
     QHash<QString, CommandEntry> offered;
     for (const CommandTable* table : {&StudentCommands::Table(), &StudentWindowCommands::Table(), &ClassCommands::Table(),
                                       &ClassWindowCommands::Table(), &StaffCommands::Table(),
-                                      &StaffWindows::Commands(), &CoreWindowCommands::Table()}) {
+                                      &StaffWindows::Commands(), &ReportCommands::Table(),
+                                      &ReportWindowCommands::Table(), &CoreWindowCommands::Table()}) {
         for (const CommandEntry& entry : *table)
             offered.insert(QLatin1String(entry.name), entry);
     }

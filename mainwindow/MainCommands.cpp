@@ -17,6 +17,7 @@
 #include "Module1.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModalDialog.h"
+#include "ModulePF.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
 #include "SecurityManager.h"
@@ -78,6 +79,8 @@ MainCommands::MainCommands(QMainWindow* window, const MainMenus& menus) : QObjec
             ActionManager::instance().Execute(QStringLiteral("ActionReportStudentsInfo"), Variant::FromObject(chosen));
         })();
     });
+    Connect(menus.mnuClassList, WithChosenClass(ClassViewerData::AllClasses, ModulePF::PrintClassList));
+    Connect(menus.mnuStatistics, ModulePF::PrintStatistics);
     Connect(menus.mnuReportStudents, [] {
         // No class: the report covers every student.
         ActionManager::instance().Execute(QStringLiteral("ActionReportStudentsInfo"), Variant());

@@ -9,9 +9,16 @@
 #include "RecordSetWrapper.h"
 #include "Student.h"
 
+#include <QHash>
+
 using ado::ParameterType;
 
 namespace {
+
+// The live rows' extended columns; a condition may follow.
+const QString ExtendedColumnsQuery = QStringLiteral(
+    "select secondname,phonemather,phonefather,fax,fullname, "
+    "placementtest,[note],pobox,nationality,dob,snum,fathersjob,howhear,id from Students where deleted=false ");
 
 // Numbers in id order, the order in which a student's number is counted later.
 void numberStudents()
@@ -54,13 +61,22 @@ void EnsureExtendedColumns()
 std::shared_ptr<DubaiStudent> LoadExtendedData(qint32 id)
 {
     RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
-        QStringLiteral("select secondname,phonemather,phonefather,fax,fullname, "
-                       "placementtest,[note],pobox,nationality,dob,snum,fathersjob,howhear "
-                       "from Students where deleted=false and id = %1")
-            .arg(id)));
+        ExtendedColumnsQuery + QStringLiteral("and id = %1").arg(id)));
     if (!row.Ready())
         return std::make_shared<DubaiStudent>();
     return ReadExtendedData(row);
+}
+
+void LoadExtendedDataOf(const std::vector<std::shared_ptr<Student>>& students)
+{
+    QHash<qint32, std::shared_ptr<DubaiStudent>> stored;
+    for (RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(ExtendedColumnsQuery)); row.Ready();
+         row.MoveNext())
+        stored.insert(row.Value(QStringLiteral("id")).toInt(), ReadExtendedData(row));
+    for (const std::shared_ptr<Student>& student : students) {
+        const std::shared_ptr<DubaiStudent> extended = stored.value(student->id());
+        student->setDubaiStudent(extended ? extended : std::make_shared<DubaiStudent>());
+    }
 }
 
 std::shared_ptr<DubaiStudent> ReadExtendedData(const RecordSetWrapper& row)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 struct DubaiStudent;
 class RecordSetWrapper;
@@ -15,6 +16,9 @@ namespace ModuleDubaiStudent {
 void EnsureExtendedColumns();
 // The extended data of the live row with that id; an empty record when there is none.
 std::shared_ptr<DubaiStudent> LoadExtendedData(qint32 id);
+// Gives each student the extended data of its live row (an empty record when there is none), read
+// for all of them with one query.
+void LoadExtendedDataOf(const std::vector<std::shared_ptr<Student>>& students);
 // The extended data of the current row of a query that selects the Students columns.
 std::shared_ptr<DubaiStudent> ReadExtendedData(const RecordSetWrapper& row);
 // Writes the extended data into the student's live row, when it was read before. The date of

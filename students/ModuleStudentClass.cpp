@@ -10,6 +10,8 @@
 #include "Student.h"
 #include "Transaction.h"
 
+#include <QHash>
+#include <QPair>
 #include <algorithm>
 
 using ado::ParameterType;
@@ -30,6 +32,15 @@ Columns keyColumns(const ClassStudentData& entry)
 {
     return {{QStringLiteral("idclass"), ParameterType::Integer, entry.cid},
             {QStringLiteral("idstudent"), ParameterType::Integer, entry.sid}};
+}
+
+// A stored mark outside 16 bits raises an overflow.
+void readMarks(const RecordSetWrapper& row, ClassStudentData& entry)
+{
+    entry.Mark1 = ShortInteger(row.Value(QStringLiteral("score")));
+    entry.Mark2 = ShortInteger(row.Value(QStringLiteral("score2")));
+    entry.CertNo = ShortInteger(row.Value(QStringLiteral("sertno")));
+    entry.Notes = row.Value(QStringLiteral("notes")).toText();
 }
 
 bool hasClass(const Student& student, qint32 classId)
@@ -57,13 +68,41 @@ std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, c
     auto entry = std::make_shared<ClassStudentData>();
     entry->sid = student.id();
     entry->cid = studentClass.id();
-    if (row.Ready()) {
-        entry->Mark1 = ShortInteger(row.Value(QStringLiteral("score")));
-        entry->Mark2 = ShortInteger(row.Value(QStringLiteral("score2")));
-        entry->CertNo = ShortInteger(row.Value(QStringLiteral("sertno")));
-        entry->Notes = row.Value(QStringLiteral("notes")).toText();
-    }
+    if (row.Ready())
+        readMarks(row, *entry);
     return entry;
+}
+
+void LoadMarksOfStudents(const std::vector<std::shared_ptr<Student>>& students)
+{
+    // The first live row of a student and class counts, as when each is read on its own.
+    QHash<QPair<qint32, qint32>, std::shared_ptr<ClassStudentData>> stored;
+    for (RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
+             QStringLiteral("select * from Exams where deleted=false")));
+         row.Ready(); row.MoveNext()) {
+        const QPair<qint32, qint32> key(row.Value(QStringLiteral("idstudent")).toInt(),
+                                        row.Value(QStringLiteral("idclass")).toInt());
+        if (stored.contains(key))
+            continue;
+        auto entry = std::make_shared<ClassStudentData>();
+        entry->sid = key.first;
+        entry->cid = key.second;
+        readMarks(row, *entry);
+        stored.insert(key, entry);
+    }
+    for (const std::shared_ptr<Student>& student : students) {
+        auto marks = std::make_shared<ClassStudentDataCollection>();
+        for (const auto& studentClass : student->Classes()) {
+            std::shared_ptr<ClassStudentData> entry = stored.value({student->id(), studentClass->id()});
+            if (!entry) {
+                entry = std::make_shared<ClassStudentData>();
+                entry->sid = student->id();
+                entry->cid = studentClass->id();
+            }
+            marks->Add(entry);
+        }
+        student->setClassStudentDataCollection(marks);
+    }
 }
 
 void SaveStudentMarks(Student& student)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 class Class;
 struct ClassStudentData;
@@ -17,6 +18,9 @@ void EnsureExamColumns();
 // A new marks entry of the student in the class, filled from their live Exams row when there is
 // one. A stored mark outside 16 bits raises an overflow.
 std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, const Class& studentClass);
+// Gives each student the marks list of its classes, read for all of them with one query, so that
+// reading their marks asks nothing more of the database.
+void LoadMarksOfStudents(const std::vector<std::shared_ptr<Student>>& students);
 // Writes the entries of the student's marks list in one transaction, each by update or else
 // insert; entries of classes the student no longer has, or of another id, are not written.
 void SaveStudentMarks(Student& student);

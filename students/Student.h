@@ -85,6 +85,12 @@ public:
     // The attendance selection's record of the student, created empty on first read.
     std::shared_ptr<SelectAttendanceData> Attendance();
     void setAttendance(std::shared_ptr<SelectAttendanceData> attendance) { m_attendance = std::move(attendance); }
+    // Takes a marks list read for many students at once; entries of classes it lacks are still
+    // read on first use.
+    void setClassStudentDataCollection(std::shared_ptr<::ClassStudentDataCollection> marks)
+    {
+        m_marks = std::move(marks);
+    }
     // The title of the first class running today; "" when none is.
     QString CurrentClassTitle() const;
     // Appends the class unless one with the same id is in the list already.

@@ -25,6 +25,8 @@ struct CellFormat {
     double fontSize = 0; // 0: the workbook's standard size
     QString fontName;    // empty: the workbook's standard font
     int horizontalAlignment = xl::General;
+    // A number format code such as "dd mmm yyyy"; empty: general, dates in the short date form.
+    QString numberFormat;
     // By border index from DiagonalDown (5) to EdgeRight (10).
     std::array<BorderLine, 6> borders;
 

@@ -7,7 +7,8 @@
 namespace excel {
 
 // The text a spreadsheet shows for a cell value: numbers in general form, dates in the system's
-// short date form, booleans as TRUE or FALSE.
-QString DisplayText(const Variant& value);
+// short date form (or in the cell's date format, given as "dd mmm yyyy"), booleans as TRUE or
+// FALSE.
+QString DisplayText(const Variant& value, const QString& numberFormat = QString());
 
 }

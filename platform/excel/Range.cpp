@@ -43,7 +43,7 @@ Variant storedValue(const Variant& value)
 double fittingWidth(const Worksheet::Cell& cell)
 {
     qsizetype longestLine = 0;
-    for (const QString& line : DisplayText(cell.value).split(QLatin1Char('\n')))
+    for (const QString& line : DisplayText(cell.value, cell.format.numberFormat).split(QLatin1Char('\n')))
         longestLine = std::max(longestLine, line.size());
     double scale = cell.format.fontSize > 0 ? cell.format.fontSize / StandardFontSize : 1;
     if (cell.format.bold)
@@ -91,6 +91,12 @@ void Range::setHorizontalAlignment(int alignment) const
     if (alignment != xl::General && alignment != xl::Left && alignment != xl::Center && alignment != xl::Right)
         ExcelError::Raise(Source, QStringLiteral("There is no horizontal alignment %1").arg(alignment));
     changeEachCell([&](int, int, CellFormat& format) { format.horizontalAlignment = alignment; });
+}
+
+void Range::setNumberFormat(const QString& code) const
+{
+    const QString stored = code.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 ? QString() : code;
+    changeEachCell([&](int, int, CellFormat& format) { format.numberFormat = stored; });
 }
 
 Border Range::Borders(int index) const

@@ -33,6 +33,8 @@ public:
     excel::Font Font() const;
     // General, Left, Center or Right.
     void setHorizontalAlignment(int alignment) const;
+    // A number format code of days, months and years ("dd mmm yyyy") or "General".
+    void setNumberFormat(const QString& code) const;
     // DiagonalDown (5) to InsideHorizontal (12).
     excel::Border Borders(int index) const;
     // Merging keeps only the top left cell's value, as Excel does.

@@ -62,7 +62,7 @@ lxw_error writeValue(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, cons
     case Variant::Kind::Date: {
         const double day = value.toDate();
         if (day < FirstFaithfulDay)
-            return writeText(sheet, row, column, DisplayText(value), formats.Get(cell.format, 0));
+            return writeText(sheet, row, column, DisplayText(value, cell.format.numberFormat), formats.Get(cell.format, 0));
         const std::uint8_t numberFormat = day == std::floor(day) ? ShortDate : ShortDateTime;
         return worksheet_write_number(sheet, row, column, day, formats.Get(cell.format, numberFormat));
     }

@@ -124,7 +124,9 @@ lxw_format* XlsxFormats::make(const CellFormat& format, std::uint8_t numberForma
         format_set_align(handle, alignment(format.horizontalAlignment));
     setEdges(handle, format);
     setDiagonals(handle, format);
-    if (numberFormat != 0)
+    if (!format.numberFormat.isEmpty())
+        format_set_num_format(handle, format.numberFormat.toUtf8().constData());
+    else if (numberFormat != 0)
         format_set_num_format_index(handle, numberFormat);
     return handle;
 }

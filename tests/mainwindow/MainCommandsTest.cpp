@@ -11,12 +11,15 @@
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
+#include "ScopedSeam.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,9 +41,7 @@ private:
     QStringList& m_log;
 };
 
-const QStringList RecordedCommands = {"New Teacher", "Show Students", "Report Score", "Report Exam",
-                                      "ActionReportCanceledSessions", "ActionReportTempTutors",
-                                      "ActionReportStudentsInfo"};
+const QStringList RecordedCommands = {"New Teacher", "Show Students"};
 
 // What running a menu item or list entry led to, in the order it happened.
 struct Outcome {
@@ -146,9 +147,12 @@ protected:
     std::unique_ptr<MainForm> form;
     QStringList commands;
     QStringList opened;
+    // The reports save their workbooks here before opening them.
+    QTemporaryDir workbooks;
+    ScopedSeam<QString()> temporaryFolder{TempFolder::seam(), [this] { return workbooks.path(); }};
 };
 
-enum Effect { Command, Dialog, Page, Help, Form, Window, Exit, Nothing };
+enum Effect { Command, Dialog, Page, Workbook, Help, Form, Window, Exit, Nothing };
 
 struct ItemCase {
     const char* item;
@@ -177,14 +181,14 @@ const ItemCase ItemCases[] = {
     {"mnuDbPath", nullptr, 4, Dialog, "FormDbPath"},
     {"mnuUsers", nullptr, 4, Dialog, "FormUsers"},
     {"mnuClassLevels", nullptr, 3, Dialog, "FormLevelReference"},
-    {"mnuRep1", nullptr, 0, Command, "Report Score (owned)"},
-    {"mnuExam", nullptr, 0, Command, "Report Exam (owned)"},
-    {"mnuRepCanceledSessions", nullptr, 0, Command, "ActionReportCanceledSessions (owned)"},
-    {"mnuTempTutors", nullptr, 0, Command, "ActionReportTempTutors (owned)"},
+    {"mnuRep1", nullptr, 3, Workbook, ""},
+    {"mnuExam", nullptr, 3, Dialog, "FormClassList"},
+    {"mnuRepCanceledSessions", nullptr, 3, Workbook, ""},
+    {"mnuTempTutors", nullptr, 3, Workbook, ""},
     {"mnuPrintStudentsPerClass", nullptr, 2, Dialog, "FormClassList"},
-    {"mnuClassList", nullptr, 0, Nothing, ""},
-    {"mnuReportStudents", nullptr, 0, Command, "ActionReportStudentsInfo (nothing)"},
-    {"mnuStatistics", nullptr, 0, Nothing, ""},
+    {"mnuClassList", nullptr, 2, Dialog, "FormClassList"},
+    {"mnuReportStudents", nullptr, 3, Workbook, ""},
+    {"mnuStatistics", nullptr, 0, Workbook, ""},
     {"mnuMainHelp", nullptr, 0, Help, "100"},
     {"mnuOnWeb", nullptr, 0, Page, ProductInfo::HomePage()},
     {"mnuTechSupport", nullptr, 0, Page, ProductInfo::SupportPage()},
@@ -197,7 +201,12 @@ void expectEffect(const Outcome& outcome, Effect effect, const QString& target)
 {
     EXPECT_EQ(outcome.commands, effect == Command ? QStringList{target} : QStringList{});
     EXPECT_EQ(outcome.dialogs, effect == Dialog ? QStringList{target} : QStringList{});
-    EXPECT_EQ(outcome.pages, effect == Page ? QStringList{target} : QStringList{});
+    if (effect == Workbook) {
+        ASSERT_EQ(outcome.pages.size(), 1);
+        EXPECT_TRUE(outcome.pages[0].endsWith(".xlsx")) << qPrintable(outcome.pages[0]);
+    } else {
+        EXPECT_EQ(outcome.pages, effect == Page ? QStringList{target} : QStringList{});
+    }
     EXPECT_EQ(outcome.helpTopics, effect == Help ? QList<qint32>{target.toInt()} : QList<qint32>{});
     EXPECT_EQ(outcome.forms, effect == Form ? QStringList{target} : QStringList{});
     EXPECT_EQ(outcome.windows, effect == Window ? QStringList{target} : QStringList{});

@@ -224,3 +224,21 @@ TEST_F(SheetTest, MergingKeepsTheTopLeftValueAndReplacesOverlappingMerges)
     EXPECT_TRUE(book.cell("B1")["value"].isNull());
     EXPECT_EQ(book.cell("A3")["value"], "row three");
 }
+
+TEST_F(SheetTest, ADateFormatIsKeptAndFittedAsShown)
+{
+    const Range date = sheet->Cells(1, 1);
+    date.setValue(Variant::FromDate(45352)); // 1 March 2024
+    date.setNumberFormat("dd mmm yyyy");
+    sheet->Cells(1, 2).setValue(Variant::FromDate(45352));
+    sheet->Cells(2, 1).setValue(7);
+    sheet->Cells(2, 1).setNumberFormat("General");
+    sheet->Columns(1).EntireColumn().AutoFit();
+    const WorkbookReadBack book = folder.show(excel);
+    EXPECT_EQ(book.cell("A1")["value"], "2024-03-01T00:00:00");
+    EXPECT_EQ(book.cell("A1")["format"], "dd mmm yyyy");
+    EXPECT_NE(book.cell("B1")["format"], "dd mmm yyyy") << "a date without a format of its own keeps the short date";
+    EXPECT_EQ(book.cell("A2")["format"], "General");
+    // "01 Mar 2024" is eleven characters wide.
+    EXPECT_GE(book.width("A"), 11);
+}
