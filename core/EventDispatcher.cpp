@@ -48,3 +48,8 @@ void EventDispatcher::FireOnMarksChanged(Student* student, Class* studentClass, 
 {
     emit OnMarksChanged(student, studentClass, result);
 }
+
+void EventDispatcher::FireOnClassDeleted(qint32 cid)
+{
+    emit OnClassDeleted(cid);
+}

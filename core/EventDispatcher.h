@@ -25,6 +25,8 @@ public:
     void FireOnWorkerChanged(qint32 wid);
     void FireOnCustomerChanged(qint32 cid);
     void FireOnMarksChanged(Student* student, Class* studentClass, bool result);
+    // A class was deleted with its enrolments: windows holding it drop it.
+    void FireOnClassDeleted(qint32 cid);
 
     // Subscribes the handler to the event for as long as the subscriber lives. The handler runs
     // inside its own error report, so a failing handler neither stops the others nor reaches the
@@ -47,6 +49,7 @@ signals:
     void OnWorkerChanged(qint32 wid);
     void OnCustomerChanged(qint32 cid);
     void OnMarksChanged(Student* student, Class* studentClass, bool result);
+    void OnClassDeleted(qint32 cid);
 
 private:
     EventDispatcher() = default;
