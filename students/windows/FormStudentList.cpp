@@ -222,6 +222,7 @@ FormStudentList::FormStudentList(QWidget* owner)
     events.Subscribe(&EventDispatcher::OnStudentChanged, this, [this](qint32 id) { OnStudentChanged(id); });
     events.Subscribe(&EventDispatcher::OnMarksChanged, this,
                      [this](Student* student, Class*, bool result) { OnMarksChanged(student, result); });
+    events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
     OpenLists().push_back(this);
     StudentListRegistry::Add();
 
