@@ -2,6 +2,7 @@
 
 #include "Class.h"
 #include "Connection.h"
+#include "EventDispatcher.h"
 #include "ModuleActionHelper.h"
 #include "SecurityManager.h"
 #include "Transaction.h"
@@ -25,4 +26,5 @@ void ActionDeleteClass::Execute(Variant par)
         for (const QString& statement : statements)
             ModuleActionHelper::GetConnection().Execute(statement + id);
     });
+    EventDispatcher::instance().FireOnClassDeleted(record->id());
 }

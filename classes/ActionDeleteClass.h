@@ -7,6 +7,7 @@
 class ActionDeleteClass : public NamedAction {
 public:
     // par holds the stored class (std::shared_ptr<Class>), which is left as it was. All rows are
-    // marked in one transaction: on failure none is.
+    // marked in one transaction: on failure none is. After the commit the deletion is announced
+    // (OnClassDeleted), so that open windows drop the class.
     void Execute(Variant par) override;
 };

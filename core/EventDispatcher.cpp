@@ -53,3 +53,8 @@ void EventDispatcher::FireOnJournalSaved(qint32 classId)
 {
     emit OnJournalSaved(classId);
 }
+
+void EventDispatcher::FireOnClassDeleted(qint32 cid)
+{
+    emit OnClassDeleted(cid);
+}

@@ -27,6 +27,8 @@ public:
     void FireOnMarksChanged(Student* student, Class* studentClass, bool result);
     // The class journal stored the end results of the class's students.
     void FireOnJournalSaved(qint32 classId);
+    // A class was deleted with its enrolments: windows holding it drop it.
+    void FireOnClassDeleted(qint32 cid);
 
     // Subscribes the handler to the event for as long as the subscriber lives. The handler runs
     // inside its own error report, so a failing handler neither stops the others nor reaches the
@@ -50,6 +52,7 @@ signals:
     void OnCustomerChanged(qint32 cid);
     void OnMarksChanged(Student* student, Class* studentClass, bool result);
     void OnJournalSaved(qint32 classId);
+    void OnClassDeleted(qint32 cid);
 
 private:
     EventDispatcher() = default;

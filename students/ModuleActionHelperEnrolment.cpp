@@ -84,8 +84,10 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
             kept.insert(studentClass->id());
         RecordSetWrapper enrolled(connection.Execute(
             QStringLiteral("select [idclass] from StudentClass where [deleted]=false and [idstudent]=%1").arg(studentId)));
+        QSet<qint32> live;
         for (; enrolled.Ready(); enrolled.MoveNext()) {
             const qint32 classId = enrolled.Value(0).toInt();
+            live.insert(classId);
             if (kept.contains(classId))
                 continue;
             for (const char* table : {"StudentClass", "Attendance", "Exams"})
@@ -96,10 +98,18 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
                                        .arg(classId));
         }
         connection.Execute(QStringLiteral("delete from StudentClass where [idstudent]=%1").arg(studentId));
-        for (const auto& studentClass : classes)
-            connection.Execute(QStringLiteral("insert into StudentClass ([idstudent],[idclass]) values(%1,%2)")
-                                   .arg(studentId)
-                                   .arg(studentClass->id()));
+        // A live enrolment is written back as it was; a new one only into a class not marked
+        // deleted, so that a window still holding a deleted class never enrols anyone in it.
+        for (const auto& studentClass : classes) {
+            const QString insert = QStringLiteral("insert into StudentClass ([idstudent],[idclass]) select %1,%2")
+                                       .arg(studentId)
+                                       .arg(studentClass->id());
+            connection.Execute(live.contains(studentClass->id())
+                                   ? insert
+                                   : insert + QStringLiteral(" where not exists (select 1 from Classes where [id]=%1 "
+                                                             "and [deleted]=true)")
+                                                  .arg(studentClass->id()));
+        }
     });
 }
 

@@ -20,7 +20,8 @@ Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& 
 // its id from "idclass", its course title, codes, dates, teacher and weekdays.
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
 // Rewrites the student's enrolments to the classes' ids in one transaction (a savepoint inside the
-// student's save): the attendance and marks of each class left are marked deleted.
+// student's save): the attendance and marks of each class left are marked deleted. A class marked
+// deleted is enrolled anew only where its enrolment was live already.
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes);
 // Some class of the student is running or not started yet.
 bool IsEnrolled(const Student& student);

@@ -21,6 +21,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -313,6 +314,24 @@ void Student::setScoreVacabulary(qint16 score)
 {
     ScoreLasyLoad();
     m_scoreVacabulary = score;
+}
+
+std::shared_ptr<Student> Student::Copy() const
+{
+    auto copy = std::make_shared<Student>(*this);
+    const auto own = [](auto& part) {
+        if (part)
+            part = std::make_shared<std::remove_cvref_t<decltype(*part)>>(*part);
+    };
+    own(copy->m_father);
+    own(copy->m_mother);
+    own(copy->m_dubaiStudent);
+    if (m_marks) {
+        copy->m_marks = std::make_shared<::ClassStudentDataCollection>();
+        for (qint32 position = 1; position <= m_marks->count(); ++position)
+            copy->m_marks->Add(std::make_shared<ClassStudentData>(*m_marks->Item(position)));
+    }
+    return copy;
 }
 
 std::shared_ptr<::DubaiStudent> Student::DubaiStudent()

@@ -95,6 +95,10 @@ public:
     QString CurrentClassTitle() const;
     // Appends the class unless one with the same id is in the list already.
     void AddClass(std::shared_ptr<Class> newClass);
+    // A copy for an editor that may be left without saving: its own parents, extended data, marks
+    // and class list, so that nothing done to the copy reaches this student. The classes themselves
+    // are shared; the student editors never change them.
+    std::shared_ptr<Student> Copy() const;
     // -1, 0 or 1 as this student's id is smaller than, equal to or larger than the other's.
     qint32 Compare(const Student& other) const;
     Variant data() const { return m_data; }

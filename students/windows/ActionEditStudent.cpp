@@ -34,8 +34,10 @@ void ActionEditStudent::Execute(Variant par)
     auto* update = dynamic_cast<ActionUpdateStudentDB*>(ActionManager::instance().action(QStringLiteral("Old Student DB")));
     if (!update)
         throw ObjectRequired();
+    // The card saved its own copy; the command's student takes the saved state.
+    *m_student = *card->Student();
     update->setOldStudent(m_student);
-    update->Execute(Variant::FromObject(card->Student()));
+    update->Execute(Variant::FromObject(m_student));
 }
 
 Variant ActionEditStudent::Student() const

@@ -147,7 +147,9 @@ void FormStudent::UpdateCaption()
 
 void FormStudent::ShowStudent(std::shared_ptr<::Student> student)
 {
-    m_student = std::move(student);
+    // The card edits its own copy: what is typed or removed here reaches the student's other
+    // holders only through a save, after which they read the stored student anew.
+    m_student = student->Copy();
     try {
         UpdateCaption();
         ctrlGeneral->setStudent(m_student);

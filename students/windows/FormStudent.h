@@ -13,8 +13,9 @@ class QPushButton;
 class QTabBar;
 class Student;
 
-// The student card: one student on its General, Emergency Info and Parents Info pages. It edits
-// the student object it is handed in place and stores it with the student's own save.
+// The student card: one student on its General, Emergency Info and Parents Info pages. It edits a
+// copy of the student it is handed and stores the copy with the student's own save, announcing the
+// change so that the other holders of the student read it anew.
 class FormStudent : public QDialog {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
     // False until Save is first pressed.
     bool OK() const { return m_ok; }
     void setOK(bool ok) { m_ok = ok; }
+    // The card's own copy of the shown student.
     std::shared_ptr<::Student> Student() const { return m_student; }
     // Hands a student to the card: shown at once when the card is hidden; on a visible card
     // another student first offers to save the shown one.

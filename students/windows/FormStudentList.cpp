@@ -227,6 +227,7 @@ FormStudentList::FormStudentList(QWidget* owner)
         for (const std::shared_ptr<Student>& student : m_Students)
             ModuleStudentClass::ReloadClassMarks(*student, classId);
     });
+    events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
     OpenLists().push_back(this);
     StudentListRegistry::Add();
 

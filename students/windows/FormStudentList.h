@@ -81,8 +81,13 @@ private:
     void OnMarksChanged(Student* student, bool result);
     // Takes the saved marks of the student: a copy of another window's record is read anew.
     void ShowChangedMarks(Student* student);
-    // Replaces every held copy of the student by its stored state; a deleted student is dropped.
+    // Replaces every held copy of the student by its stored state; a deleted student is dropped and
+    // the rows are rebuilt, so that no row points at another student's place.
     void ReloadHeld(qint32 id, const Student* keep);
+    // Takes a deleted class out of every held student and repaints.
+    void DropClass(qint32 classId);
+    // Refills the rows from the held students and selects the row selected before, when still listed.
+    void RebuildRows();
 
     void EditSelectedStudent();
     void DeleteSelectedStudent();

@@ -308,13 +308,30 @@ void FormStudentList::ReloadHeld(qint32 id, const Student* keep)
     if (std::none_of(m_Students.begin(), m_Students.end(), held))
         return;
     const std::shared_ptr<Student> stored = StudentListLoading::Reload(id);
-    for (auto student = m_Students.begin(); student != m_Students.end();) {
-        if (!held(*student)) {
-            ++student;
-        } else if (stored) {
-            *student++ = stored;
-        } else {
-            student = m_Students.erase(student);
-        }
+    if (!stored) {
+        std::erase_if(m_Students, held);
+        RebuildRows();
+        return;
     }
+    std::replace_if(m_Students.begin(), m_Students.end(), held, stored);
+}
+
+void FormStudentList::DropClass(qint32 classId)
+{
+    bool dropped = false;
+    for (const std::shared_ptr<Student>& student : m_Students)
+        dropped = std::erase_if(student->Classes(), [classId](const auto& held) { return held->id() == classId; }) > 0
+                  || dropped;
+    if (dropped)
+        RebuildRows();
+}
+
+void FormStudentList::RebuildRows()
+{
+    // The selected row's id, not its record place, which may be stale when this is called.
+    const QTreeWidgetItem* row = lstStudents->currentItem();
+    const QVariant selectedId = row ? row->data(0, ListItemSelector::IdRole) : QVariant();
+    RefreshList();
+    if (selectedId.isValid())
+        SelectStudentById(selectedId.toInt());
 }

@@ -3,6 +3,7 @@
 #include "ClassesFixture.h"
 #include "Connection.h"
 #include "DayNumber.h"
+#include "EventDispatcher.h"
 #include "ModuleActionHelper.h"
 #include "SelectClassesData.h"
 
@@ -231,12 +232,17 @@ TEST_F(ClassStorageTest, DeletingMarksTheClassAndEverythingOfItInOneTransaction)
         "select 'Classes', id, deleted from Classes order by 1, 2");
     const auto record = reload(doomed);
     const Lines untouched = rows(marks);
+    QObject window;
+    std::vector<qint32> announced;
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnClassDeleted, &window,
+                                          [&](qint32 id) { announced.push_back(id); });
 
     execute("create trigger refuse before update on CL01 begin select raise(abort, 'injected'); end");
     const AppError error = raised([&] { run("Delete Class", record); });
     EXPECT_EQ(error.number(), AppError::DatabaseError);
     EXPECT_EQ(rows(marks), untouched) << "a failure in the fifth statement leaves nothing marked";
     EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    EXPECT_TRUE(announced.empty());
 
     execute("drop trigger refuse");
     run("Delete Class", record);
@@ -246,6 +252,7 @@ TEST_F(ClassStorageTest, DeletingMarksTheClassAndEverythingOfItInOneTransaction)
         expected.push_back(table + "|" + std::to_string(kept) + "|0");
     }
     EXPECT_EQ(rows(marks), expected);
+    EXPECT_EQ(announced, std::vector<qint32>{doomed});
     EXPECT_EQ(record->id(), doomed);
     EXPECT_EQ(levels(fill(1)), QStringList{"Music"});
 }

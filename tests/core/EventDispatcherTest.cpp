@@ -49,6 +49,8 @@ const EventCase Events[] = {
      [] { EventDispatcher::instance().FireOnWorkerChanged(-5); }, "-5"},
     {"customer", idEvent(&EventDispatcher::OnCustomerChanged),
      [] { EventDispatcher::instance().FireOnCustomerChanged(2147483647); }, "2147483647"},
+    {"class deleted", idEvent(&EventDispatcher::OnClassDeleted),
+     [] { EventDispatcher::instance().FireOnClassDeleted(12); }, "12"},
     {"marks",
      [](QObject* subscriber, Heard heard) {
          EventDispatcher::instance().Subscribe(

@@ -1,4 +1,8 @@
 #include "Class.h"
+#include "ClassStudentData.h"
+#include "ClassStudentDataCollection.h"
+#include "DubaiStudent.h"
+#include "ParentClass.h"
 #include "ModuleActionHelperStudents.h"
 #include "Student.h"
 #include "StudentDatabase.h"
@@ -98,4 +102,33 @@ TEST_F(StudentLoadingTest, ADatabaseWithoutDetailsLoadsStudentsAsNew)
     EXPECT_TRUE(students[0]->Classes().empty());
     EXPECT_TRUE(students[0]->DateQ().isEmpty());
     EXPECT_EQ(students[0]->FamilyInfo().id, 0);
+}
+
+TEST_F(StudentLoadingTest, ACopyForAnEditorOwnsItsPartsSoEditingItLeavesTheStudentAsItWas)
+{
+    fillSchool(2);
+    std::vector<std::shared_ptr<Student>> students;
+    ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents);
+    Student& listed = *students.at(1);
+    listed.Father()->name = "Father";
+    listed.setRowVersion(4);
+    ASSERT_EQ(listed.Classes().size(), 2u);
+    const auto marksOf = [](Student& student) { return student.ClassStudentDataCollection()->Find(2, 1); };
+    marksOf(listed)->Mark1 = 40;
+
+    const std::shared_ptr<Student> copy = listed.Copy();
+    EXPECT_EQ(copy->RowVersion(), 4);
+    EXPECT_EQ(copy->Father()->name, "Father");
+    EXPECT_EQ(marksOf(*copy)->Mark1, 40);
+    copy->Father()->name = "Edited";
+    copy->Mother()->name = "Edited";
+    copy->DubaiStudent()->m_Note = "Edited";
+    marksOf(*copy)->Mark1 = 90;
+    copy->Classes().erase(copy->Classes().begin());
+
+    EXPECT_EQ(listed.Father()->name, "Father");
+    EXPECT_EQ(listed.Mother()->name, "");
+    EXPECT_EQ(listed.DubaiStudent()->m_Note, "");
+    EXPECT_EQ(marksOf(listed)->Mark1, 40);
+    EXPECT_EQ(listed.Classes().size(), 2u);
 }

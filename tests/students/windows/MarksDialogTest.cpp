@@ -142,6 +142,20 @@ TEST_F(MarksDialogTest, AMarksDialogOpenedBeforeTheJournalSavedKeepsTheJournalsM
     EXPECT_EQ(rows("select score, score2 from Exams where deleted=false"), Lines{"88|12"});
 }
 
+TEST_F(MarksDialogTest, OkOnAStudentDeletedMeanwhileStoresNoMarksAndKeepsTheDialogOpen)
+{
+    QWidget* dialog = openMarks();
+    execute(QStringLiteral("update Students set [deleted]=true where id=%1").arg(student->id()));
+    type(box(dialog, "", "txtMark1"), "7");
+
+    click(dialog, "btnOK");
+
+    EXPECT_EQ(rows("select count(*) from Exams where [deleted]=false"), Lines{"0"});
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts()[0].contains("no longer exists")) << boxes.prompts()[0].toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)
 {
     ListStandIn list;

@@ -132,7 +132,9 @@ TEST_F(StudentCardTest, EditingAStoredStudentUpdatesItsRowAndRefillsEachListOnce
     click(card, "btnSave");
 
     EXPECT_EQ(rows("select firstname from Students"), Lines{"Olivia"});
-    EXPECT_EQ(student->FirstName(), "Olivia");
+    // The card saved its own copy; the student it was opened on changes only by being read anew.
+    EXPECT_EQ(card->Student()->FirstName(), "Olivia");
+    EXPECT_EQ(student->FirstName(), "Olga");
     EXPECT_EQ(list.refills, std::vector<qint32>{student->id()});
 }
 
@@ -217,7 +219,7 @@ TEST_F(StudentCardTest, ReTargetingAVisibleCardAsksWhenTheShownStudentCouldBeLos
         openCard(other);
 
         EXPECT_EQ(boxes.prompts().count(Unsaved) - asked, c.questions);
-        EXPECT_EQ(card->Student(), other);
+        EXPECT_EQ(card->Student()->id(), other->id());
         EXPECT_EQ(box(card, "ctrlGeneral", "txtFirstName")->text(), "Other");
         delete card;
     }
@@ -235,8 +237,10 @@ TEST_F(StudentCardTest, YesWhenReTargetingStoresTheTypedNewStudentAndAnnouncesIt
     openCard(other);
 
     EXPECT_EQ(rows("select firstname from Students order by id"), (Lines{"Other", "Anna"}));
-    EXPECT_EQ(list.refills, std::vector<qint32>{typedStudent->id()});
-    EXPECT_EQ(card->Student(), other);
+    ASSERT_EQ(list.refills.size(), 1u);
+    EXPECT_EQ(rows("select id from Students where firstname='Anna'"), Lines{std::to_string(list.refills.front())});
+    EXPECT_EQ(typedStudent->id(), 0);
+    EXPECT_EQ(card->Student()->id(), other->id());
 }
 
 TEST_F(StudentCardTest, APhotoOverTheLimitIsRefusedAndTheTypingSurvives)

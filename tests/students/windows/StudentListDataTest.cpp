@@ -1,0 +1,183 @@
+#include "Class.h"
+#include "Connection.h"
+#include "EventDispatcher.h"
+#include "FormManager.h"
+#include "FormStudent.h"
+#include "MessageBoxRecorder.h"
+#include "ModuleActionHelper.h"
+#include "ModuleActionHelperEnrolment.h"
+#include "Student.h"
+#include "StudentForms.h"
+#include "StudentListFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// What a student list holds and stores when other windows change or delete its records meanwhile.
+class StudentListDataTest : public StudentListFixture {
+protected:
+    StudentListDataTest()
+    {
+        StudentForms::Register();
+        // A phone number the card accepts on saving.
+        execute("update Students set phonehome='5000' where id=1");
+        execute(QStringLiteral("insert into Exams (idstudent, idclass, score) values (1, %1, 50), (1, %2, 60)")
+                    .arg(running)
+                    .arg(finished));
+        execute(QStringLiteral("insert into Attendance (idstudent, idclass, [date]) values (1, %1, %2)").arg(running).arg(Today));
+    }
+    ~StudentListDataTest() override
+    {
+        for (const char* name : {"FormStudent", "FormMarksCert"})
+            delete window(QString::fromLatin1(name));
+    }
+
+    static QWidget* window(const QString& name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name)
+                return top;
+        }
+        return nullptr;
+    }
+
+    static Lines liveClassesOfAnn() { return rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by idclass"); }
+    static Lines liveMarksAndAttendanceOfAnn()
+    {
+        return rows("select 'exam', idclass from Exams where idstudent=1 and [deleted]=false union all "
+                    "select 'day', idclass from Attendance where idstudent=1 and [deleted]=false order by 1, 2");
+    }
+    static QStringList shownClasses(QTreeWidget* list)
+    {
+        QStringList names;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            names << list->topLevelItem(row)->text(0);
+        names.sort();
+        return names;
+    }
+    // Enrols the selected student of the list in the one class the chooser offers.
+    void enrolFromList(FormStudentList* list)
+    {
+        dialogs.queue([](QDialog* chooser) {
+            auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
+            choices->setCurrentItem(choices->topLevelItem(0));
+            DialogScripts::Click(chooser, "btnSelect");
+        });
+        list->findChild<QAction*>("mnuEnrollIntoClass")->trigger();
+    }
+    // Opens the card on the list's selected student, removes the class, and closes the card with
+    // the given answer to "Do you want to save changes?".
+    FormStudent* removeClassOnCard(FormStudentList* list, const QString& level, MessageBox::Answer save)
+    {
+        list->findChild<QAction*>("edit")->trigger();
+        auto* card = qobject_cast<FormStudent*>(window("FormStudent"));
+        auto* cardClasses = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
+        cardClasses->setCurrentItem(cardClasses->findItems(level, Qt::MatchExactly).value(0));
+        for (MessageBox::Answer answer : {MessageBox::Answer::Yes, MessageBox::Answer::Yes, save})
+            boxes.queueAnswer(answer);
+        QTest::mouseClick(card->findChild<QPushButton*>("btnRemoveClass"), Qt::LeftButton);
+        QTest::mouseClick(card->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+        return card;
+    }
+
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(StudentListDataTest, OnlyTheCardsSaveChangesWhatTheListHoldsAndStores)
+{
+    FormStudentList* list = showStudents();
+    select(list, "Ann");
+
+    const FormStudent* card = removeClassOnCard(list, "Running", MessageBox::Answer::No);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(list->SelectedStudent()->Classes().size(), 2u);
+    enrolFromList(list);
+    EXPECT_EQ(liveClassesOfAnn(), Lines({std::to_string(running), std::to_string(coming), std::to_string(finished)}));
+    EXPECT_EQ(liveMarksAndAttendanceOfAnn(),
+              Lines({"day|" + std::to_string(running), "exam|" + std::to_string(running), "exam|" + std::to_string(finished)}));
+
+    // Saved on the card, the change reaches the list, which holds the student's new version: its
+    // next enrolment is not refused as another copy's.
+    removeClassOnCard(list, "Running", MessageBox::Answer::Yes);
+    EXPECT_EQ(liveClassesOfAnn(), Lines({std::to_string(coming), std::to_string(finished)}));
+    EXPECT_EQ(liveMarksAndAttendanceOfAnn(), Lines({"exam|" + std::to_string(finished)}));
+    EXPECT_EQ(shownClasses(classes(list)), QStringList({"Coming", "Finished"}));
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    list->findChild<QAction*>("mnuUnenrollFromClass")->trigger();
+    EXPECT_TRUE(liveClassesOfAnn().empty());
+    EXPECT_EQ(boxes.prompts().filter("Error").size(), 0) << boxes.prompts().join('\n').toStdString();
+}
+
+TEST_F(StudentListDataTest, ADeletedClassLeavesEveryOpenListAndIsNeverEnrolledAgain)
+{
+    FormStudentList* main = showStudents();
+    FormStudentList* search = searchAll();
+    select(main, "Ann");
+    select(search, "Ann");
+    auto deleted = std::make_shared<Class>();
+    deleted->setId(running);
+    ActionManager::instance().Execute("Delete Class", Variant::FromObject(deleted));
+
+    for (FormStudentList* list : {main, search}) {
+        EXPECT_EQ(selectedName(list), "Ann");
+        EXPECT_EQ(shownClasses(classes(list)), QStringList({"Finished"}));
+    }
+    // A student still holding the class, as a window opened before the deletion does, never
+    // brings its enrolment back; the other classes are stored as usual.
+    const std::shared_ptr<Student> stale = main->SelectedStudent()->Copy();
+    stale->AddClass(deleted);
+    ModuleActionHelper::SaveStudentClasses(1, stale->Classes());
+    EXPECT_EQ(liveClassesOfAnn(), Lines{std::to_string(finished)});
+    enrolFromList(main);
+    EXPECT_EQ(liveClassesOfAnn(), Lines({std::to_string(coming), std::to_string(finished)}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from StudentClass where idclass=%1 and [deleted]=false").arg(running)),
+              Lines{"0"});
+}
+
+TEST_F(StudentListDataTest, MarksOfAStudentDeletedMeanwhileAreRefusedAndNoRowPointsAtANeighbour)
+{
+    FormStudentList* main = showStudents();
+    FormStudentList* search = searchAll();
+    select(main, "Ann");
+    emit classes(main)->itemDoubleClicked(classes(main)->topLevelItem(0), 0);
+    QWidget* marks = window("FormMarksCert");
+    ASSERT_NE(marks, nullptr);
+    execute("update Students set [deleted]=true where id=1");
+    const Lines before = rows("select idstudent, idclass, score, [deleted] from Exams order by rowid");
+    marks->findChild<QLineEdit*>("txtMark1")->setText("99");
+    QTest::mouseClick(marks->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    EXPECT_EQ(rows("select idstudent, idclass, score, [deleted] from Exams order by rowid"), before);
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts()[0].contains("no longer exists")) << boxes.prompts()[0].toStdString();
+
+    // Bob is deleted by another copy of the program just as a marks refresh re-reads him; the
+    // rows left behind still lead to the students they show.
+    execute("update Students set [deleted]=false where id=1");
+    select(main, "Bob");
+    const std::shared_ptr<Student> bob = main->SelectedStudent();
+    bool deleting = false;
+    ModuleActionHelper::GetConnection().setStatementHook([&](const QString& sql) {
+        if (!deleting && sql.contains("from Students where [deleted]=false and id=?")) {
+            deleting = true;
+            execute("update Students set [deleted]=true where id=2");
+        }
+    });
+    EventDispatcher::instance().FireOnMarksChanged(bob.get(), nullptr, true);
+    ModuleActionHelper::GetConnection().setStatementHook({});
+    ASSERT_TRUE(deleting);
+    EXPECT_EQ(rowsOf(students(search)), QStringList({"1 Ann", "2 Cat \"Kit\"", "3 Dan"}));
+    select(search, "Dan");
+    EXPECT_EQ(search->SelectedStudent()->FirstName(), "Dan");
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    QTest::keyClick(students(search), Qt::Key_Delete);
+    EXPECT_EQ(rows("select id from Students where [deleted]=true order by id"), Lines({"2", "4", "5"}));
+}
+
+}
