@@ -18,7 +18,7 @@ namespace {
 void updateFeeTables()
 {
     auto feeManager = com::ComponentObject<IFeeManager>::Create(QUuid::fromString(QLatin1String(FeeManagerClassId)));
-    feeManager->UpdateDB(ModuleActionHelper::GetConnection());
+    feeManager.Call([](IFeeManager& fees) { fees.UpdateDB(ModuleActionHelper::GetConnection()); });
 }
 
 // Later steps read what earlier ones made (the views read the columns before them), so the order

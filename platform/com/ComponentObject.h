@@ -2,8 +2,10 @@
 
 #include "ComponentLibrary.h"
 #include "ComponentRegistry.h"
+#include "AppError.h"
 
 #include <QUuid>
+#include <exception>
 #include <memory>
 
 namespace com {
@@ -27,7 +29,24 @@ public:
     Interface* operator->() const { return m_object.get(); }
     Interface& operator*() const { return *m_object; }
 
+    // Runs the work on the object. What the library raises is raised again as an error made here,
+    // its texts copied: the library unloads with its last object, and neither an error type nor a
+    // text constant that lives in unloaded code may outlive it.
+    template <class Work>
+    decltype(auto) Call(Work&& work) const
+    {
+        try {
+            return work(*m_object);
+        } catch (const AppError& error) {
+            throw AppError(error.number(), ownCopy(error.source()), ownCopy(error.description()));
+        } catch (const std::exception& error) {
+            throw AppError(AppError::InternalError, QStringLiteral("Component"), QString::fromUtf8(error.what()));
+        }
+    }
+
 private:
+    static QString ownCopy(const QString& text) { return QString(text.constData(), text.size()); }
+
     ComponentObject(std::shared_ptr<ComponentLibrary> library, Interface* object)
         : m_library(std::move(library)), m_object(object)
     {

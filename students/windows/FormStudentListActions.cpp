@@ -147,7 +147,7 @@ void FormStudentList::ShowStudentFees()
         return;
     // A missing or unregistered fee library fails at the creation and is reported by the caller.
     auto feeManager = com::ComponentObject<IFeeManager>::Create(QUuid::fromString(QLatin1String(FeeManagerClassId)));
-    feeManager->ShowFees(ModuleActionHelper::GetConnection(), student->id());
+    feeManager.Call([&](IFeeManager& fees) { fees.ShowFees(ModuleActionHelper::GetConnection(), student->id()); });
 }
 
 void FormStudentList::PrintStudentID()
