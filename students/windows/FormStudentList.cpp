@@ -117,6 +117,35 @@ FormStudentList::FormStudentList(QWidget* owner)
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(DesignWidth, DesignHeight);
 
+    BuildToolbar();
+    BuildPanesAndMenus();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Toolbar1);
+    layout->addWidget(m_body, 1);
+    layout->addWidget(SB);
+    m_body->installEventFilter(this);
+    lstStudents->installEventFilter(this);
+    lstClasses->installEventFilter(this);
+
+    ConnectActions();
+    SubscribeToChanges();
+    OpenLists().push_back(this);
+    StudentListRegistry::Add();
+
+    ErrorManager::instance().HandleErrorsOf([this] {
+        ApplySettings();
+        cmbFilter->setCurrentIndex(FilterAll);
+        m_StudentSorter->setListView(lstStudents);
+        m_ClassSorter->setListView(lstClasses);
+        m_ClassSelector->setList(lstClasses);
+        m_StudentSelector->setList(lstStudents);
+    });
+}
+
+void FormStudentList::BuildToolbar()
+{
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     actionNew->setVisible(false);
@@ -150,7 +179,10 @@ FormStudentList::FormStudentList(QWidget* owner)
         {actionFilterBySelection, "filterBySelection"}, {actionRemoveFilter, "removeFilter"}, {actionPrint, "print"}};
     for (const auto& [button, key] : keyed)
         button->setObjectName(QLatin1String(key));
+}
 
+void FormStudentList::BuildPanesAndMenus()
+{
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
     SetUpColumns(lstStudents, StudentColumns, std::size(StudentColumns));
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
@@ -171,17 +203,10 @@ FormStudentList::FormStudentList(QWidget* owner)
     mnuClassListMenu->setObjectName(QStringLiteral("mnuClassListMenu"));
     mnuEnrollIntoClassList->setObjectName(QStringLiteral("mnuEnrollIntoClassList"));
     mnuUnenrolFromClassList->setObjectName(QStringLiteral("mnuUnenrolFromClassList"));
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Toolbar1);
-    layout->addWidget(m_body, 1);
-    layout->addWidget(SB);
-    m_body->installEventFilter(this);
-    lstStudents->installEventFilter(this);
-    lstClasses->installEventFilter(this);
-
+void FormStudentList::ConnectActions()
+{
     const auto handle = [this](QAction* action, void (FormStudentList::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] {
             ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); });
@@ -217,7 +242,10 @@ FormStudentList::FormStudentList(QWidget* owner)
     connect(cmbFilter, &QComboBox::currentIndexChanged, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); }); });
     connect(splitter, &SplitterCtrl::Moved, this, &FormStudentList::OnSplitterMoved);
+}
 
+void FormStudentList::SubscribeToChanges()
+{
     EventDispatcher& events = EventDispatcher::instance();
     events.Subscribe(&EventDispatcher::OnStudentChanged, this, [this](qint32 id) { OnStudentChanged(id); });
     events.Subscribe(&EventDispatcher::OnMarksChanged, this,
@@ -228,17 +256,6 @@ FormStudentList::FormStudentList(QWidget* owner)
             ModuleStudentClass::ReloadClassMarks(*student, classId);
     });
     events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
-    OpenLists().push_back(this);
-    StudentListRegistry::Add();
-
-    ErrorManager::instance().HandleErrorsOf([this] {
-        ApplySettings();
-        cmbFilter->setCurrentIndex(FilterAll);
-        m_StudentSorter->setListView(lstStudents);
-        m_ClassSorter->setListView(lstClasses);
-        m_ClassSelector->setList(lstClasses);
-        m_StudentSelector->setList(lstStudents);
-    });
 }
 
 FormStudentList::~FormStudentList()

@@ -60,6 +60,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void BuildToolbar();
+    void BuildPanesAndMenus();
+    void ConnectActions();
+    void SubscribeToChanges();
+
     void ApplySettings();
     void ApplyLanguage();
     void SaveSettings();
