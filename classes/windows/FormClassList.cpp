@@ -9,6 +9,7 @@
 #include "LanguageTexts.h"
 #include "ErrorManager.h"
 #include "ClassInfoSheet.h"
+#include "LeftToRightTextDelegate.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "SelectClassesData.h"
@@ -111,6 +112,7 @@ FormClassList::FormClassList(QWidget* owner)
     for (int column = LevelColumn; column <= TeacherColumn; ++column)
         lstClasses->headerItem()->setData(column, SorterListView::KindRole, QString::fromLatin1(kinds[column]));
     lstClasses->installEventFilter(this);
+    LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     m_sorter->setListView(lstClasses);
 
     btnSelect->setObjectName(QStringLiteral("btnSelect"));

@@ -14,6 +14,7 @@
 #include "EventDispatcher.h"
 #include "FormManager.h"
 #include "IFeeManager.h"
+#include "LeftToRightTextDelegate.h"
 #include "ListItemSelector.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
@@ -155,6 +156,8 @@ FormStudentList::FormStudentList(QWidget* owner)
     SetUpColumns(lstStudents, StudentColumns, std::size(StudentColumns));
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
     SetUpColumns(lstClasses, ClassColumns, std::size(ClassColumns));
+    LeftToRightTextDelegate::UseForColumns(lstStudents, {BirthdayColumn});
+    LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     splitter->setObjectName(QStringLiteral("splitter"));
     picStudent->setObjectName(QStringLiteral("picStudent"));
     SB->setObjectName(QStringLiteral("SB"));
