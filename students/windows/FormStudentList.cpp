@@ -15,6 +15,7 @@
 #include "FormManager.h"
 #include "IFeeManager.h"
 #include "LeftToRightTextDelegate.h"
+#include "ListColumns.h"
 #include "ListItemSelector.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
@@ -23,6 +24,7 @@
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "SorterListView.h"
 #include "SplitterCtrl.h"
@@ -137,7 +139,8 @@ FormStudentList::FormStudentList(QWidget* owner)
     actionReport = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Report"));
     actionReport->setToolTip(QStringLiteral("Print transcript report"));
     actionReport->setVisible(false);
-    actionFees = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Fees"));
+    // A picture built in at the toolbar's size, as the others have: a smaller one sits higher.
+    actionFees = Toolbar1->addAction(ProgramIcons::Named(QStringLiteral("x-office-spreadsheet")), QStringLiteral("Fees"));
     Toolbar1->addSeparator();
     actionFilterBySelection = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Filter"));
     actionFilterBySelection->setToolTip(QStringLiteral("Filter by selection"));
@@ -343,6 +346,7 @@ void FormStudentList::ApplyLanguage()
         for (int column = 0; column < count; ++column)
             list->headerItem()->setText(column, m_Lang.Text(section, QLatin1String(columns[column].key),
                                                             list->headerItem()->text(column)));
+        ListColumns::WidenToHeaders(list);
     };
     headers(lstStudents, QStringLiteral("List"), StudentColumns, std::size(StudentColumns));
     headers(lstClasses, QStringLiteral("Classes"), ClassColumns, std::size(ClassColumns));
