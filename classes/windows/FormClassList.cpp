@@ -237,8 +237,9 @@ void FormClassList::ApplyLanguage()
     btnCancel->setText(texts.Text(form, QStringLiteral("close"), btnCancel->text()));
     const QString toolbar = QStringLiteral("Toolbar");
     const std::vector<std::pair<QAction*, const char*>> buttons = {
-        {actionEdit, "edit"},       {actionDelete, "delete"},  {actionRefresh, "refresh"},
-        {actionJournal, "journal"}, {actionReports, "report"}, {actionSchedule, "schedule"},
+        {actionNew, "new"},         {actionEdit, "edit"},      {actionDelete, "delete"},
+        {actionRefresh, "refresh"}, {actionJournal, "journal"}, {actionReports, "report"},
+        {actionSchedule, "schedule"},
     };
     for (const auto& [button, key] : buttons)
         button->setText(texts.Text(toolbar, QLatin1String(key), button->text()));

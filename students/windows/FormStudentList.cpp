@@ -353,7 +353,7 @@ void FormStudentList::ApplyLanguage()
     const QString toolbar = QStringLiteral("Toolbar");
     const std::pair<QAction*, const char*> buttons[] = {
         {actionEdit, "edit"}, {actionDelete, "delete"}, {actionRefresh, "refresh"}, {actionFind, "find"},
-        {actionFilterBySelection, "filter"}, {actionRemoveFilter, "remove"}, {actionPrint, "print"}};
+        {actionFees, "fees"}, {actionFilterBySelection, "filter"}, {actionRemoveFilter, "remove"}, {actionPrint, "print"}};
     for (const auto& [button, key] : buttons)
         button->setText(m_Lang.Text(toolbar, QLatin1String(key), button->text()));
     const QSignalBlocker blocker(cmbFilter);
