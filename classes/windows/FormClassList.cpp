@@ -90,7 +90,9 @@ FormClassList::FormClassList(QWidget* owner)
     tb->addSeparator();
     frmFilter->setObjectName(QStringLiteral("frmFilter"));
     frmFilter->setFrameShape(QFrame::NoFrame);
-    frmFilter->setFixedWidth(FilterWidth);
+    // The design's width at least, wider where an entry needs it, so a longer translation is not cut.
+    frmFilter->setMinimumWidth(FilterWidth);
+    txtFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     auto* filterLayout = new QHBoxLayout(frmFilter);
     filterLayout->setContentsMargins(5, 0, 0, 0);

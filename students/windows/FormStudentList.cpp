@@ -127,7 +127,9 @@ FormStudentList::FormStudentList(QWidget* owner)
     Toolbar1->addSeparator();
     frmFilter->setObjectName(QStringLiteral("frmFilter"));
     frmFilter->setFrameShape(QFrame::NoFrame);
-    frmFilter->setFixedWidth(FilterWidth);
+    // The design's width at least, wider where an entry needs it, so a longer translation is not cut.
+    frmFilter->setMinimumWidth(FilterWidth);
+    cmbFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->setToolTip(QStringLiteral("Filter for current displayed list"));
     auto* filterLayout = new QHBoxLayout(frmFilter);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -118,6 +120,8 @@ private:
                 CheckHeader(header);
             else if (auto* group = qobject_cast<QGroupBox*>(control))
                 Text(group, group->title());
+            else if (auto* combo = qobject_cast<QComboBox*>(control))
+                CheckChoices(combo);
             else if (auto* toolbar = qobject_cast<QToolBar*>(control))
                 CheckPictures(toolbar);
         }
@@ -169,6 +173,21 @@ private:
             return;
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         Room(button, button->text(), button->style()->subElementRect(contents, &option, button).width(), icon);
+    }
+
+    // Every entry of a drop-down list fits the box when chosen.
+    void CheckChoices(QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int entry = 0; entry < combo->count(); ++entry) {
+            Text(combo, combo->itemText(entry));
+            Room(combo, combo->itemText(entry), room);
+        }
     }
 
     // A toolbar's pictures share one size, so that their captions line up.
