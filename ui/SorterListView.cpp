@@ -1,5 +1,6 @@
 #include "SorterListView.h"
 
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
 #include "Variant.h"
@@ -107,7 +108,7 @@ void Reorder(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows)
 
 QString SorterListView::DateText(double date)
 {
-    return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), QStringLiteral("dd MMM yyyy"));
+    return date == 0 ? QString() : QLocale().toString(DayNumber::ToDate(date), DatePicker::DisplayFormat());
 }
 
 SorterListView::SorterListView(QObject* parent) : QObject(parent) {}

@@ -17,7 +17,8 @@ public:
     static constexpr int KindRole = Qt::UserRole;
     static constexpr int RawValueRole = Qt::UserRole;
 
-    // The text a date cell shows: the calendar date in the user's locale, empty for no date.
+    // The text a date cell shows: the calendar date in the user's locale's short format with a
+    // four-digit year, as the date pickers show it; empty for no date.
     static QString DateText(double date);
 
     explicit SorterListView(QObject* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "ErrorManager.h"
 #include "FormAppointment.h"
 #include "LanguageTexts.h"
+#include "LeftToRightTextDelegate.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -93,6 +94,7 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     lstAppointments->setObjectName(QStringLiteral("lstAppointments"));
     lstAppointments->setRootIsDecorated(false);
     lstAppointments->setSelectionMode(QAbstractItemView::SingleSelection);
+    LeftToRightTextDelegate::UseForColumns(lstAppointments, {DateColumn, TimeColumn, MotherColumn, FatherColumn, HomeColumn, FaxColumn, EmailColumn});
     lstAppointments->setColumnCount(static_cast<int>(std::size(Columns)));
     for (int column = 0; column < lstAppointments->columnCount(); ++column) {
         lstAppointments->headerItem()->setText(column, QLatin1String(Columns[column].caption));

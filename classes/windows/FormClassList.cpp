@@ -9,6 +9,7 @@
 #include "LanguageTexts.h"
 #include "ErrorManager.h"
 #include "ClassInfoSheet.h"
+#include "LeftToRightTextDelegate.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "SelectClassesData.h"
@@ -89,7 +90,9 @@ FormClassList::FormClassList(QWidget* owner)
     tb->addSeparator();
     frmFilter->setObjectName(QStringLiteral("frmFilter"));
     frmFilter->setFrameShape(QFrame::NoFrame);
-    frmFilter->setFixedWidth(FilterWidth);
+    // The design's width at least, wider where an entry needs it, so a longer translation is not cut.
+    frmFilter->setMinimumWidth(FilterWidth);
+    txtFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     auto* filterLayout = new QHBoxLayout(frmFilter);
     filterLayout->setContentsMargins(5, 0, 0, 0);
@@ -111,6 +114,7 @@ FormClassList::FormClassList(QWidget* owner)
     for (int column = LevelColumn; column <= TeacherColumn; ++column)
         lstClasses->headerItem()->setData(column, SorterListView::KindRole, QString::fromLatin1(kinds[column]));
     lstClasses->installEventFilter(this);
+    LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     m_sorter->setListView(lstClasses);
 
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
@@ -235,8 +239,9 @@ void FormClassList::ApplyLanguage()
     btnCancel->setText(texts.Text(form, QStringLiteral("close"), btnCancel->text()));
     const QString toolbar = QStringLiteral("Toolbar");
     const std::vector<std::pair<QAction*, const char*>> buttons = {
-        {actionEdit, "edit"},       {actionDelete, "delete"},  {actionRefresh, "refresh"},
-        {actionJournal, "journal"}, {actionReports, "report"}, {actionSchedule, "schedule"},
+        {actionNew, "new"},         {actionEdit, "edit"},      {actionDelete, "delete"},
+        {actionRefresh, "refresh"}, {actionJournal, "journal"}, {actionReports, "report"},
+        {actionSchedule, "schedule"},
     };
     for (const auto& [button, key] : buttons)
         button->setText(texts.Text(toolbar, QLatin1String(key), button->text()));

@@ -4,6 +4,7 @@
 #include "ErrorManager.h"
 #include "FormManager.h"
 #include "FormTeacher.h"
+#include "ListColumns.h"
 #include "ModuleActionHelperStaff.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -90,6 +91,7 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     lstTeachers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstTeachers->setContextMenuPolicy(Qt::CustomContextMenu);
     lstTeachers->header()->setDefaultSectionSize(ColumnWidth);
+    ListColumns::WidenToHeaders(lstTeachers);
     lstTeachers->installEventFilter(this);
     if (design.withIcon)
         m_model->setIcon(ProgramIcons::Named(QStringLiteral("preferences-desktop-personal")));

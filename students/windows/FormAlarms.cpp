@@ -5,6 +5,7 @@
 #include "ErrorManager.h"
 #include "FormStudentList.h"
 #include "FromToCtrl.h"
+#include "LeftToRightTextDelegate.h"
 #include "ModuleBirthdays.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -64,6 +65,7 @@ FormAlarms::FormAlarms(QWidget* owner)
     lstAlarms->setObjectName(QStringLiteral("lstAlarms"));
     lstAlarms->setRootIsDecorated(false);
     lstAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
+    LeftToRightTextDelegate::UseForColumns(lstAlarms, {DateColumn});
     lstAlarms->setColumnCount(static_cast<int>(std::size(Columns)));
     for (int column = 0; column < lstAlarms->columnCount(); ++column)
         lstAlarms->headerItem()->setText(column, QLatin1String(Columns[column].caption));

@@ -14,6 +14,8 @@
 #include "EventDispatcher.h"
 #include "FormManager.h"
 #include "IFeeManager.h"
+#include "LeftToRightTextDelegate.h"
+#include "ListColumns.h"
 #include "ListItemSelector.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
@@ -22,6 +24,7 @@
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "SorterListView.h"
 #include "SplitterCtrl.h"
@@ -153,7 +156,9 @@ void FormStudentList::BuildToolbar()
     Toolbar1->addSeparator();
     frmFilter->setObjectName(QStringLiteral("frmFilter"));
     frmFilter->setFrameShape(QFrame::NoFrame);
-    frmFilter->setFixedWidth(FilterWidth);
+    // The design's width at least, wider where an entry needs it, so a longer translation is not cut.
+    frmFilter->setMinimumWidth(FilterWidth);
+    cmbFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->setToolTip(QStringLiteral("Filter for current displayed list"));
     auto* filterLayout = new QHBoxLayout(frmFilter);
@@ -165,7 +170,8 @@ void FormStudentList::BuildToolbar()
     actionReport = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Report"));
     actionReport->setToolTip(QStringLiteral("Print transcript report"));
     actionReport->setVisible(false);
-    actionFees = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Fees"));
+    // A picture built in at the toolbar's size, as the others have: a smaller one sits higher.
+    actionFees = Toolbar1->addAction(ProgramIcons::Named(QStringLiteral("x-office-spreadsheet")), QStringLiteral("Fees"));
     Toolbar1->addSeparator();
     actionFilterBySelection = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Filter"));
     actionFilterBySelection->setToolTip(QStringLiteral("Filter by selection"));
@@ -187,6 +193,8 @@ void FormStudentList::BuildPanesAndMenus()
     SetUpColumns(lstStudents, StudentColumns, std::size(StudentColumns));
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
     SetUpColumns(lstClasses, ClassColumns, std::size(ClassColumns));
+    LeftToRightTextDelegate::UseForColumns(lstStudents, {BirthdayColumn});
+    LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     splitter->setObjectName(QStringLiteral("splitter"));
     picStudent->setObjectName(QStringLiteral("picStudent"));
     SB->setObjectName(QStringLiteral("SB"));
@@ -357,13 +365,14 @@ void FormStudentList::ApplyLanguage()
         for (int column = 0; column < count; ++column)
             list->headerItem()->setText(column, m_Lang.Text(section, QLatin1String(columns[column].key),
                                                             list->headerItem()->text(column)));
+        ListColumns::WidenToHeaders(list);
     };
     headers(lstStudents, QStringLiteral("List"), StudentColumns, std::size(StudentColumns));
     headers(lstClasses, QStringLiteral("Classes"), ClassColumns, std::size(ClassColumns));
     const QString toolbar = QStringLiteral("Toolbar");
     const std::pair<QAction*, const char*> buttons[] = {
         {actionEdit, "edit"}, {actionDelete, "delete"}, {actionRefresh, "refresh"}, {actionFind, "find"},
-        {actionFilterBySelection, "filter"}, {actionRemoveFilter, "remove"}, {actionPrint, "print"}};
+        {actionFees, "fees"}, {actionFilterBySelection, "filter"}, {actionRemoveFilter, "remove"}, {actionPrint, "print"}};
     for (const auto& [button, key] : buttons)
         button->setText(m_Lang.Text(toolbar, QLatin1String(key), button->text()));
     const QSignalBlocker blocker(cmbFilter);

@@ -97,7 +97,7 @@ TEST_F(SorterListViewTest, EachKindSortsByValueBothWaysAndShowsItsValueAfterward
     } const cases[] = {
         {0, {"bravo", "Alpha", "charlie", "Delta"}, {"-3", "9", "10", "100"}},
         {1, {"Alpha", "bravo", "charlie", "Delta"}, {"Alpha", "bravo", "charlie", "Delta"}},
-        {2, {"Alpha", "charlie", "bravo", "Delta"}, {"", "31 Dec 1999", "05 Mar 2004", "05 Mar 2004"}},
+        {2, {"Alpha", "charlie", "bravo", "Delta"}, {"", "31/12/1999", "05/03/2004", "05/03/2004"}},
         {3, {"Delta", "bravo", "Alpha", "charlie"}, {"00:00", "08:29", "08:30", "17:05"}},
         {4, {"Alpha", "bravo", "Delta", "charlie"}, {"-5", "7", "40000", "1000000"}},
     };
@@ -168,11 +168,18 @@ TEST_F(SorterListViewTest, TheSelectedRowStaysSelectedWithoutASelectionChange)
     EXPECT_EQ(selectionChanged.count(), 0);
 }
 
-TEST_F(SorterListViewTest, DatesShowInTheUsersLanguage)
+TEST_F(SorterListViewTest, DatesShowInTheUsersShortFormatWithTheWholeYear)
 {
-    const ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    clickHeader(2);
-    EXPECT_EQ(texts(2).last(), "05 " + QLocale(QLocale::German).monthName(3, QLocale::ShortFormat) + " 2004");
+    const struct {
+        QLocale locale;
+        QString text;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "05.03.2004"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2004"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(SorterListView::DateText(DayNumber::FromDate(QDate(2004, 3, 5))), c.text);
+    }
 }
 
 TEST_F(SorterListViewTest, ACellThatIsNoNumberIsReportedOnceAndLeavesTheListAsItWas)

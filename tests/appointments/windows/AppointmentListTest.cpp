@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "AppointmentWindows.h"
 #include "AppointmentWindowsFixture.h"
+#include "DatePicker.h"
 #include "FormAppointment.h"
 #include "FormAppointmentList.h"
 #include "ScopedScreenSize.h"
@@ -18,6 +19,12 @@
 #include <QTreeWidget>
 
 namespace {
+
+// A date as the lists and the date pickers show it.
+QString listDate(const QDate& date)
+{
+    return QLocale().toString(date, DatePicker::DisplayFormat());
+}
 
 class AppointmentListTest : public AppointmentWindowsFixture {
 protected:
@@ -101,17 +108,17 @@ TEST_F(AppointmentListTest, TheFiltersCompareCalendarDaysWithTodayOnAFixedClock)
     store("At midnight", day(0), 0);
     store("Tomorrow", day(1), 0.5);
     FormAppointmentList* window = open();
-    const QString dayText = QLocale().toString(QDate(2024, 5, 15), "dd MMM yyyy");
+    const QString dayText = listDate(QDate(2024, 5, 15));
 
     const struct {
         int filter;
         QStringList rows;
     } cases[] = {
-        {0, {"Never set||", "Yesterday|" + QLocale().toString(QDate(2024, 5, 14), "dd MMM yyyy") + "|12:00",
+        {0, {"Never set||", "Yesterday|" + listDate(QDate(2024, 5, 14)) + "|12:00",
              "Later today|" + dayText + "|18:00", "Earlier today|" + dayText + "|09:00", "At midnight|" + dayText + "|",
-             "Tomorrow|" + QLocale().toString(QDate(2024, 5, 16), "dd MMM yyyy") + "|12:00"}},
-        {1, {"Never set||", "Yesterday|" + QLocale().toString(QDate(2024, 5, 14), "dd MMM yyyy") + "|12:00"}},
-        {2, {"Tomorrow|" + QLocale().toString(QDate(2024, 5, 16), "dd MMM yyyy") + "|12:00"}},
+             "Tomorrow|" + listDate(QDate(2024, 5, 16)) + "|12:00"}},
+        {1, {"Never set||", "Yesterday|" + listDate(QDate(2024, 5, 14)) + "|12:00"}},
+        {2, {"Tomorrow|" + listDate(QDate(2024, 5, 16)) + "|12:00"}},
         {3, {"Later today|" + dayText + "|18:00", "Earlier today|" + dayText + "|09:00", "At midnight|" + dayText + "|"}},
     };
     for (const auto& c : cases) {

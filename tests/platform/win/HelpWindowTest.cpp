@@ -1,10 +1,12 @@
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,4 +68,16 @@ TEST(HelpWindowTest, ATopicWithoutAPageShowsTheContentsAndThereIsOneHelpWindowAt
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(helpWindowOf(other), nullptr);
     EXPECT_EQ(shownPage(helpWindowOf(other)), page("contents.html"));
+}
+
+TEST(HelpWindowTest, EscClosesTheHelpWindow)
+{
+    QWidget owner;
+    HelpViewer::ShowTopic(HelpFolder, 100, &owner);
+    QPointer<HelpWindow> window = helpWindowOf(owner);
+    ASSERT_FALSE(window.isNull());
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->findChild<QTextBrowser*>("browser"), Qt::Key_Escape);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }

@@ -1,6 +1,7 @@
 #include "AlarmManager.h"
 #include "BirthdayWindows.h"
 #include "Clock.h"
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "FormAlarms.h"
 #include "FormStudentList.h"
@@ -112,7 +113,7 @@ TEST_F(BirthdaysWindowTest, TheWindowOpensOnTodayAndTomorrowAndSaysWhichDayEachB
     EXPECT_EQ(rows(&window), (QStringList{"Birthday: Bob O'Brien has birthday today", "Birthday: Zoë Ørsted has birthday tomorrow",
                                           "Birthday: Bob O'Brien has birthday today",
                                           "Birthday: Bob O'Brien has birthday today"}));
-    EXPECT_EQ(list(&window)->topLevelItem(0)->text(1), QLocale().toString(QDate(1990, 3, 15), "dd MMM yyyy"));
+    EXPECT_EQ(list(&window)->topLevelItem(0)->text(1), QLocale().toString(QDate(1990, 3, 15), DatePicker::DisplayFormat()));
     EXPECT_EQ(list(&window)->headerItem()->text(2), "Desc");
 
     range->setDateFrom(day(2023, 3, 16));

@@ -1,0 +1,12 @@
+#pragma once
+
+class QTreeView;
+
+// The column widths of the program's lists.
+namespace ListColumns {
+
+// Widens every shown column whose header text needs more room than its width gives, so that a
+// longer translation or a larger font never cuts a header; a column is never narrowed.
+void WidenToHeaders(QTreeView* list);
+
+}
