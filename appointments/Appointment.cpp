@@ -59,7 +59,7 @@ void Appointment::UpdateDB()
 {
     // Lengths are not declared: the boxes keep their limits and storage never fails on length.
     ModuleSchema::Ensure(
-        "select count(*) from Appointments ",
+        "select * from Appointments",
         {"create table Appointments ( ID INTEGER PRIMARY KEY AUTOINCREMENT, CallerName TEXT COLLATE NOCASE, "
          "FatherMobile TEXT COLLATE NOCASE, MotherMobile TEXT COLLATE NOCASE, HomePhone TEXT COLLATE NOCASE, "
          "Fax TEXT COLLATE NOCASE, EMail TEXT COLLATE NOCASE, FatherJob TEXT COLLATE NOCASE, "

@@ -2,9 +2,18 @@
 
 #include "ModuleStart.h"
 
+double Class::Today()
+{
+    return ModuleStart::DateOnly(ModuleStart::Now());
+}
+
 qint32 Class::Image() const
 {
-    const double today = ModuleStart::DateOnly(ModuleStart::Now());
+    return Image(Today());
+}
+
+qint32 Class::Image(double today) const
+{
     if (DateStart() <= today && today <= DateEnd())
         return Running;
     if (DateEnd() < today)

@@ -10,8 +10,13 @@ class Class {
 public:
     enum RunningState { Running = 1, NotStarted = 2, Finished = 3 };
 
+    // Today's calendar date as a day number. A list reads it once per fill and hands it to
+    // Image(today): reading the clock costs a time-zone look-up, too much once per class and row.
+    static double Today();
     // The running state on today's calendar date.
     qint32 Image() const;
+    // The running state on the given calendar date (a day number with no time of day).
+    qint32 Image(double today) const;
     QString ToString() const { return m_level; }
 
     const QString& level() const { return m_level; }

@@ -35,6 +35,12 @@ bool TryExecute(const QString& sql)
     return succeeds([&] { ModuleActionHelper::GetConnection().Execute(sql); });
 }
 
+bool Probe(const QString& probe)
+{
+    // Reading at most one row keeps the start as short for a large school as for a small one.
+    return TryExecute(probe.trimmed() + QStringLiteral(" limit 1"));
+}
+
 QStringList AddColumns(const QString& table, const QStringList& columnDefinitions)
 {
     QStringList statements;
@@ -45,7 +51,7 @@ QStringList AddColumns(const QString& table, const QStringList& columnDefinition
 
 void Ensure(const QString& probe, const QStringList& changes)
 {
-    if (TryExecute(probe))
+    if (Probe(probe))
         return;
     runAsOneUnit([&] {
         for (const QString& change : changes)
@@ -55,7 +61,7 @@ void Ensure(const QString& probe, const QStringList& changes)
 
 void EnsureThen(const QString& probe, const QString& change, const std::function<void()>& followUp)
 {
-    if (TryExecute(probe))
+    if (Probe(probe))
         return;
     runAsOneUnit([&] {
         if (TryExecute(change))

@@ -12,6 +12,10 @@ namespace ModuleSchema {
 // Runs one statement; true when it ran without failure.
 bool TryExecute(const QString& sql);
 
+// Runs a probe, a select of the tables or columns a step needs with no limit of its own, limited
+// to one row: true when it ran without failure, that is when they all exist.
+bool Probe(const QString& probe);
+
 // One "alter table ... ADD COLUMN" statement per column definition: SQLite adds one column at a
 // time, so a step that adds several becomes that sequence.
 QStringList AddColumns(const QString& table, const QStringList& columnDefinitions);

@@ -13,7 +13,7 @@ void createStatisticsViews()
     Ensure("SELECT * FROM QSEL_ALL_STUDENT_IDS",
            {"CREATE VIEW QSEL_ALL_STUDENT_IDS AS SELECT Students.id From students WHERE [deleted]=false"});
     // Made anew at every start, so that its definition is this one whatever an older database held.
-    if (TryExecute("SELECT * FROM QSEL_ALL_NATIONALITY_IDS"))
+    if (ModuleSchema::Probe("SELECT * FROM QSEL_ALL_NATIONALITY_IDS"))
         TryExecute("DROP VIEW QSEL_ALL_NATIONALITY_IDS");
     TryExecute("CREATE VIEW QSEL_ALL_NATIONALITY_IDS AS "
                "SELECT coalesce(enr.ef02,0) AS id FROM QSEL_ALL_STUDENT_IDS AS ids "

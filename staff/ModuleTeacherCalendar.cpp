@@ -13,7 +13,7 @@ using ado::ParameterType;
 
 void EnsureCalendarTable()
 {
-    ModuleSchema::Ensure("select count(*) from TeacherCalendar ",
+    ModuleSchema::Ensure("select * from TeacherCalendar",
                          {"create table TeacherCalendar ( [tid] INTEGER, [date] REAL, [presence] INTEGER  ) ",
                           "create index TeacherCalendarTidIndex on TeacherCalendar ([tid],[date]) "});
 }

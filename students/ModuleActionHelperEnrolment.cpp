@@ -11,10 +11,10 @@
 
 namespace {
 
-bool anyClassIn(const Student& student, std::initializer_list<qint32> states)
+bool anyClassIn(const Student& student, double today, std::initializer_list<qint32> states)
 {
     return std::any_of(student.Classes().begin(), student.Classes().end(), [&](const auto& studentClass) {
-        return std::find(states.begin(), states.end(), studentClass->Image()) != states.end();
+        return std::find(states.begin(), states.end(), studentClass->Image(today)) != states.end();
     });
 }
 
@@ -113,14 +113,14 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
     });
 }
 
-bool IsEnrolled(const Student& student)
+bool IsEnrolled(const Student& student, double today)
 {
-    return anyClassIn(student, {Class::Running, Class::NotStarted});
+    return anyClassIn(student, today, {Class::Running, Class::NotStarted});
 }
 
-bool WasEnrolled(const Student& student)
+bool WasEnrolled(const Student& student, double today)
 {
-    return anyClassIn(student, {Class::Finished});
+    return anyClassIn(student, today, {Class::Finished});
 }
 
 }

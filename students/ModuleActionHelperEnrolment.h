@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Class.h"
 #include "RecordSetWrapper.h"
 #include "Student.h"
 
@@ -23,9 +24,9 @@ std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
 // student's save): the attendance and marks of each class left are marked deleted. A class marked
 // deleted is enrolled anew only where its enrolment was live already.
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes);
-// Some class of the student is running or not started yet.
-bool IsEnrolled(const Student& student);
-// Some class of the student has finished.
-bool WasEnrolled(const Student& student);
+// Some class of the student is running or not started yet on the calendar date today.
+bool IsEnrolled(const Student& student, double today = Class::Today());
+// Some class of the student has finished before the calendar date today.
+bool WasEnrolled(const Student& student, double today = Class::Today());
 
 }

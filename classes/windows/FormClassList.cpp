@@ -282,8 +282,9 @@ void FormClassList::UpdateData(bool fromWindow)
         const QSignalBlocker blocker(txtFilter);
         txtFilter->setCurrentIndex(m_data->Filter - 1);
         lstClasses->clear();
+        const double today = ::Class::Today();
         for (int index = 0; index < static_cast<int>(m_data->Classes.size()); ++index)
-            AddRow(index, m_data->Classes[index]);
+            AddRow(index, m_data->Classes[index], today);
     }
     btnSelect->setEnabled(m_data->Mode != ClassViewerData::SingleList);
     Reselect();
@@ -312,11 +313,11 @@ void FormClassList::Reselect()
     lstClasses->scrollToItem(chosen);
 }
 
-void FormClassList::AddRow(int index, const std::shared_ptr<::Class>& record)
+void FormClassList::AddRow(int index, const std::shared_ptr<::Class>& record, double today)
 {
     auto* row = new QTreeWidgetItem(lstClasses);
     row->setText(LevelColumn, record->ToString());
-    row->setIcon(LevelColumn, ClassIcons::StateIcon(style(), record->Image()));
+    row->setIcon(LevelColumn, ClassIcons::StateIcon(style(), record->Image(today)));
     row->setData(LevelColumn, ClassIndexRole, index);
     row->setText(StartColumn, SorterListView::DateText(record->DateStart()));
     row->setData(StartColumn, SorterListView::RawValueRole, record->DateStart());

@@ -46,7 +46,7 @@ private:
     void UpdateData(bool fromWindow);
     void LoadAndShow();
     void Reselect();
-    void AddRow(int index, const std::shared_ptr<::Class>& record);
+    void AddRow(int index, const std::shared_ptr<::Class>& record, double today);
     std::shared_ptr<::Class> ClassOf(const QTreeWidgetItem* row) const;
     std::shared_ptr<::Class> SelectedRowClass() const;
 

@@ -110,10 +110,10 @@ void SetCell(QTreeWidgetItem* row, int column, const QString& text, const QVaria
     row->setData(column, SorterListView::RawValueRole, raw);
 }
 
-bool Passes(qint32 filter, const Student& student)
+bool Passes(qint32 filter, const Student& student, double today)
 {
-    const bool enrolled = ModuleActionHelper::IsEnrolled(student);
-    const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student);
+    const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
+    const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
     switch (filter) {
     case FormStudentList::FilterAll:
         return true;
@@ -160,10 +160,11 @@ void FormStudentList::FillList()
     const QHash<qint32, qint32> numbers = searchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
     QList<QTreeWidgetItem*> rows;
     const QSignalBlocker blocker(lstStudents);
+    const double today = Class::Today();
     for (qint32 index = 0; index < static_cast<qint32>(m_Students.size()); ++index) {
         const Student& student = *m_Students[index];
-        const bool enrolled = ModuleActionHelper::IsEnrolled(student);
-        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student);
+        const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
+        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
         ++counts[0];
         counts[1] += enrolled ? 1 : 0;
         counts[2] += !enrolled && !wasEnrolled ? 1 : 0;
@@ -172,7 +173,7 @@ void FormStudentList::FillList()
             continue;
         const qint32 number = searchResult ? numbers.value(student.id()) : running;
         ++running;
-        if (Passes(cmbFilter->currentIndex(), student))
+        if (Passes(cmbFilter->currentIndex(), student, today))
             AddStudentRow(index, number);
     }
     for (std::size_t panel = 0; panel < m_panels.size(); ++panel)
@@ -205,12 +206,13 @@ void FormStudentList::FillClasses(const std::shared_ptr<Student>& student)
     lstClasses->clear();
     m_shownStudent = student;
     const auto marks = student->ClassStudentDataCollection();
+    const double today = Class::Today();
     for (qint32 index = 0; index < static_cast<qint32>(student->Classes().size()); ++index) {
         const Class& studentClass = *student->Classes()[index];
         const auto entry = marks->Find(student->id(), studentClass.id());
         auto* row = new QTreeWidgetItem(lstClasses);
         SetCell(row, ClassesColumn, studentClass.ToString(), studentClass.ToString());
-        row->setIcon(ClassesColumn, ClassIcons::StateIcon(style(), studentClass.Image()));
+        row->setIcon(ClassesColumn, ClassIcons::StateIcon(style(), studentClass.Image(today)));
         row->setData(ClassesColumn, ListItemSelector::IdRole, studentClass.id());
         row->setData(ClassesColumn, RecordIndexRole, index);
         const QString finalMarks = QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2);

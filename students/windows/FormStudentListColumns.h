@@ -36,6 +36,6 @@ std::vector<FormStudentList*>& OpenLists();
 void SetUpColumns(QTreeWidget* list, const ColumnDesign* columns, int count);
 void SetCell(QTreeWidgetItem* row, int column, const QString& text, const QVariant& raw);
 // True when the student belongs in the list under the enrolment filter.
-bool Passes(qint32 filter, const Student& student);
+bool Passes(qint32 filter, const Student& student, double today);
 
 }

@@ -343,11 +343,12 @@ void GenStudentCtrl::FillClasses()
 {
     lstClasses->clear();
     const std::shared_ptr<ClassStudentDataCollection> marks = m_student->ClassStudentDataCollection();
+    const double today = Class::Today();
     for (const std::shared_ptr<Class>& studentClass : m_student->Classes()) {
         const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), studentClass->id());
         auto* row = new QTreeWidgetItem(lstClasses);
         row->setText(ClassColumn, studentClass->ToString());
-        row->setIcon(ClassColumn, ClassIcons::StateIcon(style(), studentClass->Image()));
+        row->setIcon(ClassColumn, ClassIcons::StateIcon(style(), studentClass->Image(today)));
         row->setText(MarksColumn, QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2));
         row->setText(CertificateColumn, QString::number(entry->CertNo));
     }

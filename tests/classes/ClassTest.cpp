@@ -36,9 +36,13 @@ TEST(Class, DatesDropTheTimeOfDayWhileTimesKeepEverything)
     EXPECT_EQ(record.TimeStart(), at(2005, 5, 1, 9, 15));
 }
 
-TEST(Class, RunningStateOnTodaysCalendarDate)
+TEST(Class, RunningStateOnTodaysCalendarDateAndOnAGivenDate)
 {
-    ScopedSeam<double()> clock(Clock::seam(), [] { return at(2024, 5, 15, 16, 45); });
+    int clockReads = 0;
+    ScopedSeam<double()> clock(Clock::seam(), [&] {
+        ++clockReads;
+        return at(2024, 5, 15, 16, 45);
+    });
     const struct {
         double start;
         double end;
@@ -57,7 +61,16 @@ TEST(Class, RunningStateOnTodaysCalendarDate)
         record.setDateStart(c.start);
         record.setDateEnd(c.end);
         EXPECT_EQ(record.Image(), c.image) << c.start << " to " << c.end;
+        const int readsBefore = clockReads;
+        EXPECT_EQ(record.Image(Class::Today()), c.image) << c.start << " to " << c.end;
+        EXPECT_EQ(clockReads, readsBefore + 1) << "today is read once and handed down";
     }
+    // The state on a date handed down, whatever the clock says.
+    Class record;
+    record.setDateStart(at(2024, 5, 16));
+    record.setDateEnd(at(2024, 5, 22));
+    EXPECT_EQ(record.Image(at(2024, 5, 16)), Class::Running);
+    EXPECT_EQ(record.Image(at(2024, 5, 23)), Class::Finished);
 }
 
 TEST(Class, CopyKeepsEveryMemberButTheTimes)

@@ -341,6 +341,24 @@ TEST_F(SchemaUpgradeTest, RowsFromBeforeKeepTheirValuesAndStaffKindsSurviveEvery
     }
 }
 
+TEST_F(SchemaUpgradeTest, AStartOnAnUpgradedDatabaseReadsAtMostOneRowPerProbe)
+{
+    installStartingDatabase(SomeRows);
+    upgrade();
+    QStringList selects;
+    connection().setStatementHook([&](const QString& sql) {
+        if (sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive))
+            selects << sql;
+    });
+    upgrade();
+    connection().setStatementHook({});
+
+    EXPECT_TRUE(selects.contains(QStringLiteral("select * from T02 limit 1")));
+    EXPECT_TRUE(selects.contains(QStringLiteral("select gender from Students limit 1")));
+    for (const QString& sql : selects)
+        EXPECT_TRUE(sql.endsWith(QStringLiteral(" limit 1"))) << qPrintable(sql);
+}
+
 TEST_F(SchemaUpgradeTest, TheStatisticsViewsCountWithTheRealDateAndAnySQLiteToolReadsThem)
 {
     const double today = DayNumber::FromDate(QDate::currentDate());
