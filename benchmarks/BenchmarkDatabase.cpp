@@ -7,7 +7,10 @@
 #include "SecurityManager.h"
 #include "User.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +46,19 @@ void logIn()
 }
 
 namespace BenchmarkDatabase {
+
+double MedianMilliseconds(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 
 void Open(const QString& folder)
 {

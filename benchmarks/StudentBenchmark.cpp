@@ -61,19 +61,6 @@ void fillSchool()
     connection.CommitTrans();
 }
 
-// The median of the rounds' times in milliseconds.
-double medianMilliseconds(const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 }
 
@@ -89,7 +76,7 @@ int main(int argc, char** argv)
     fillSchool();
 
     std::vector<std::shared_ptr<Student>> students;
-    const double loading = medianMilliseconds([&] {
+    const double loading = BenchmarkDatabase::MedianMilliseconds(Rounds, [&] {
         ModuleActionHelper::LoadStudentsWithDetails(
             students, QStringLiteral("select Students.* from Students where [deleted]=false order by id "));
     });
@@ -97,7 +84,7 @@ int main(int argc, char** argv)
     Student& student = *students[Students / 2];
     QByteArray photo(40000, '\x5a');
     int round = 0;
-    const double saving = medianMilliseconds([&] {
+    const double saving = BenchmarkDatabase::MedianMilliseconds(Rounds, [&] {
         const QString mark = QString::number(++round);
         student.setFirstName(QStringLiteral("Saved ") + mark);
         student.Father()->name = QStringLiteral("Father ") + mark;

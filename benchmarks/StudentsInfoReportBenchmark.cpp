@@ -87,18 +87,6 @@ void writeDirectly(const QString& path)
     workbook_close(workbook);
 }
 
-double medianMilliseconds(const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 }
 
@@ -113,9 +101,9 @@ int main(int argc, char** argv)
     BenchmarkDatabase::Open(folder.path());
     fillSchool();
 
-    const double report = medianMilliseconds([] { ActionReportStudentsInfo().Execute(Variant()); });
+    const double report = BenchmarkDatabase::MedianMilliseconds(Rounds, [] { ActionReportStudentsInfo().Execute(Variant()); });
     int round = 0;
-    const double direct = medianMilliseconds(
+    const double direct = BenchmarkDatabase::MedianMilliseconds(Rounds, 
         [&] { writeDirectly(QDir(folder.path()).filePath(QStringLiteral("direct-%1.xlsx").arg(++round))); });
 
     std::printf("students-information report of %d students, %d classes each: %.1f ms (median of %d)\n", Students,
