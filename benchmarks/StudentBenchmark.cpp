@@ -61,7 +61,6 @@ void fillSchool()
     connection.CommitTrans();
 }
 
-
 }
 
 int main(int argc, char** argv)

@@ -87,7 +87,6 @@ void writeDirectly(const QString& path)
     workbook_close(workbook);
 }
 
-
 }
 
 int main(int argc, char** argv)
