@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "ModuleActionHelper.h"
+#include "ModuleActionHelperStudents.h"
 #include "RecordSetWrapper.h"
 #include "SecurityManager.h"
 #include "SelectAttendanceData.h"
@@ -26,18 +27,10 @@ void ActionAttendanceSelectDB::Execute(Variant par)
     query.AppendParameter(ado::ParameterType::Integer, request->ClassID);
     m_students.clear();
     for (RecordSetWrapper row(query.Execute()); row.Ready(); row.MoveNext()) {
-        const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
         auto student = std::make_shared<Student>();
         student->setId(row.Value(QStringLiteral("sid")).toInt());
-        student->setSurname(text("surname"));
-        student->setFirstName(text("firstname"));
-        student->setStreet(text("street"));
-        student->setPostcode(text("postcode"));
-        student->setEmail(text("email"));
-        student->setTown(text("town"));
-        student->setPhoneHome(text("phonehome"));
-        student->setPhoneMobile(text("phonemobile"));
-        student->setDescription(text("description"));
+        ModuleActionHelper::ReadNamesAndAddress(*student, row);
+        const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
         SelectAttendanceData& attendance = *student->Attendance();
         attendance.setDay(request->Day());
         attendance.ClassID = request->ClassID;

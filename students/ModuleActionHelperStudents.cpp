@@ -20,15 +20,7 @@ std::shared_ptr<Student> studentOf(const RecordSetWrapper& row)
     auto student = std::make_shared<Student>();
     student->setId(row.Value(QStringLiteral("id")).toInt());
     student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
-    student->setSurname(row.Value(QStringLiteral("surname")).toText());
-    student->setFirstName(row.Value(QStringLiteral("firstname")).toText());
-    student->setStreet(row.Value(QStringLiteral("street")).toText());
-    student->setPostcode(row.Value(QStringLiteral("postcode")).toText());
-    student->setEmail(row.Value(QStringLiteral("email")).toText());
-    student->setTown(row.Value(QStringLiteral("town")).toText());
-    student->setPhoneHome(row.Value(QStringLiteral("phonehome")).toText());
-    student->setPhoneMobile(row.Value(QStringLiteral("phonemobile")).toText());
-    student->setDescription(row.Value(QStringLiteral("description")).toText());
+    ModuleActionHelper::ReadNamesAndAddress(*student, row);
     student->setGender(row.Value(QStringLiteral("gender")));
     student->setEmName(row.Value(QStringLiteral("emname")).toText());
     student->setEmPhone(row.Value(QStringLiteral("emcontact")).toText());
@@ -43,6 +35,20 @@ std::shared_ptr<Student> studentOf(const RecordSetWrapper& row)
 }
 
 namespace ModuleActionHelper {
+
+void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row)
+{
+    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
+    student.setSurname(text("surname"));
+    student.setFirstName(text("firstname"));
+    student.setStreet(text("street"));
+    student.setPostcode(text("postcode"));
+    student.setEmail(text("email"));
+    student.setTown(text("town"));
+    student.setPhoneHome(text("phonehome"));
+    student.setPhoneMobile(text("phonemobile"));
+    student.setDescription(text("description"));
+}
 
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)
 {

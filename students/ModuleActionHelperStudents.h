@@ -7,12 +7,15 @@
 #include <vector>
 
 class Class;
+class RecordSetWrapper;
 class Student;
 
 // The routines of the program's shared helper module that load students for the reports, store a
 // student's photo, and order and pad what the student list shows.
 namespace ModuleActionHelper {
 
+// Sets the student's names, address, phones and description from a row with those columns of Students.
+void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row);
 // Empties the list and fills it with a new student per row of the query (which selects
 // Students.*), each with its own columns, classes, enrolment form and family record. The classes,
 // enrolment forms and family records of all students are read by one query each, whatever the

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
+#include "ModuleActionHelperStudents.h"
 #include "ModuleDubaiStudent.h"
 #include "RecordSetWrapper.h"
 #include "Student.h"
@@ -16,15 +17,7 @@ std::shared_ptr<Student> readStudent(const RecordSetWrapper& row)
     auto student = std::make_shared<Student>();
     student->setId(row.Value(QStringLiteral("id")).toInt());
     student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
-    student->setSurname(text("surname"));
-    student->setFirstName(text("firstname"));
-    student->setStreet(text("street"));
-    student->setPostcode(text("postcode"));
-    student->setEmail(text("email"));
-    student->setTown(text("town"));
-    student->setPhoneHome(text("phonehome"));
-    student->setPhoneMobile(text("phonemobile"));
-    student->setDescription(text("description"));
+    ModuleActionHelper::ReadNamesAndAddress(*student, row);
     student->setGender(row.Value(QStringLiteral("gender")));
     student->setEmName(text("emname"));
     student->setEmPhone(text("emcontact"));
