@@ -1,5 +1,7 @@
 #include "GenStudentContainerCtrl.h"
 
+#include <cmath>
+
 GenStudentContainerCtrl::GenStudentContainerCtrl(GenStudentPage* page, QWidget* parent)
     : ScrollableHost(page, QStringLiteral("StudentCtrl"), parent), m_page(page)
 {
@@ -23,4 +25,9 @@ QWidget* GenStudentContainerCtrl::m_Parent() const
 void GenStudentContainerCtrl::setM_Parent(QWidget* owner)
 {
     m_page->setM_Parent(owner);
+}
+
+QSize GenStudentContainerCtrl::sizeHint() const
+{
+    return QSize(static_cast<int>(std::ceil(m_page->MaxWidth())) + BarThickness, minimumHeight());
 }

@@ -18,6 +18,8 @@ public:
     void setStudent(std::shared_ptr<::Student> student);
     QWidget* m_Parent() const;
     void setM_Parent(QWidget* owner);
+    // Wide enough for the page beside the vertical bar, so that no horizontal bar is needed.
+    QSize sizeHint() const override;
 
 private:
     GenStudentPage* m_page;

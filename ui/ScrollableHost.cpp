@@ -3,13 +3,15 @@
 #include "ErrorManager.h"
 #include "ScrollablePage.h"
 
+#include <QEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// A field counts as in view when its top lies this many pixels above the horizontal bar or more.
+// A field counts as in view when its top lies this many pixels above the view's bottom or more.
 constexpr int ViewBottomMargin = 10;
 
 // The program rounds halves to even.
@@ -68,6 +70,9 @@ const GlosselFile& ScrollableHost::LangSet() const
 void ScrollableHost::setLangSet(const GlosselFile& langSet)
 {
     m_page->setLangSet(langSet);
+    // The new texts may need another size of page, and of host.
+    LayOut();
+    updateGeometry();
 }
 
 void ScrollableHost::OnKeyDown(int KeyCode)
@@ -82,6 +87,13 @@ void ScrollableHost::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ErrorManager::instance().HandleErrorsOf([this] { LayOut(); });
+}
+
+void ScrollableHost::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ErrorManager::instance().HandleErrorsOf([this] { LayOut(); });
 }
 
 void ScrollableHost::SetupScrollBar(QScrollBar* bar, double content, int visible)
@@ -109,18 +121,34 @@ void ScrollableHost::SetupScrollBar(QScrollBar* bar, double content, int visible
 
 void ScrollableHost::LayOut()
 {
-    m_page->resize(width(), m_page->height());
-    scrolVert->setGeometry(width() - BarThickness, 0, BarThickness, height() - BarThickness);
-    scrolHors->setGeometry(0, height() - BarThickness, width() - BarThickness, BarThickness);
+    // The horizontal bar shows only when the page is wider than the room beside the vertical one.
+    scrolHors->setVisible(m_page->MaxWidth() > width() - BarThickness);
+    // Under a right-to-left language the bars stand mirrored: the vertical one on the left.
+    const QRect vertical(width() - BarThickness, 0, BarThickness, ViewHeight());
+    const QRect horizontal(0, height() - BarThickness, width() - BarThickness, BarThickness);
+    scrolVert->setGeometry(QStyle::visualRect(layoutDirection(), rect(), vertical));
+    scrolHors->setGeometry(QStyle::visualRect(layoutDirection(), rect(), horizontal));
     SetupScrollBar(scrolVert, m_page->MaxHeight(), height());
     SetupScrollBar(scrolHors, m_page->MaxWidth(), width());
     MoveControl();
 }
 
+int ScrollableHost::ViewHeight() const
+{
+    return height() - (scrolHors->isHidden() ? 0 : BarThickness);
+}
+
 void ScrollableHost::MoveControl()
 {
-    // The visible part of the page always ends at the bars.
-    m_page->setGeometry(-m_Left, -m_Top, m_Left + width() - BarThickness, m_Top + height() - BarThickness);
+    // The visible part of the page always ends at the bars; a page that lays itself out keeps
+    // its minimum size.
+    const int viewWidth = width() - BarThickness;
+    const QSize size(std::max(m_Left + viewWidth, m_page->minimumWidth()),
+                     std::max(m_Top + ViewHeight(), m_page->minimumHeight()));
+    // Scrolled sideways, the page's reading start moves out of view: its left edge, or its right
+    // one under a right-to-left language.
+    const int left = isRightToLeft() ? width() + m_Left - size.width() : -m_Left;
+    m_page->setGeometry(QRect(QPoint(left, -m_Top), size));
 }
 
 void ScrollableHost::PageVertically(int pages)
@@ -135,7 +163,7 @@ void ScrollableHost::ScrollToTop(int topVal)
 {
     // Pages towards the field until its top is in view; stops as well when a page step no longer
     // moves the view or would turn back, which happens only for a field no position can show.
-    const int bottom = height() - BarThickness - ViewBottomMargin;
+    const int bottom = ViewHeight() - ViewBottomMargin;
     int direction = 0;
     while (true) {
         const int rel = topVal - m_Top;

@@ -9,10 +9,11 @@ class GlosselFile;
 class QScrollBar;
 class ScrollablePage;
 
-// Shows one editing page taller or wider than its room, behind a vertical and a horizontal
-// scroll bar laid out by hand in pixels: pages the view on PageUp and PageDown pressed in any
-// registered input of the page, scrolls a field into view when it gets the focus, and passes the
-// copy of data and the language file through to the page.
+// Shows one editing page taller or wider than its room, behind a vertical and, when the page is
+// wider than the room, a horizontal scroll bar, both mirrored under a right-to-left language:
+// pages the view on PageUp and PageDown pressed in any registered input of the page, scrolls a
+// field into view when it gets the focus, and passes the copy of data and the language file
+// through to the page.
 class ScrollableHost : public QWidget, public IWndMessageReader {
     Q_OBJECT
 
@@ -33,10 +34,13 @@ protected:
     ScrollableHost(ScrollablePage* page, const QString& pageName, QWidget* parent);
 
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetupScrollBar(QScrollBar* bar, double content, int visible);
     void LayOut();
+    // The height the page shows: above the horizontal bar when that one is shown.
+    int ViewHeight() const;
     void MoveControl();
     // Moves the vertical bar by whole pages within its range; a page that fits does not move.
     void PageVertically(int pages);

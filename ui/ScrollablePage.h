@@ -8,7 +8,7 @@
 
 class GlosselFile;
 
-// An editing page shown by a scrollable host, laid out in pixels. The page registers its inputs
+// An editing page shown by a scrollable host. The page registers its inputs
 // with its publisher, whose readers (the host) hear every key pressed in them, and raises
 // OnScrollToTop when a field gets the focus, so that the host can bring the field into view.
 class ScrollablePage : public QWidget {
@@ -17,7 +17,7 @@ class ScrollablePage : public QWidget {
 public:
     explicit ScrollablePage(QWidget* parent = nullptr);
 
-    // The content's height and width in pixels.
+    // The content's height and width in pixels, which set the host's bars.
     virtual double MaxHeight() const = 0;
     virtual double MaxWidth() const = 0;
     // Adds a reader of the keys pressed in the page's registered inputs.

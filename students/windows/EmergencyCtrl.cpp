@@ -37,6 +37,7 @@ EmergencyCtrl::EmergencyCtrl(QWidget* parent)
       labAllergies2(Label(this, QStringLiteral("labAllergies2"), QStringLiteral("Allergies or Special Needs 2"))),
       txtSpec2(Input<QPlainTextEdit>(this, QStringLiteral("txtSpec2")))
 {
+    // The captions sit at the reading start of their cells, so that they mirror with the page.
     auto* layout = new QGridLayout(this);
     int row = 0;
     for (auto [labName, name, labPhone, phone, labNeeds, needs] :
@@ -49,11 +50,11 @@ EmergencyCtrl::EmergencyCtrl(QWidget* parent)
         labName->setBuddy(name);
         labPhone->setBuddy(phone);
         labNeeds->setBuddy(needs);
-        layout->addWidget(labName, row, 0);
+        layout->addWidget(labName, row, 0, Qt::AlignLeading | Qt::AlignVCenter);
         layout->addWidget(name, row++, 1);
-        layout->addWidget(labPhone, row, 0);
+        layout->addWidget(labPhone, row, 0, Qt::AlignLeading | Qt::AlignVCenter);
         layout->addWidget(phone, row++, 1);
-        layout->addWidget(labNeeds, row++, 0, 1, 2);
+        layout->addWidget(labNeeds, row++, 0, 1, 2, Qt::AlignLeading | Qt::AlignVCenter);
         layout->addWidget(needs, row++, 0, 1, 2);
     }
     layout->setColumnMinimumWidth(1, InputWidth);

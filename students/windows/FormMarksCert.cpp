@@ -7,6 +7,8 @@
 #include "DialogLayout.h"
 #include "ErrorManager.h"
 #include "EventDispatcher.h"
+#include "LanguageTexts.h"
+#include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "ModuleStudentStorage.h"
 #include "StudentControls.h"
@@ -34,6 +36,8 @@ constexpr qint32 CertificateLength = 4;
 constexpr qint32 NotesLength = 255;
 // The design's boxes are 3285 twips wide.
 constexpr int BoxWidth = 3285 / 15;
+// The dialog's texts in the student card's language file.
+const QString Section = QStringLiteral("Marks");
 
 void Numeric(QLineEdit* box, qint32 maxLen)
 {
@@ -90,23 +94,38 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     Numeric(txtCertif, CertificateLength);
     StudentControls::Limit(txtNotes, NotesLength, true);
 
+    QLabel* labStudent = Label(this, QStringLiteral("labStudent"), QStringLiteral("Student"));
+    QLabel* labClass = Label(this, QStringLiteral("labClass"), QStringLiteral("Class"));
+    // The captions sit at the reading start of their cells, so that they mirror with the dialog.
     auto* fields = new QGridLayout();
-    fields->addWidget(Label(this, QStringLiteral("labStudent"), QStringLiteral("Student")), 0, 0);
+    fields->addWidget(labStudent, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
     fields->addWidget(txtStudent, 0, 1, 1, 2);
-    fields->addWidget(Label(this, QStringLiteral("labClass"), QStringLiteral("Class")), 1, 0);
+    fields->addWidget(labClass, 1, 0, Qt::AlignLeading | Qt::AlignVCenter);
     fields->addWidget(txtClass, 1, 1);
     fields->addWidget(btnJournal, 1, 2);
-    const std::vector<std::pair<QString, QLineEdit*>> boxes = {{QStringLiteral("Final Mark 1"), txtMark1},
-                                                               {QStringLiteral("Final Mark 2"), txtMark2},
-                                                               {QStringLiteral("Notes"), txtNotes},
-                                                               {QStringLiteral("Certificate Number"), txtCertif}};
+    std::vector<StudentControls::Caption> captions = {
+        {labStudent, QStringLiteral("student"), QStringLiteral("Student")},
+        {labClass, QStringLiteral("class"), QStringLiteral("Class")},
+        {btnJournal, QStringLiteral("journal"), QStringLiteral("Journal")},
+        {btnOK, QStringLiteral("ok"), QStringLiteral("&OK")},
+        {btnCancel, QStringLiteral("cancel"), QStringLiteral("&Cancel")}};
+    const struct {
+        const char* name;
+        const char* key;
+        QString caption;
+        QLineEdit* box;
+    } boxes[] = {{"labMark1", "final_mark_1", QStringLiteral("Final Mark 1"), txtMark1},
+                 {"labMark2", "final_mark_2", QStringLiteral("Final Mark 2"), txtMark2},
+                 {"labNotes", "notes", QStringLiteral("Notes"), txtNotes},
+                 {"labCertif", "certificate_number", QStringLiteral("Certificate Number"), txtCertif}};
     int row = 2;
-    for (const auto& [caption, box] : boxes) {
-        QLabel* label = Label(this, QString(), caption);
-        label->setBuddy(box);
-        box->setMinimumWidth(BoxWidth);
-        fields->addWidget(label, row, 0);
-        fields->addWidget(box, row++, 1, 1, 2);
+    for (const auto& box : boxes) {
+        QLabel* label = Label(this, QLatin1String(box.name), box.caption);
+        label->setBuddy(box.box);
+        box.box->setMinimumWidth(BoxWidth);
+        fields->addWidget(label, row, 0, Qt::AlignLeading | Qt::AlignVCenter);
+        fields->addWidget(box.box, row++, 1, 1, 2);
+        captions.push_back({label, QLatin1String(box.key), box.caption});
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -117,6 +136,11 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("student"));
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
+    setWindowTitle(texts.Text(Section, QStringLiteral("title"), windowTitle()));
+    StudentControls::ApplyCaptions(texts, Section, captions, {});
 
     connect(btnOK, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Confirm(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);

@@ -2,8 +2,10 @@
 
 #include "DialogLayout.h"
 #include "ErrorManager.h"
+#include "LanguageTexts.h"
 #include "MessageBox.h"
 #include "ModuleNationalities.h"
+#include "ModuleStartWindows.h"
 #include "ProductInfo.h"
 #include "ValidatorTextbox.h"
 
@@ -38,6 +40,14 @@ FormNewNationality::FormNewNationality(QWidget* owner)
     layout->addWidget(txtNationality);
     layout->addLayout(DialogLayout::ButtonRow({btnSelect, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The dialog's texts in the student card's language file.
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("student"));
+    const QString section = QStringLiteral("Nationality");
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
+    setWindowTitle(texts.Text(section, QStringLiteral("title"), windowTitle()));
+    btnSelect->setText(texts.Text(section, QStringLiteral("ok"), btnSelect->text()));
+    btnCancel->setText(texts.Text(section, QStringLiteral("cancel"), btnCancel->text()));
 
     connect(btnSelect, &QPushButton::clicked, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });

@@ -1,5 +1,6 @@
 #include "FormPrintStudentID.h"
 
+#include "LanguageTexts.h"
 #include "ModuleStartWindows.h"
 #include "Student.h"
 #include "Variant.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <iterator>
 
 namespace {
 
@@ -17,17 +19,20 @@ const QRect Artwork(0, 0, 210, 342);
 const QRect Band(0, 0, 210, 72);
 const QRect PhotoFrame(115, 233, 79, 97);
 struct RuledLine {
+    const char* key;
     const char* caption;
     int top;
     int start;
 };
-const RuledLine RuledLines[] = {{"Name", 104, 76}, {"ID", 136, 76}, {"Type", 168, 76}, {"Valid until", 200, 96}};
+const RuledLine RuledLines[] = {
+    {"name", "Name", 104, 76}, {"id", "ID", 136, 76}, {"type", "Type", 168, 76}, {"valid_until", "Valid until", 200, 96}};
+const QString Section = QStringLiteral("StudentID");
 constexpr int RuleEnd = 198;
 
 }
 
 FormPrintStudentID::FormPrintStudentID(QWidget* owner)
-    : IdCardDialog(owner, QSize(3150, 5820), QStringLiteral("StudentID"), QStringLiteral("Student ID")),
+    : IdCardDialog(owner, QSize(3150, 5820), Section, QStringLiteral("Student ID")),
       labName(AddLabel(QStringLiteral("labName"), QRect(1140, 1560, 1575, 195), QStringLiteral("Name Surname"))),
       labNumber(AddLabel(QStringLiteral("labNumber"), QRect(1140, 2040, 1575, 195), QStringLiteral("Student N"))),
       labStudentType(AddLabel(QStringLiteral("labStudentType"), QRect(1140, 2520, 975, 195), QStringLiteral("Type"))),
@@ -37,6 +42,11 @@ FormPrintStudentID::FormPrintStudentID(QWidget* owner)
     setObjectName(QStringLiteral("FormPrintStudentID"));
     imbPicture->setScaledContents(true);
     PlacePrintButton(QRect(938, 5280, 1275, 405));
+    // The artwork's words in the interface language.
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("idcard"));
+    m_school = texts.Text(Section, QStringLiteral("school"), QStringLiteral("SCHOOL"));
+    for (const RuledLine& line : RuledLines)
+        m_captions.push_back(texts.Text(Section, QLatin1String(line.key), QLatin1String(line.caption)));
 }
 
 void FormPrintStudentID::setStudent(const Variant& value)
@@ -66,16 +76,16 @@ void FormPrintStudentID::DrawBackground(QPainter& painter) const
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(Qt::white);
-    painter.drawText(Band, Qt::AlignCenter, QStringLiteral("SCHOOL"));
+    painter.drawText(Band, Qt::AlignCenter, m_school);
 
     QFont caption = painter.font();
     caption.setPointSize(7);
     caption.setBold(false);
     painter.setFont(caption);
     painter.setPen(QColor(0x40, 0x40, 0x40));
-    for (const RuledLine& line : RuledLines) {
-        painter.drawText(QRect(8, line.top, line.start - 10, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                         QLatin1String(line.caption));
+    for (std::size_t index = 0; index < std::size(RuledLines); ++index) {
+        const RuledLine& line = RuledLines[index];
+        painter.drawText(QRect(8, line.top, line.start - 10, 14), Qt::AlignLeft | Qt::AlignVCenter, m_captions[index]);
         painter.drawLine(line.start, line.top + 14, RuleEnd, line.top + 14);
     }
     painter.setPen(QPen(QColor(0x1f, 0x4e, 0x8c), 2));

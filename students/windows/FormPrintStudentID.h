@@ -2,7 +2,9 @@
 
 #include "IdCardDialog.h"
 
+#include <QString>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class Student;
@@ -32,4 +34,7 @@ private:
     QLabel* labStudentType;
     QLabel* labValidUntil;
     QLabel* imbPicture;
+    // The words printed on the artwork: the band's, and the ruled lines' captions in order.
+    QString m_school;
+    std::vector<QString> m_captions;
 };

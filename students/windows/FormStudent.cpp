@@ -56,9 +56,14 @@ FormStudent::FormStudent(QWidget* owner)
                                        std::pair(Parents, QStringLiteral("Parents Info"))})
         tabPages->setTabData(tabPages->addTab(caption), key);
 
+    // The designed page area is the least the pages get; the one needing most room sets the
+    // card's size, which stays the same whichever tab is in front.
     auto* pages = new QGridLayout();
     for (QWidget* page : std::initializer_list<QWidget*>{ctrlGeneral, ctrlEmergency, ctrlParents}) {
-        page->setFixedSize(PageArea);
+        page->setMinimumSize(PageArea);
+        QSizePolicy policy = page->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(policy);
         pages->addWidget(page, 0, 0);
     }
     auto* layout = new QVBoxLayout(this);

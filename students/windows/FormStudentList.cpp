@@ -47,6 +47,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUuid>
@@ -392,17 +393,23 @@ void FormStudentList::ArrangeControls()
     const int width = m_body->width();
     const int height = m_body->height();
     const int left = static_cast<int>(std::nearbyint(width / m_SplitRatio));
-    splitter->setGeometry(left, 0, SplitterWidth, height);
-    lstStudents->setGeometry(0, 0, left, height);
+    // The panes in reading order: mirrored under a right-to-left language.
+    const auto place = [this](QWidget* pane, const QRect& area) {
+        pane->setGeometry(QStyle::visualRect(m_body->layoutDirection(), m_body->rect(), area));
+    };
+    place(splitter, QRect(left, 0, SplitterWidth, height));
+    place(lstStudents, QRect(0, 0, left, height));
     const int rightLeft = left + SplitterWidth;
-    picStudent->setGeometry(rightLeft, 0, PhotoWidth, PhotoHeight);
+    place(picStudent, QRect(rightLeft, 0, PhotoWidth, PhotoHeight));
     const int classesTop = PhotoHeight + SplitterWidth;
-    lstClasses->setGeometry(rightLeft, classesTop, std::max(0, width - rightLeft), std::max(0, height - classesTop));
+    place(lstClasses, QRect(rightLeft, classesTop, std::max(0, width - rightLeft), std::max(0, height - classesTop)));
 }
 
 void FormStudentList::OnSplitterMoved(int left)
 {
     // At the very left edge the proportion is undefined; the split keeps the last one.
+    if (m_body->isRightToLeft())
+        left = m_body->width() - left - SplitterWidth;
     if (left <= 0)
         return;
     m_SplitRatio = static_cast<double>(m_body->width()) / left;

@@ -25,6 +25,8 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 using DialogLayout::Input;
 using DialogLayout::Label;
@@ -41,12 +45,12 @@ namespace {
 constexpr qint32 NameLength = 100;
 constexpr qint32 ShortLength = 50;
 constexpr qint32 LongLength = 200;
-// The chooser's mode that hands the chosen class back, and its filter of running and coming classes.
-constexpr int LabelX = 10;
-constexpr int InputX = 100;
-constexpr int InputWidth = 269;
-constexpr int RowHeight = 21;
-constexpr int ButtonX = 379;
+// The inputs' column gives way to longer captions before the page needs a horizontal bar.
+constexpr int InputMinimumWidth = 200;
+constexpr int PageMargin = 8;
+// The photo's frame around the card-sized picture.
+const QSize PictureFrame(95, 111);
+constexpr int ClassListHeight = 93;
 enum Column { ClassColumn, MarksColumn, CertificateColumn };
 const QString Section = QStringLiteral("General");
 
@@ -113,7 +117,6 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     DialogLayout::UseDesignFont(this);
     SetUpInputs();
     PlaceControls();
-    LayOut();
 
     BindValidators();
     ClearFields();
@@ -127,6 +130,7 @@ void GenStudentCtrl::SetUpInputs()
 {
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     frmPicture->setFrameShape(QFrame::Box);
+    frmPicture->setFixedSize(PictureFrame);
     picStudent->move(4, 4);
     chkDOB->setToolTip(QStringLiteral("The student has a date of birth"));
     DatePicker::SetUp(txtDOB);
@@ -134,44 +138,84 @@ void GenStudentCtrl::SetUpInputs()
     lstClasses->setRootIsDecorated(false);
     lstClasses->setHeaderLabels({QStringLiteral("Classes"), QStringLiteral("Final marks"), QStringLiteral("Certif.no")});
     lstClasses->header()->resizeSection(ClassColumn, 180);
+    // A note of two lines and a list of four classes, as designed; more scrolls inside them.
+    txtNote->setFixedHeight(txtFirstName->sizeHint().height() * 2);
+    lstClasses->setFixedHeight(std::max(ClassListHeight, 6 * lstClasses->fontMetrics().height()));
 }
 
 void GenStudentCtrl::PlaceControls()
 {
-    const std::vector<std::pair<QLabel*, QWidget*>> rows = {
-        {labFirstName, txtFirstName},         {labSecondName, txtSecondName},   {labSurname, txtSurname},
-        {labFullname, txtFullname},           {labPhonehome, txtPhonehome},     {labPhoneMather, txtPhoneMather},
-        {labFatherPhone, txtFatherPhone},     {labPlacementTest, txtPlacementTest}, {labNote, txtNote},
-        {labEmail, txtEmail},                 {labTown, txtTown},               {labPOBox, txtPOBox},
-        {labFax, txtFax},                     {labNationality, txtNationality}, {labDOB, chkDOB},
-        {labFathersJob, txtFathersJob},       {labHowHear, txtHowHear}};
-    for (const auto& [label, input] : rows)
-        label->setBuddy(input);
-    const std::vector<std::pair<QLabel*, int>> rowTops = {
-        {labFirstName, 26},  {labSecondName, 58},    {labSurname, 90},  {labFullname, 121},
-        {labPhonehome, 153}, {labPhoneMather, 185},  {labFatherPhone, 216}, {labPlacementTest, 248},
-        {labNote, 280},      {labEmail, 337},        {labFax, 401},     {labNationality, 432},
-        {labDOB, 464},       {labFathersJob, 604}};
-    Place(labTitle, 0, 0, PageWidth, RowHeight);
-    for (const auto& [label, top] : rowTops) {
-        Place(label, LabelX, top, InputX - LabelX, RowHeight);
-        if (label != labNote && label != labDOB)
-            Place(label->buddy(), InputX, top, InputWidth, RowHeight);
-    }
-    Place(txtNote, InputX, 280, InputWidth, 47);
-    Place(labTown, LabelX, 369, InputX - LabelX, RowHeight);
-    Place(txtTown, InputX, 369, 83, RowHeight);
-    Place(labPOBox, 186, 369, 40, RowHeight);
-    Place(txtPOBox, 226, 369, 143, RowHeight);
-    Place(chkDOB, InputX, 464, RowHeight, RowHeight);
-    Place(txtDOB, InputX + RowHeight + 4, 464, InputWidth - RowHeight - 4, RowHeight);
-    Place(lstClasses, LabelX, 498, InputX + InputWidth - LabelX, 93);
-    Place(labHowHear, LabelX, 640, InputX + InputWidth - LabelX, RowHeight);
-    Place(txtHowHear, InputX, 660, InputWidth, RowHeight);
-    Place(frmPicture, 374, 26, 95, 111);
-    Place(btnPicture, ButtonX, 146, 85, 27);
-    Place(btnClass, ButtonX, 498, 85, 27);
-    Place(btnRemoveClass, ButtonX, 530, 85, 27);
+    auto* fields = new QGridLayout();
+    int row = 0;
+    // A caption and its box, or the row of boxes it heads.
+    const auto addRow = [&fields, &row](QLabel* label, QWidget* buddy, QLayout* boxes = nullptr) {
+        label->setBuddy(buddy);
+        // Sized to its text at the reading start of its cell, so that it mirrors with the page.
+        const Qt::Alignment vertical = qobject_cast<QPlainTextEdit*>(buddy) ? Qt::AlignTop : Qt::AlignVCenter;
+        fields->addWidget(label, row, 0, Qt::AlignLeading | vertical);
+        if (boxes)
+            fields->addLayout(boxes, row, 1);
+        else
+            fields->addWidget(buddy, row, 1);
+        ++row;
+    };
+    for (const auto& [label, input] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
+             {labFirstName, txtFirstName}, {labSecondName, txtSecondName}, {labSurname, txtSurname},
+             {labFullname, txtFullname}, {labPhonehome, txtPhonehome}, {labPhoneMather, txtPhoneMather},
+             {labFatherPhone, txtFatherPhone}, {labPlacementTest, txtPlacementTest}, {labNote, txtNote},
+             {labEmail, txtEmail}})
+        addRow(label, input);
+
+    auto* townRow = new QHBoxLayout();
+    townRow->addWidget(txtTown, 1);
+    townRow->addWidget(labPOBox);
+    townRow->addWidget(txtPOBox, 2);
+    labPOBox->setBuddy(txtPOBox);
+    addRow(labTown, txtTown, townRow);
+    addRow(labFax, txtFax);
+    addRow(labNationality, txtNationality);
+    auto* birthRow = new QHBoxLayout();
+    birthRow->addWidget(chkDOB);
+    birthRow->addWidget(txtDOB, 1);
+    addRow(labDOB, chkDOB, birthRow);
+
+    auto* classButtons = new QVBoxLayout();
+    classButtons->addWidget(btnClass);
+    classButtons->addWidget(btnRemoveClass);
+    classButtons->addStretch();
+    fields->addWidget(lstClasses, row, 0, 1, 2);
+    fields->addLayout(classButtons, row++, 2);
+    addRow(labFathersJob, txtFathersJob);
+    labHowHear->setBuddy(txtHowHear);
+    fields->addWidget(labHowHear, row++, 0, 1, 2, Qt::AlignLeading | Qt::AlignVCenter);
+    fields->addWidget(txtHowHear, row++, 1);
+
+    auto* pictureColumn = new QVBoxLayout();
+    pictureColumn->addWidget(frmPicture, 0, Qt::AlignHCenter);
+    pictureColumn->addWidget(btnPicture);
+    pictureColumn->addStretch();
+    fields->addLayout(pictureColumn, 0, 2, 8, 1);
+
+    fields->setColumnMinimumWidth(1, InputMinimumWidth);
+    fields->setColumnStretch(1, 1);
+    fields->setRowStretch(row, 1);
+    fields->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(labTitle);
+    page->addLayout(fields, 1);
+}
+
+double GenStudentCtrl::MaxHeight() const
+{
+    return std::max(PageHeight, minimumSizeHint().height());
+}
+
+double GenStudentCtrl::MaxWidth() const
+{
+    return std::max(PageWidth, minimumSizeHint().width());
 }
 
 void GenStudentCtrl::UpdateData(bool bFromUI)
@@ -194,34 +238,6 @@ void GenStudentCtrl::setLangSet(const GlosselFile& langSet)
 {
     m_texts = LanguageTexts(langSet);
     ApplyLanguage();
-}
-
-void GenStudentCtrl::changeEvent(QEvent* event)
-{
-    GenStudentPage::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        LayOut();
-}
-
-void GenStudentCtrl::resizeEvent(QResizeEvent* event)
-{
-    GenStudentPage::resizeEvent(event);
-    labTitle->setFixedWidth(width());
-}
-
-void GenStudentCtrl::Place(QWidget* control, int x, int y, int width, int height)
-{
-    m_placements.push_back({control, QRect(x, y, width, height)});
-}
-
-void GenStudentCtrl::LayOut()
-{
-    for (const Placement& placement : m_placements) {
-        QRect place = placement.designed;
-        if (isRightToLeft())
-            place.moveLeft(PageWidth - place.left() - place.width());
-        placement.control->setGeometry(place);
-    }
 }
 
 void GenStudentCtrl::BindValidators()
@@ -447,5 +463,6 @@ void GenStudentCtrl::ApplyLanguage()
     header->setText(MarksColumn, m_texts.Text(Section, QStringLiteral("list_finalmarks"), QStringLiteral("Final marks")));
     header->setText(CertificateColumn,
                     m_texts.Text(Section, QStringLiteral("list_certificate"), QStringLiteral("Certif.no")));
-    LayOut();
+    // The header band starts where the page's reading starts.
+    labTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }

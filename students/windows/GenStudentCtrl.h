@@ -4,8 +4,6 @@
 #include "LanguageTexts.h"
 
 #include <QPointer>
-#include <QRect>
-#include <vector>
 
 class PhoneCtrl;
 class QCheckBox;
@@ -31,25 +29,20 @@ public:
     void UpdateData(bool bFromUI) override;
     std::shared_ptr<::Student> Student() const override { return m_student; }
     void setStudent(std::shared_ptr<::Student> student) override;
-    double MaxHeight() const override { return PageHeight; }
-    double MaxWidth() const override { return PageWidth; }
+    // The designed size, or more where the texts need more room.
+    double MaxHeight() const override;
+    double MaxWidth() const override;
     const GlosselFile& LangSet() const override { return m_texts.File(); }
     void setLangSet(const GlosselFile& langSet) override;
 
     static constexpr int PageWidth = 471;
     static constexpr int PageHeight = 717;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    // The constructor's steps: the inputs' own settings, then the pixel layout.
+    // The constructor's steps: the inputs' own settings, then the layout, which sizes itself from
+    // the texts and mirrors with the reading direction.
     void SetUpInputs();
     void PlaceControls();
-    void Place(QWidget* control, int x, int y, int width, int height);
-    // Puts every control at its designed place, mirrored for a right-to-left language.
-    void LayOut();
     void BindValidators();
     void RegisterKeyForwarding();
     void FillFields();
@@ -106,11 +99,6 @@ private:
     QPushButton* btnClass;
     QPushButton* btnRemoveClass;
 
-    struct Placement {
-        QWidget* control;
-        QRect designed;
-    };
-    std::vector<Placement> m_placements;
     std::shared_ptr<::Student> m_student;
     QPointer<QWidget> m_owner;
     LanguageTexts m_texts;

@@ -48,7 +48,8 @@ ParentCtrl::ParentCtrl(QWidget* parent)
                                                             {labCellPhone, txtCellPhone}};
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         rows[row].first->setBuddy(rows[row].second);
-        layout->addWidget(rows[row].first, row, 0, Qt::AlignTop);
+        // Sized to its text at the reading start of its cell, so that it mirrors with the page.
+        layout->addWidget(rows[row].first, row, 0, Qt::AlignLeading | Qt::AlignTop);
         layout->addWidget(rows[row].second, row, 1);
     }
     layout->setColumnMinimumWidth(1, InputWidth);

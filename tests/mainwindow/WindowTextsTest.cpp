@@ -2,9 +2,14 @@
 #include "FormAbout.h"
 #include "FormFirstAdministrator.h"
 #include "FormLogin.h"
+#include "FormMarksCert.h"
+#include "FormNewNationality.h"
+#include "FormPrintStudentID.h"
 #include "FormSelectUiLanguage.h"
 #include "MainWindowFixture.h"
 #include "ModuleActionHelper.h"
+#include "Student.h"
+#include "Variant.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,17 +86,15 @@ public:
     {
         ++m_windows;
         CheckShown(window);
-        // Every page of the window's tabs, not only the one in front.
+        // Every page of the window's tabs, not only the one in front; a tab bar of its own
+        // switches the window's pages itself.
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(window))
-                continue;
-            const int front = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                CheckShown(window);
-            }
-            tabs->setCurrentIndex(front);
+            if (tabs->isVisibleTo(window))
+                CheckEachPage(window, tabs);
+        }
+        for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+            if (bar->isVisibleTo(window) && !qobject_cast<QTabWidget*>(bar->parentWidget()))
+                CheckEachPage(window, bar);
         }
     }
 
@@ -103,6 +106,18 @@ public:
     }
 
 private:
+    template <class Tabs>
+    void CheckEachPage(QWidget* window, Tabs* tabs)
+    {
+        const int front = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            CheckShown(window);
+        }
+        tabs->setCurrentIndex(front);
+    }
+
     void CheckShown(QWidget* window)
     {
         m_window = window;
@@ -318,9 +333,20 @@ const WindowCase Windows[] = {
     {"class list", "classes", "mnuClasses", {}},
     {"class dialog", "class", "mnuClass", {}},
     {"student list", "students", "mnuStudents", {}},
-    // The student card is left out until it is laid out from its texts: its General page places
-    // its controls at fixed pixels, so "P.O. Box" (44 wide in a 40 label), the "Enroll into class"
-    // button (86 in 83) and in Arabic "Placement test" (97 in 90) are clipped.
+    {"student card", "student", "mnuStudent", {}},
+    {"marks dialog", "student", nullptr, [] { return new FormMarksCert(); }},
+    {"new nationality", "student", nullptr, [] { return new FormNewNationality(); }},
+    {"student ID card", "idcard", nullptr, [] {
+         // As the student list opens it: filled from a student.
+         auto student = std::make_shared<Student>();
+         student->setFirstName(QStringLiteral("Ann"));
+         student->setSurname(QStringLiteral("Lee"));
+         student->setSNUM(QStringLiteral("S-104"));
+         student->setStudentType(Variant(QStringLiteral("Evening")));
+         auto* card = new FormPrintStudentID();
+         card->setStudent(Variant::FromObject(student));
+         return card;
+     }},
     {"appointment list", "appointments", "mnuAppointments", {}},
     {"birthdays", "birthdays", "mnuAlarms", {}},
     // The teacher and employee lists are left out while they have no language file: their

@@ -136,7 +136,7 @@ TEST_F(ScrollableHostTest, PageKeysMoveByAPageAndStopAtTheEnds)
     for (const auto& p : presses) {
         press(name, p.key);
         EXPECT_EQ(vertical->value(), p.value) << p.key;
-        EXPECT_EQ(studentPage->geometry(), QRect(0, -p.value, 498, p.value + 548)) << p.key;
+        EXPECT_EQ(studentPage->geometry(), QRect(0, -p.value, 498, p.value + 569)) << p.key;
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(ScrollableHostTest, AResizeKeepsTheRelativePosition)
     EXPECT_EQ(vertical->maximum(), 217);
     EXPECT_EQ(vertical->pageStep(), 349);
     EXPECT_EQ(vertical->value(), 147);
-    EXPECT_EQ(studentPage->geometry(), QRect(0, -147, 498, 147 + 479));
+    EXPECT_EQ(studentPage->geometry(), QRect(0, -147, 498, 147 + 500));
 
     vertical->setValue(0);
     host->resize(519, 569);
@@ -223,7 +223,7 @@ TEST_F(ScrollableHostTest, AFocusedFieldIsScrolledIntoView)
         int startValue;
         int endValue;
     } cases[] = {
-        {660, 0, 148},   // below the fold: one page down brings it to 512 of the 538 in view
+        {660, 0, 148},   // below the fold: one page down brings it to 512 of the 559 in view
         {300, 0, 0},     // already in view
         {100, 148, 0},   // above the view: pages up
         {680, 100, 148}, // below the view of a page scrolled part of the way
@@ -249,6 +249,27 @@ TEST_F(ScrollableHostTest, AFieldOnAPageThatFitsLeavesTheViewAlone)
     enter(low);
     EXPECT_EQ(bar(host, "scrolVert")->value(), 0);
     EXPECT_EQ(appointmentPage->y(), 0);
+}
+
+TEST_F(ScrollableHostTest, TheHorizontalBarShowsForAWidePageOnlyAndTheBarsMirrorRightToLeft)
+{
+    GenStudentContainerCtrl* narrow = studentHost(studentPage);
+    EXPECT_TRUE(bar(narrow, "scrolHors")->isHidden()) << "471 pixels fit in 498";
+    EXPECT_EQ(bar(narrow, "scrolVert")->geometry(), QRect(498, 0, 21, 569));
+
+    auto* widePage = new TestStudentPage(717, 600, &window);
+    GenStudentContainerCtrl* wide = studentHost(widePage);
+    EXPECT_FALSE(bar(wide, "scrolHors")->isHidden());
+    EXPECT_EQ(bar(wide, "scrolVert")->geometry(), QRect(498, 0, 21, 548));
+
+    wide->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(bar(wide, "scrolVert")->geometry(), QRect(0, 0, 21, 548));
+    EXPECT_EQ(bar(wide, "scrolHors")->geometry(), QRect(21, 548, 498, 21));
+    // The page's reading start, its right edge, stands at the view's right edge; scrolled
+    // sideways, it moves out of view to the right.
+    EXPECT_EQ(widePage->geometry(), QRect(21, 0, 498, 548));
+    bar(wide, "scrolHors")->setValue(50);
+    EXPECT_EQ(widePage->geometry(), QRect(21, 0, 548, 548));
 }
 
 TEST_F(ScrollableHostTest, AHostKeepsRoomForItsBars)

@@ -14,6 +14,7 @@
 #include "ScopedSeam.h"
 #include "FormManager.h"
 #include "ScriptedLogin.h"
+#include "Settings.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 #include "StudentPictureFile.h"
@@ -23,10 +24,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <map>
@@ -290,6 +293,36 @@ TEST_F(StudentCardTest, PageDownInAGeneralFieldMovesThePageByOnePage)
 
     EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
     EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(StudentCardTest, TheGeneralPageReadsFromTheSideOfItsLanguage)
+{
+    const struct {
+        const char* language;
+        const char* file;
+        Qt::Alignment titleSide;
+        bool barOnTheLeft;
+    } cases[] = {{"English", nullptr, Qt::AlignLeft, false}, {"Arabic", "student.ara", Qt::AlignRight, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(c.language);
+        if (c.file) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_DIR "/") + c.file, filePath(QStringLiteral("lang/") + c.file)));
+        }
+        FormStudent* card = openCard(std::make_shared<Student>());
+        QWidget* host = card->findChild<QWidget*>("ctrlGeneral");
+        const auto* title = host->findChild<QLabel*>("labTitle");
+        EXPECT_EQ(QStyle::visualAlignment(title->layoutDirection(), title->alignment()) & (Qt::AlignLeft | Qt::AlignRight),
+                  c.titleSide);
+        const QWidget* vertical = host->findChild<QScrollBar*>("scrolVert");
+        EXPECT_EQ(vertical->x() == 0, c.barOnTheLeft);
+        EXPECT_TRUE(host->findChild<QScrollBar*>("scrolHors")->isHidden()) << "the page fits the card's width";
+        // A caption stands before its box in reading order.
+        const int caption = host->findChild<QLabel*>("labPlacementTest")->mapTo(host, QPoint()).x();
+        const int input = box(card, "ctrlGeneral", "txtPlacementTest")->mapTo(host, QPoint()).x();
+        EXPECT_EQ(caption > input, c.barOnTheLeft);
+        delete card;
+    }
 }
 
 TEST_F(StudentCardTest, EachClassOnTheGeneralPageCarriesTheIconOfItsState)
