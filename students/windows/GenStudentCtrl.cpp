@@ -48,6 +48,7 @@ constexpr qint32 LongLength = 200;
 // The inputs' column gives way to longer captions before the page needs a horizontal bar.
 constexpr int InputMinimumWidth = 200;
 constexpr int PageMargin = 8;
+constexpr int TitleMargin = 3;
 // The photo's frame around the card-sized picture.
 const QSize PictureFrame(95, 111);
 constexpr int ClassListHeight = 93;
@@ -129,6 +130,8 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
 void GenStudentCtrl::SetUpInputs()
 {
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Room above and below the header's text for the taller glyphs of some scripts.
+    labTitle->setContentsMargins(PageMargin / 2, TitleMargin, PageMargin / 2, TitleMargin);
     frmPicture->setFrameShape(QFrame::Box);
     frmPicture->setFixedSize(PictureFrame);
     picStudent->move(4, 4);
@@ -201,9 +204,11 @@ void GenStudentCtrl::PlaceControls()
     fields->setRowStretch(row, 1);
     fields->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
 
+    // The header band runs edge to edge; the fields keep the style's spacing.
+    // The page never shrinks below its layout: the host scrolls it instead.
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    page->setSizeConstraint(QLayout::SetMinimumSize);
     page->addWidget(labTitle);
     page->addLayout(fields, 1);
 }
