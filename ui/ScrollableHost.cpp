@@ -38,8 +38,7 @@ ScrollableHost::ScrollableHost(ScrollablePage* page, const QString& pageName, QW
     setMinimumSize(2 * BarThickness, 2 * BarThickness);
 
     page->setWndMessageReader(this);
-    SetupScrollBar(scrolVert, page->MaxHeight(), height());
-    SetupScrollBar(scrolHors, page->MaxWidth(), width());
+    LayOut();
 
     connect(scrolVert, &QScrollBar::valueChanged, this, [this](int value) {
         ErrorManager::instance().HandleErrorsOf([this, value] {
@@ -128,8 +127,9 @@ void ScrollableHost::LayOut()
     const QRect horizontal(0, height() - BarThickness, width() - BarThickness, BarThickness);
     scrolVert->setGeometry(QStyle::visualRect(layoutDirection(), rect(), vertical));
     scrolHors->setGeometry(QStyle::visualRect(layoutDirection(), rect(), horizontal));
-    SetupScrollBar(scrolVert, m_page->MaxHeight(), height());
-    SetupScrollBar(scrolHors, m_page->MaxWidth(), width());
+    // The ranges count the room the bars leave, so that the page's far edge can be reached.
+    SetupScrollBar(scrolVert, m_page->MaxHeight(), ViewHeight());
+    SetupScrollBar(scrolHors, m_page->MaxWidth(), width() - BarThickness);
     MoveControl();
 }
 

@@ -211,7 +211,7 @@ TEST_F(ScrollableHostTest, TheHorizontalBarMovesThePageSideways)
     AppointmentContainerCtrl* host = appointmentHost(widePage);
     QScrollBar* horizontal = bar(host, "scrolHors");
     EXPECT_TRUE(horizontal->isEnabled());
-    EXPECT_EQ(horizontal->maximum(), 163);
+    EXPECT_EQ(horizontal->maximum(), 184) << "800 wide beside the 21 of the vertical bar in 637";
     horizontal->setValue(50);
     EXPECT_EQ(widePage->geometry(), QRect(-50, 0, 50 + 616, 580));
 }
