@@ -141,6 +141,7 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
     setWindowTitle(texts.Text(Section, QStringLiteral("title"), windowTitle()));
     StudentControls::ApplyCaptions(texts, Section, captions, {});
+    StudentControls::ApplyToolTips(texts, {{btnOK, QStringLiteral("save")}, {btnCancel, QStringLiteral("close")}});
 
     connect(btnOK, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Confirm(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);

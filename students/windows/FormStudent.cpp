@@ -12,6 +12,7 @@
 #include "ParentsCtrl.h"
 #include "ProductInfo.h"
 #include "Student.h"
+#include "StudentControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ void FormStudent::ApplyLanguage()
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
     btnSave->setText(m_texts.Text(QStringLiteral("Form"), QStringLiteral("save"), btnSave->text()));
     btnCancel->setText(m_texts.Text(QStringLiteral("Form"), QStringLiteral("close"), btnCancel->text()));
+    StudentControls::ApplyToolTips(m_texts, {{btnSave, QStringLiteral("save")}, {btnCancel, QStringLiteral("close")}});
     const std::vector<std::pair<QString, QString>> sections = {
         {General, QStringLiteral("General")}, {Emergency, QStringLiteral("Emergency")}, {Parents, QStringLiteral("Parents")}};
     for (int tab = 0; tab < tabPages->count(); ++tab) {

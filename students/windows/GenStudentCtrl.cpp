@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -468,6 +467,10 @@ void GenStudentCtrl::ApplyLanguage()
     header->setText(MarksColumn, m_texts.Text(Section, QStringLiteral("list_finalmarks"), QStringLiteral("Final marks")));
     header->setText(CertificateColumn,
                     m_texts.Text(Section, QStringLiteral("list_certificate"), QStringLiteral("Certif.no")));
+    StudentControls::ApplyToolTips(m_texts, {{btnPicture, QStringLiteral("addpicture")},
+                                             {btnClass, QStringLiteral("enrollintoclass")},
+                                             {btnRemoveClass, QStringLiteral("removeclass")},
+                                             {chkDOB, QStringLiteral("dateofbirth")}});
     // The header band starts where the page's reading starts.
     labTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }

@@ -53,4 +53,10 @@ void ApplyCaptions(const LanguageTexts& texts, const QString& section, const std
         SetCaption(caption.control, texts.Text(section, caption.key, caption.designText));
 }
 
+void ApplyToolTips(const LanguageTexts& texts, const std::vector<std::pair<QWidget*, QString>>& tips)
+{
+    for (const auto& [control, key] : tips)
+        control->setToolTip(texts.Text(QStringLiteral("Tooltips"), key, control->toolTip()));
+}
+
 }

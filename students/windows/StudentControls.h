@@ -3,6 +3,7 @@
 #include "TextBox.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class LanguageTexts;
@@ -30,5 +31,8 @@ void Limit(TextBox box, qint32 maxLen, bool capitalOff, bool nameOn = false);
 // the interface language.
 void ApplyCaptions(const LanguageTexts& texts, const QString& section, const std::vector<Caption>& captions,
                    const QList<QWidget*>& layoutControls);
+// Sets each control's tip from the file's section "Tooltips" under its key; the control's own tip
+// stays when the file lacks the key.
+void ApplyToolTips(const LanguageTexts& texts, const std::vector<std::pair<QWidget*, QString>>& tips);
 
 }

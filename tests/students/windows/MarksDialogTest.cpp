@@ -10,12 +10,17 @@
 #include "FormManager.h"
 #include "Matrix.h"
 #include "MessageBoxRecorder.h"
+#include "FormMarksCert.h"
 #include "ModuleStudentClass.h"
+#include "Settings.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 #include "StudentListRegistry.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -170,6 +175,32 @@ TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)
     EXPECT_EQ(list.heard, 0);
     openMarks();
     EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "0");
+}
+
+TEST_F(MarksDialogTest, ItsTextsComeFromTheStudentLanguageFileOrKeepTheirBuiltInOnes)
+{
+    const struct {
+        const char* language;
+        const char* file;
+        const char* title;
+        const char* certificate;
+        const char* okTip;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"English", nullptr, "Edit Marks", "Certificate Number", "Save changes", Qt::LeftToRight},
+        {"Arabic", "student.ara", "تعديل العلامات", "رقم الشهادة", "حفظ التغييرات", Qt::RightToLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(c.language);
+        if (c.file) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_DIR "/") + c.file, filePath(QStringLiteral("lang/") + c.file)));
+        }
+        FormMarksCert dialog;
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog.findChild<QLabel*>("labCertif")->text(), QString::fromUtf8(c.certificate));
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btnOK")->toolTip(), QString::fromUtf8(c.okTip));
+        EXPECT_EQ(dialog.layoutDirection(), c.direction);
+    }
 }
 
 }
