@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
@@ -174,6 +175,27 @@ TEST_F(ClassListTest, TheListWindowFiltersByRunningStateAndWritesTheFilterBack)
         EXPECT_EQ(shown(window), c.levels);
         EXPECT_EQ(request->Filter, c.entry + 1);
         EXPECT_EQ(request->Classes.size(), static_cast<std::size_t>(c.levels.size()));
+    }
+}
+
+TEST_F(ClassListTest, EveryColumnIsWideEnoughForItsLongestTextAndItsHeader)
+{
+    const QString longTitle = "Advanced Conversational English for Business Travellers, Evening Group 4";
+    storeClass("Short", -1, 1);
+    storeClass(longTitle, -1, 1);
+    FormClassList* window = openList(1);
+    ASSERT_NE(window, nullptr);
+    QTreeView* view = list(window);
+    const QModelIndex longRow = row(window, longTitle);
+    ASSERT_TRUE(longRow.isValid());
+    // The level's text starts after the state picture and ends inside the column.
+    EXPECT_LE(view->visualRect(longRow).left() + view->style()->pixelMetric(QStyle::PM_SmallIconSize) + view->fontMetrics().horizontalAdvance(longTitle),
+              view->columnWidth(0));
+    for (int column = 1; column < view->model()->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(view->columnWidth(column),
+                  view->fontMetrics().horizontalAdvance(view->model()->headerData(column, Qt::Horizontal).toString()));
+        EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text(window, 0, column)));
     }
 }
 
