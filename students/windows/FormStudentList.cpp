@@ -205,7 +205,9 @@ void FormStudentList::BuildPanesAndMenus()
     m_classRows->setIcons([this](const ClassRow& row, int column) {
         return column == ClassesColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
     });
-    LeftToRightTextDelegate::UseForColumns(lstStudents, {BirthdayColumn});
+    // Phones, e-mail, box and fax numbers and the birthday keep their own reading order in a
+    // right-to-left window.
+    LeftToRightTextDelegate::UseForColumns(lstStudents, {4, 5, 6, 7, 8, 9, BirthdayColumn});
     LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     splitter->setObjectName(QStringLiteral("splitter"));
     picStudent->setObjectName(QStringLiteral("picStudent"));

@@ -10,6 +10,7 @@
 #include "EventDispatcher.h"
 #include "FormStudent.h"
 #include "FormStudentList.h"
+#include "LeftToRightTextDelegate.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedLogin.h"
 #include "Settings.h"
@@ -369,4 +370,20 @@ TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
     ASSERT_EQ(boxes.prompts().size(), 2);
     for (const QString& prompt : boxes.prompts())
         EXPECT_TRUE(prompt.startsWith("Error: Access denied")) << prompt.toStdString();
+}
+
+TEST_F(StudentListTest, PhonesAddressesAndDatesReadLeftToRightInEveryWindow)
+{
+    FormStudentList* list = showStudents();
+    const struct {
+        QTreeView* view;
+        std::vector<int> leftToRight;
+    } cases[] = {{students(list), {4, 5, 6, 7, 8, 9, 13}}, {classes(list), {3, 4}}};
+    for (const auto& c : cases) {
+        for (int column = 0; column < c.view->model()->columnCount(); ++column) {
+            SCOPED_TRACE(column);
+            const bool expected = std::find(c.leftToRight.begin(), c.leftToRight.end(), column) != c.leftToRight.end();
+            EXPECT_EQ(qobject_cast<LeftToRightTextDelegate*>(c.view->itemDelegateForColumn(column)) != nullptr, expected);
+        }
+    }
 }
