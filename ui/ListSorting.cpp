@@ -41,15 +41,6 @@ Kind KindNamed(const QString& tag)
     return Kind::Text;
 }
 
-QString NameOf(Kind kind)
-{
-    for (const auto& [each, name] : Names) {
-        if (each == kind)
-            return QLatin1String(name);
-    }
-    return QStringLiteral("Text");
-}
-
 // Date 0 stands for no date and sorts before every real one.
 Key KeyOf(Kind kind, const Variant& raw, const QString& text)
 {

@@ -15,7 +15,6 @@ enum class Kind { Text, Int, DateTime, Time };
 
 // The kind a column's tag names ("Text", "Int", "DateTime", "Time"); anything else is a text.
 Kind KindNamed(const QString& tag);
-QString NameOf(Kind kind);
 
 // What a row is ordered by in one column: a number for the typed kinds, else the text.
 struct Key {

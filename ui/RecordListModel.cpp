@@ -60,11 +60,6 @@ void RecordListModel::Sort(int column, Qt::SortOrder order, bool asText)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void RecordListModel::sort(int column, Qt::SortOrder order)
-{
-    Sort(column, order, false);
-}
-
 int RecordListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_order.size());
@@ -87,8 +82,6 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
         const QIcon icon = Icon(record, index.column());
         return icon.isNull() ? QVariant() : QVariant(icon);
     }
-    case RawValueRole:
-        return Value(record, index.column());
     case IdRole:
         return Id(record);
     default:
@@ -100,11 +93,8 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    const Column& column = m_columns[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole)
-        return column.header;
-    if (role == KindRole)
-        return ListSorting::NameOf(column.kind);
+        return m_columns[static_cast<std::size_t>(section)].header;
     return {};
 }
 

@@ -16,9 +16,7 @@ class RecordListModel : public QAbstractTableModel {
 
 public:
     using Kind = ListSorting::Kind;
-    // The roles the sorter and the selection keeper read, as the item lists carry them.
-    static constexpr int RawValueRole = Qt::UserRole;
-    static constexpr int KindRole = Qt::UserRole;
+    // The role of a row's record id, which the selection keeper reads, as item lists carry it.
     static constexpr int IdRole = Qt::UserRole + 1;
 
     struct Column {
@@ -36,7 +34,6 @@ public:
     // Orders the rows by the column's values, or by its texts with asText; rows of equal values
     // keep their order. A value that cannot be read leaves the rows as they were.
     void Sort(int column, Qt::SortOrder order, bool asText);
-    void sort(int column, Qt::SortOrder order) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -121,7 +121,7 @@ TEST_F(RecordListModelTest, EachKindShowsItsValueAndSortsByItBothWays)
         EXPECT_EQ(names(), reversed(c.ascendingNames));
         EXPECT_EQ(texts(c.column), reversed(c.ascendingTexts));
     }
-    EXPECT_EQ(rows.headerData(2, Qt::Horizontal, RecordListModel::KindRole).toString(), "DateTime");
+    EXPECT_EQ(rows.headerData(2, Qt::Horizontal).toString(), "Date");
 }
 
 TEST_F(RecordListModelTest, ResortRepeatsTheLastSortAfterARefillAndNothingBeforeTheFirstClick)
