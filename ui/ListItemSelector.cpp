@@ -8,39 +8,41 @@ namespace {
 
 const QString Source = QStringLiteral("ListItemSelector");
 
-qint32 RowId(const QTreeWidgetItem* row)
+qint32 RowId(const QAbstractItemModel* rows, int row)
 {
     bool isNumber = false;
-    const qint32 id = row->data(0, ListItemSelector::IdRole).toInt(&isNumber);
+    const qint32 id = rows->index(row, 0).data(ListItemSelector::IdRole).toInt(&isNumber);
     if (!isNumber)
         throw AppError(AppError::TypeMismatch, Source, QStringLiteral("Type mismatch"));
     return id;
 }
 
-// Selects the row alone, whatever selection mode the list has.
-void Select(QTreeWidget* list, QTreeWidgetItem* row)
+// Selects the row alone, whatever selection mode the list has, and scrolls to it.
+void Select(QTreeView* list, int row)
 {
-    list->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(index);
 }
 
 }
 
 ListItemSelector::ListItemSelector(QObject* parent) : QObject(parent) {}
 
-QTreeWidget* ListItemSelector::List() const
+QTreeView* ListItemSelector::List() const
 {
     return m_list;
 }
 
-void ListItemSelector::setList(QTreeWidget* list)
+void ListItemSelector::setList(QTreeView* list)
 {
     if (m_list)
         disconnect(m_list, nullptr, this, nullptr);
     m_list = list;
     if (!list)
         return;
-    connect(list, &QTreeWidget::itemClicked, this, &ListItemSelector::Remember);
-    connect(list, &QTreeWidget::itemDoubleClicked, this, &ListItemSelector::Remember);
+    connect(list, &QAbstractItemView::clicked, this, &ListItemSelector::Remember);
+    connect(list, &QAbstractItemView::doubleClicked, this, &ListItemSelector::Remember);
 }
 
 void ListItemSelector::Reset()
@@ -61,26 +63,27 @@ void ListItemSelector::setSelectedID(qint32 id)
 
 void ListItemSelector::SelectListItem(bool useNext)
 {
-    if (m_list->topLevelItemCount() == 0)
+    const QAbstractItemModel* rows = m_list->model();
+    const int count = rows->rowCount();
+    if (count == 0)
         return;
     const qint32 id = useNext ? m_neighbourId : m_selectedId;
-    for (int index = 0; id != -1 && index < m_list->topLevelItemCount(); ++index) {
-        QTreeWidgetItem* row = m_list->topLevelItem(index);
-        if (RowId(row) == id) {
+    for (int row = 0; id != -1 && row < count; ++row) {
+        if (RowId(rows, row) == id) {
             Select(m_list, row);
-            m_list->scrollToItem(row);
             return;
         }
     }
-    Select(m_list, m_list->topLevelItem(0));
+    Select(m_list, 0);
 }
 
-void ListItemSelector::Remember(QTreeWidgetItem* row)
+void ListItemSelector::Remember(const QModelIndex& index)
 {
-    ErrorManager::instance().HandleErrorsOf([this, row] {
-        const qint32 count = m_list->topLevelItemCount();
-        const qint32 neighbour = ModuleStart::NeighbourIndex(m_list->indexOfTopLevelItem(row) + 1, count);
-        m_selectedId = RowId(row);
-        m_neighbourId = neighbour == -1 ? -1 : RowId(m_list->topLevelItem(neighbour - 1));
+    ErrorManager::instance().HandleErrorsOf([this, index] {
+        const QAbstractItemModel* rows = m_list->model();
+        const qint32 count = rows->rowCount();
+        const qint32 neighbour = ModuleStart::NeighbourIndex(index.row() + 1, count);
+        m_selectedId = RowId(rows, index.row());
+        m_neighbourId = neighbour == -1 ? -1 : RowId(rows, neighbour - 1);
     });
 }

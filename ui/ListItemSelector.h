@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QObject>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Remembers the record the user last clicked in a list, by its id, with the id of a neighbouring
 // row to fall back on, so that the owner can select it again after refilling the list. Each row
-// carries its record's id as column 0's IdRole data.
+// carries its record's id as column 0's IdRole data: an item list's rows set it, a RecordListModel
+// gives it.
 class ListItemSelector : public QObject {
     Q_OBJECT
 
@@ -16,8 +18,8 @@ public:
 
     explicit ListItemSelector(QObject* parent = nullptr);
 
-    QTreeWidget* List() const;
-    void setList(QTreeWidget* list);
+    QTreeView* List() const;
+    void setList(QTreeView* list);
     // Forgets the record and its neighbour.
     void Reset();
     qint32 SelectedID() const;
@@ -28,9 +30,9 @@ public:
     void SelectListItem(bool useNext);
 
 private:
-    void Remember(QTreeWidgetItem* row);
+    void Remember(const QModelIndex& index);
 
-    QPointer<QTreeWidget> m_list;
+    QPointer<QTreeView> m_list;
     qint32 m_selectedId = -1;
     qint32 m_neighbourId = -1;
 };

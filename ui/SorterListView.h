@@ -2,14 +2,17 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
+
+class QTreeWidget;
 
 // Sorts a report list when the user clicks a column header: the first click on a column sorts it
-// ascending, each further click reverses the order. A column's kind ("Text", "Int", "DateTime",
-// "Time"; anything else counts as "Text") is the header item's KindRole data; a typed cell's raw
-// value (a whole number, or a date as a day number) is the row's RawValueRole data of that
-// column, and a cell without one is read from its text. Numbers and dates compare by value,
-// texts without regard to case; after a sort every typed cell shows its raw value again.
+// ascending, each further click reverses the order. Numbers and dates compare by value, texts
+// without regard to case (ListSorting). A list over a RecordListModel is sorted by its model,
+// which keeps each typed cell's raw value. An item list (QTreeWidget) carries a column's kind
+// ("Text", "Int", "DateTime", "Time"; anything else counts as "Text") as the header item's KindRole
+// data and a typed cell's raw value as the row's RawValueRole data of that column, a cell without
+// one being read from its text; after a sort every typed cell shows its raw value again.
 class SorterListView : public QObject {
     Q_OBJECT
 
@@ -25,8 +28,8 @@ public:
 
     // Plain-text mode: every column sorts by its texts and no cell is rewritten.
     void setAsText(bool asText);
-    QTreeWidget* ListView() const;
-    void setListView(QTreeWidget* list);
+    QTreeView* ListView() const;
+    void setListView(QTreeView* list);
     // Sorts again by the last clicked column and order, after the owner refilled the list;
     // nothing before the first click or in plain-text mode.
     void Resort();
@@ -34,8 +37,9 @@ public:
 private:
     void OnColumnClick(int column);
     void Sort(int column, Qt::SortOrder order);
+    void SortItems(QTreeWidget* list, int column, Qt::SortOrder order);
 
-    QPointer<QTreeWidget> m_ListView;
+    QPointer<QTreeView> m_ListView;
     int m_lastColumn = -1;
     bool m_descending = true;
     bool m_asText = false;

@@ -1,7 +1,6 @@
 #include "FormAppointmentList.h"
 
 #include "Appointment.h"
-#include "DayNumber.h"
 #include "ErrorManager.h"
 #include "FormAppointment.h"
 #include "LanguageTexts.h"
@@ -11,6 +10,7 @@
 #include "ModuleStartWindows.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
+#include "RecordTableModel.h"
 #include "SorterListView.h"
 #include "WindowPlacement.h"
 
@@ -18,11 +18,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,9 +33,6 @@ constexpr int DesignHeight = 330;
 constexpr int MinimumWidth = 539;
 constexpr int MinimumHeight = 364;
 constexpr int FilterWidth = 119;
-// Beside the sorter's raw value, which column 0 does not use.
-constexpr int IndexRole = Qt::UserRole + 2;
-
 enum Column { CallerColumn, DateColumn, TimeColumn, MotherColumn, FatherColumn, HomeColumn, FaxColumn, EmailColumn };
 
 struct ColumnDesign {
@@ -54,9 +51,34 @@ const ColumnDesign Columns[] = {
 const std::pair<const char*, const char*> FilterTexts[] = {
     {"fileter_all", "All"}, {"filter_expired", "Expired"}, {"filter_upcomming", "Upcomming"}, {"filter_today", "Today"}};
 
-QString TimeText(double time)
+std::vector<RecordListModel::Column> ListColumns()
 {
-    return time == 0 ? QString() : QLocale().toString(DayNumber::ToDateTime(time).time(), QStringLiteral("HH:mm"));
+    std::vector<RecordListModel::Column> columns;
+    for (const ColumnDesign& column : Columns)
+        columns.push_back({QLatin1String(column.caption), ListSorting::KindNamed(QLatin1String(column.kind))});
+    return columns;
+}
+
+QVariant Cell(const std::shared_ptr<::Appointment>& record, int column)
+{
+    switch (column) {
+    case CallerColumn:
+        return record->CallerName.toText();
+    case DateColumn:
+        return record->AppointmentDate.toDouble();
+    case TimeColumn:
+        return record->AppointmentTime.toDouble();
+    case MotherColumn:
+        return record->MotherMobile.toText();
+    case FatherColumn:
+        return record->FatherMobile.toText();
+    case HomeColumn:
+        return record->HomePhone.toText();
+    case FaxColumn:
+        return record->Fax.toText();
+    default:
+        return record->Email.toText();
+    }
 }
 
 }
@@ -70,7 +92,9 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
                                  QStringLiteral("Delete selected appointment"))),
       actionRefresh(TB->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh appointment list"))),
       cmbFilter(new QComboBox(this)),
-      lstAppointments(new QTreeWidget(this)),
+      lstAppointments(new QTreeView(this)),
+      m_rows(new RecordTableModel<std::shared_ptr<::Appointment>>(
+          ListColumns(), Cell, [](const std::shared_ptr<::Appointment>& record) { return record->id; }, this)),
       m_sorter(new SorterListView(this))
 {
     setObjectName(QStringLiteral("FormAppointmentList"));
@@ -92,14 +116,13 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     TB->addWidget(cmbFilter);
 
     lstAppointments->setObjectName(QStringLiteral("lstAppointments"));
+    lstAppointments->setModel(m_rows);
     lstAppointments->setRootIsDecorated(false);
+    lstAppointments->setUniformRowHeights(true);
+    lstAppointments->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstAppointments->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstAppointments->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LeftToRightTextDelegate::UseForColumns(lstAppointments, {DateColumn, TimeColumn, MotherColumn, FatherColumn, HomeColumn, FaxColumn, EmailColumn});
-    lstAppointments->setColumnCount(static_cast<int>(std::size(Columns)));
-    for (int column = 0; column < lstAppointments->columnCount(); ++column) {
-        lstAppointments->headerItem()->setText(column, QLatin1String(Columns[column].caption));
-        lstAppointments->headerItem()->setData(column, SorterListView::KindRole, QLatin1String(Columns[column].kind));
-    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,9 +140,9 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     handle(actionRefresh, &FormAppointmentList::RefreshList);
     connect(cmbFilter, &QComboBox::currentIndexChanged, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { OnFilterChosen(); }); });
-    connect(lstAppointments, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        ErrorManager::instance().HandleErrorsOf([this, item] {
-            lstAppointments->setCurrentItem(item);
+    connect(lstAppointments, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        ErrorManager::instance().HandleErrorsOf([this, index] {
+            lstAppointments->setCurrentIndex(index);
             EditAppointment();
         });
     });
@@ -150,10 +173,9 @@ void FormAppointmentList::ApplyLanguage()
     for (const auto& [key, builtIn] : FilterTexts)
         cmbFilter->addItem(texts.Text(QStringLiteral("Toolbar"), QLatin1String(key), QLatin1String(builtIn)));
     cmbFilter->setCurrentIndex(chosen);
-    for (int column = 0; column < lstAppointments->columnCount(); ++column)
-        lstAppointments->headerItem()->setText(
-            column, texts.Text(QStringLiteral("List"), QLatin1String(Columns[column].languageKey),
-                               QLatin1String(Columns[column].caption)));
+    for (int column = 0; column < static_cast<int>(std::size(Columns)); ++column)
+        m_rows->setHeader(column, texts.Text(QStringLiteral("List"), QLatin1String(Columns[column].languageKey),
+                                             QLatin1String(Columns[column].caption)));
 }
 
 void FormAppointmentList::closeEvent(QCloseEvent* event)
@@ -185,67 +207,48 @@ void FormAppointmentList::LoadAppointments()
 
 void FormAppointmentList::FillList()
 {
-    lstAppointments->clear();
     // Only calendar days count: an appointment earlier today is still today's.
     const double today = ModuleStart::DateOnly(ModuleStart::Now());
-    for (int index = 0; index < static_cast<int>(m_appointments.size()); ++index) {
-        const double day = ModuleStart::DateOnly(m_appointments[index]->AppointmentDate.toDouble());
+    std::vector<std::shared_ptr<::Appointment>> rows;
+    for (const std::shared_ptr<::Appointment>& record : m_appointments) {
+        const double day = ModuleStart::DateOnly(record->AppointmentDate.toDouble());
         const bool taken = m_filter == FilterAll || (m_filter == FilterExpired && day < today)
                         || (m_filter == FilterUpcoming && day > today) || (m_filter == FilterToday && day == today);
         if (taken)
-            AddListItem(index);
+            rows.push_back(record);
     }
+    m_rows->setRows(std::move(rows));
     m_sorter->Resort();
-}
-
-void FormAppointmentList::AddListItem(int index)
-{
-    const ::Appointment& record = *m_appointments[index];
-    auto* item = new QTreeWidgetItem(lstAppointments);
-    item->setData(CallerColumn, IndexRole, index);
-    item->setText(CallerColumn, record.CallerName.toText());
-    const double date = record.AppointmentDate.toDouble();
-    item->setText(DateColumn, SorterListView::DateText(date));
-    item->setData(DateColumn, SorterListView::RawValueRole, date);
-    const double time = record.AppointmentTime.toDouble();
-    item->setText(TimeColumn, TimeText(time));
-    item->setData(TimeColumn, SorterListView::RawValueRole, time);
-    item->setText(MotherColumn, record.MotherMobile.toText());
-    item->setText(FatherColumn, record.FatherMobile.toText());
-    item->setText(HomeColumn, record.HomePhone.toText());
-    item->setText(FaxColumn, record.Fax.toText());
-    item->setText(EmailColumn, record.Email.toText());
 }
 
 void FormAppointmentList::SelectById(qint64 id)
 {
     lstAppointments->clearSelection();
-    if (id == ::Appointment::NewId || lstAppointments->topLevelItemCount() == 0)
+    if (id == ::Appointment::NewId || m_rows->rowCount() == 0)
         return;
-    QTreeWidgetItem* chosen = lstAppointments->topLevelItem(0);
-    for (int row = 0; row < lstAppointments->topLevelItemCount(); ++row) {
-        if (AppointmentOf(lstAppointments->topLevelItem(row))->id == id) {
-            chosen = lstAppointments->topLevelItem(row);
-            break;
-        }
-    }
-    lstAppointments->setCurrentItem(chosen);
+    lstAppointments->setCurrentIndex(m_rows->index(std::max(m_rows->RowOfId(id), 0), 0));
 }
 
 qint64 FormAppointmentList::SelectedId() const
 {
-    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
-    return selected.isEmpty() ? ::Appointment::NewId : AppointmentOf(selected.first())->id;
+    const int row = SelectedRow();
+    return row < 0 ? ::Appointment::NewId : AppointmentOf(row)->id;
 }
 
-std::shared_ptr<::Appointment> FormAppointmentList::AppointmentOf(const QTreeWidgetItem* item) const
+int FormAppointmentList::SelectedRow() const
 {
-    return m_appointments.at(item->data(CallerColumn, IndexRole).toInt());
+    const QModelIndexList selected = lstAppointments->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+std::shared_ptr<::Appointment> FormAppointmentList::AppointmentOf(int row) const
+{
+    return m_rows->RowAt(row);
 }
 
 void FormAppointmentList::ReloadAndSelect(qint64 id)
 {
-    lstAppointments->clear();
+    m_rows->setRows({});
     LoadAppointments();
     FillList();
     SelectById(id);
@@ -265,10 +268,10 @@ void FormAppointmentList::AddAppointment()
 
 void FormAppointmentList::EditAppointment()
 {
-    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
-    if (selected.isEmpty())
+    const int row = SelectedRow();
+    if (row < 0)
         return;
-    const std::shared_ptr<::Appointment> original = AppointmentOf(selected.first());
+    const std::shared_ptr<::Appointment> original = AppointmentOf(row);
     // The dialog edits a copy, so that a Close after a failed save leaves the listed record as loaded.
     auto edited = std::make_shared<::Appointment>(*original);
     if (RunDialog(edited, [edited] { edited->UpdateInDB(); }))
@@ -279,16 +282,14 @@ void FormAppointmentList::EditAppointment()
 
 void FormAppointmentList::DeleteAppointment()
 {
-    const QList<QTreeWidgetItem*> selected = lstAppointments->selectedItems();
-    if (selected.isEmpty())
+    const int row = SelectedRow();
+    if (row < 0)
         return;
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete selected appointment?")))
         return;
-    const qint32 position = lstAppointments->indexOfTopLevelItem(selected.first()) + 1;
-    const qint32 neighbour = ModuleStart::NeighbourIndex(position, lstAppointments->topLevelItemCount());
-    const qint64 nextId =
-        neighbour < 0 ? ::Appointment::NewId : AppointmentOf(lstAppointments->topLevelItem(neighbour - 1))->id;
-    AppointmentOf(selected.first())->DeleyeFromDB();
+    const qint32 neighbour = ModuleStart::NeighbourIndex(row + 1, m_rows->rowCount());
+    const qint64 nextId = neighbour < 0 ? ::Appointment::NewId : AppointmentOf(neighbour - 1)->id;
+    AppointmentOf(row)->DeleyeFromDB();
     ReloadAndSelect(nextId);
 }
 

@@ -9,8 +9,9 @@ class Appointment;
 class QAction;
 class QComboBox;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+template <class Row>
+class RecordTableModel;
 class SorterListView;
 
 // The appointment book's window: the appointments of the database filtered by their day (all,
@@ -36,11 +37,12 @@ private:
     void SaveSettings();
     void LoadAppointments();
     void FillList();
-    void AddListItem(int index);
     // Selects the appointment's row; none for -1, the first row for an id no longer listed.
     void SelectById(qint64 id);
     qint64 SelectedId() const;
-    std::shared_ptr<::Appointment> AppointmentOf(const QTreeWidgetItem* item) const;
+    // The row of the selected appointment, or -1.
+    int SelectedRow() const;
+    std::shared_ptr<::Appointment> AppointmentOf(int row) const;
     void ReloadAndSelect(qint64 id);
     void RefreshList();
     void AddAppointment();
@@ -56,7 +58,8 @@ private:
     QAction* actionDelete;
     QAction* actionRefresh;
     QComboBox* cmbFilter;
-    QTreeWidget* lstAppointments;
+    QTreeView* lstAppointments;
+    RecordTableModel<std::shared_ptr<::Appointment>>* m_rows;
     SorterListView* m_sorter;
 
     std::vector<std::shared_ptr<::Appointment>> m_appointments;

@@ -14,6 +14,7 @@
 #include "ModuleStartWindows.h"
 #include "SelectClassesData.h"
 #include "Settings.h"
+#include "RecordTableModel.h"
 #include "SorterListView.h"
 #include "WindowPlacement.h"
 
@@ -28,7 +29,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -43,9 +45,21 @@ constexpr int DesignHeight = 400;
 constexpr int FilterWidth = 150;
 constexpr int ButtonGap = 7;
 constexpr int ListGap = 10;
-// Beside the sorter's raw value, which column 0 does not use.
-constexpr int ClassIndexRole = Qt::UserRole + 2;
 enum Column { LevelColumn, StartColumn, EndColumn, TeacherColumn };
+
+QVariant Cell(const ::Class& record, int column)
+{
+    switch (column) {
+    case LevelColumn:
+        return record.ToString();
+    case StartColumn:
+        return record.DateStart();
+    case EndColumn:
+        return record.DateEnd();
+    default:
+        return record.TeacherName();
+    }
+}
 
 }
 
@@ -61,7 +75,7 @@ FormClassList::FormClassList(QWidget* owner)
       txtFilter(new QComboBox(frmFilter)),
       actionReports(nullptr),
       actionSchedule(nullptr),
-      lstClasses(new QTreeWidget(this)),
+      lstClasses(new QTreeView(this)),
       btnSelect(new QPushButton(QStringLiteral("&Select"), this)),
       btnCancel(new QPushButton(QStringLiteral("&Close"), this)),
       mnuContext(new QMenu(this)),
@@ -70,6 +84,12 @@ FormClassList::FormClassList(QWidget* owner)
       mnuRefresh(mnuContext->addAction(QStringLiteral(" Refresh"))),
       mnuPrintClassInfo(nullptr),
       mnuClassJournal(nullptr),
+      m_rows(new RecordTableModel<Row>({{QStringLiteral("Level")},
+                                        {QStringLiteral("Start"), ListSorting::Kind::DateTime},
+                                        {QStringLiteral("End"), ListSorting::Kind::DateTime},
+                                        {QStringLiteral("Teacher")}},
+                                       [](const Row& row, int column) { return Cell(*row.record, column); },
+                                       [](const Row& row) { return row.record->id(); }, this)),
       m_sorter(new SorterListView(this))
 {
     setObjectName(QStringLiteral("FormClassList"));
@@ -105,14 +125,16 @@ FormClassList::FormClassList(QWidget* owner)
     actionSchedule->setObjectName(QStringLiteral("schedule"));
 
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
+    lstClasses->setModel(m_rows);
+    m_rows->setIcons([this](const Row& row, int column) {
+        return column == LevelColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
+    });
     lstClasses->setRootIsDecorated(false);
+    lstClasses->setUniformRowHeights(true);
+    lstClasses->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstClasses->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstClasses->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstClasses->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstClasses->setHeaderLabels({QStringLiteral("Level"), QStringLiteral("Start"), QStringLiteral("End"),
-                                 QStringLiteral("Teacher")});
-    const char* kinds[] = {"Text", "DateTime", "DateTime", "Text"};
-    for (int column = LevelColumn; column <= TeacherColumn; ++column)
-        lstClasses->headerItem()->setData(column, SorterListView::KindRole, QString::fromLatin1(kinds[column]));
     lstClasses->installEventFilter(this);
     LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     m_sorter->setListView(lstClasses);
@@ -168,10 +190,10 @@ FormClassList::FormClassList(QWidget* owner)
     run(actionSchedule, QStringLiteral("ActionClassMonthCalendar"));
     connect(btnSelect, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Choose(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &FormClassList::reject);
-    connect(lstClasses, &QTreeWidget::itemDoubleClicked, this,
+    connect(lstClasses, &QTreeView::doubleClicked, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { OnDoubleClick(); }); });
-    connect(lstClasses, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        if (lstClasses->itemAt(point))
+    connect(lstClasses, &QTreeView::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (lstClasses->indexAt(point).isValid())
             mnuContext->popup(lstClasses->viewport()->mapToGlobal(point));
     });
     connect(txtFilter, &QComboBox::currentIndexChanged, this,
@@ -260,9 +282,8 @@ void FormClassList::ApplyLanguage()
     txtFilter->setCurrentIndex(-1);
     const char* columns[] = {"level", "start", "end", "teacher"};
     for (int column = LevelColumn; column <= TeacherColumn; ++column)
-        lstClasses->headerItem()->setText(
-            column, texts.Text(QStringLiteral("List"), QLatin1String(columns[column]),
-                                 lstClasses->headerItem()->text(column)));
+        m_rows->setHeader(column, texts.Text(QStringLiteral("List"), QLatin1String(columns[column]),
+                                             m_rows->headerData(column, Qt::Horizontal).toString()));
 }
 
 void FormClassList::LoadClasses()
@@ -281,10 +302,14 @@ void FormClassList::UpdateData(bool fromWindow)
     } else {
         const QSignalBlocker blocker(txtFilter);
         txtFilter->setCurrentIndex(m_data->Filter - 1);
-        lstClasses->clear();
         const double today = ::Class::Today();
-        for (int index = 0; index < static_cast<int>(m_data->Classes.size()); ++index)
-            AddRow(index, m_data->Classes[index], today);
+        std::vector<Row> rows;
+        for (const std::shared_ptr<::Class>& record : m_data->Classes)
+            rows.push_back({record, record->Image(today)});
+        m_rows->setRows(std::move(rows));
+        // Every column as wide as its widest text or its header, so that no course title is cut.
+        for (int column = LevelColumn; column <= TeacherColumn; ++column)
+            lstClasses->resizeColumnToContents(column);
     }
     btnSelect->setEnabled(m_data->Mode != ClassViewerData::SingleList);
     Reselect();
@@ -300,42 +325,28 @@ void FormClassList::LoadAndShow()
 void FormClassList::Reselect()
 {
     lstClasses->clearSelection();
-    if (m_rememberedId == -1 || lstClasses->topLevelItemCount() == 0)
+    if (m_rememberedId == -1 || m_rows->rowCount() == 0)
         return;
-    QTreeWidgetItem* chosen = lstClasses->topLevelItem(0);
-    for (int row = 0; row < lstClasses->topLevelItemCount(); ++row) {
-        if (ClassOf(lstClasses->topLevelItem(row))->id() == m_rememberedId) {
-            chosen = lstClasses->topLevelItem(row);
-            break;
-        }
-    }
-    lstClasses->setCurrentItem(chosen);
-    lstClasses->scrollToItem(chosen);
+    const QModelIndex chosen = m_rows->index(std::max(m_rows->RowOfId(m_rememberedId), 0), 0);
+    lstClasses->setCurrentIndex(chosen);
+    lstClasses->scrollTo(chosen);
 }
 
-void FormClassList::AddRow(int index, const std::shared_ptr<::Class>& record, double today)
+std::shared_ptr<::Class> FormClassList::ClassOf(int row) const
 {
-    auto* row = new QTreeWidgetItem(lstClasses);
-    row->setText(LevelColumn, record->ToString());
-    row->setIcon(LevelColumn, ClassIcons::StateIcon(style(), record->Image(today)));
-    row->setData(LevelColumn, ClassIndexRole, index);
-    row->setText(StartColumn, SorterListView::DateText(record->DateStart()));
-    row->setData(StartColumn, SorterListView::RawValueRole, record->DateStart());
-    row->setText(EndColumn, SorterListView::DateText(record->DateEnd()));
-    row->setData(EndColumn, SorterListView::RawValueRole, record->DateEnd());
-    row->setText(TeacherColumn, record->TeacherName());
-    row->setData(TeacherColumn, SorterListView::RawValueRole, record->TeacherName());
-}
-
-std::shared_ptr<::Class> FormClassList::ClassOf(const QTreeWidgetItem* row) const
-{
-    return m_data->Classes.at(row->data(LevelColumn, ClassIndexRole).toInt());
+    return m_rows->RowAt(row).record;
 }
 
 std::shared_ptr<::Class> FormClassList::SelectedRowClass() const
 {
-    const QList<QTreeWidgetItem*> selected = lstClasses->selectedItems();
-    return selected.isEmpty() ? nullptr : ClassOf(selected.first());
+    const int row = SelectedRow();
+    return row < 0 ? nullptr : ClassOf(row);
+}
+
+int FormClassList::SelectedRow() const
+{
+    const QModelIndexList selected = lstClasses->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void FormClassList::NewClass()
@@ -369,9 +380,8 @@ void FormClassList::DeleteClass()
     const std::shared_ptr<::Class> record = SelectedRowClass();
     if (!record)
         return;
-    const qint32 position = lstClasses->indexOfTopLevelItem(lstClasses->selectedItems().first()) + 1;
-    const qint32 neighbour = ModuleStart::NeighbourIndex(position, lstClasses->topLevelItemCount());
-    m_rememberedId = neighbour < 0 ? -1 : ClassOf(lstClasses->topLevelItem(neighbour - 1))->id();
+    const qint32 neighbour = ModuleStart::NeighbourIndex(SelectedRow() + 1, m_rows->rowCount());
+    m_rememberedId = neighbour < 0 ? -1 : ClassOf(neighbour - 1)->id();
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + record->ToString() + QStringLiteral("' ?")))
         return;
     ActionManager::instance().Execute(QStringLiteral("Delete Class"), Variant::FromObject(record));

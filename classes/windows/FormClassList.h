@@ -10,9 +10,10 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class SorterListView;
+template <class Row>
+class RecordTableModel;
 struct ClassViewerData;
 
 // The class list: the school's classes filtered by their running state, where classes are added,
@@ -46,9 +47,11 @@ private:
     void UpdateData(bool fromWindow);
     void LoadAndShow();
     void Reselect();
-    void AddRow(int index, const std::shared_ptr<::Class>& record, double today);
-    std::shared_ptr<::Class> ClassOf(const QTreeWidgetItem* row) const;
+    // The class the row shows.
+    std::shared_ptr<::Class> ClassOf(int row) const;
     std::shared_ptr<::Class> SelectedRowClass() const;
+    // The row of the selected class, or -1.
+    int SelectedRow() const;
 
     void NewClass();
     void EditClass();
@@ -70,7 +73,7 @@ private:
     QComboBox* txtFilter;
     QAction* actionReports;
     QAction* actionSchedule;
-    QTreeWidget* lstClasses;
+    QTreeView* lstClasses;
     QPushButton* btnSelect;
     QPushButton* btnCancel;
     QMenu* mnuContext;
@@ -80,7 +83,13 @@ private:
     QAction* mnuPrintClassInfo;
     QAction* mnuClassJournal;
 
+    // A class and its running state on the day the list was filled.
+    struct Row {
+        std::shared_ptr<::Class> record;
+        qint32 image;
+    };
     std::shared_ptr<::ClassViewerData> m_data;
+    RecordTableModel<Row>* m_rows;
     SorterListView* m_sorter;
     // The class to select after each refill; -1 selects none, an id no longer listed the first row.
     qint32 m_rememberedId = 0;

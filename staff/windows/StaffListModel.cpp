@@ -2,67 +2,48 @@
 
 namespace {
 
-const char* const Captions[] = {"Name", "Surname", "Phone Home", "Phone Mobile", "Email"};
+std::vector<RecordListModel::Column> Columns()
+{
+    std::vector<RecordListModel::Column> columns;
+    for (const char* caption : {"Name", "Surname", "Phone Home", "Phone Mobile", "Email"})
+        columns.push_back({QLatin1String(caption)});
+    return columns;
+}
 
+QVariant Cell(const std::shared_ptr<Teacher>& person, int column)
+{
+    switch (column) {
+    case 0:
+        return person->FirstName();
+    case 1:
+        return person->Surname();
+    case 2:
+        return person->PhoneHome();
+    case 3:
+        return person->PhoneMobile();
+    default:
+        return person->Email();
+    }
+}
+
+}
+
+StaffListModel::StaffListModel(QObject* parent)
+    : RecordTableModel(Columns(), Cell, [](const std::shared_ptr<Teacher>& person) { return person->id(); }, parent)
+{
 }
 
 void StaffListModel::setPersons(const TeacherList& persons, qint32 kind)
 {
-    beginResetModel();
-    m_persons.clear();
+    std::vector<std::shared_ptr<Teacher>> shown;
     for (const auto& person : persons) {
         if (person->tflag().toInt() == kind)
-            m_persons.push_back(person);
+            shown.push_back(person);
     }
-    endResetModel();
+    setRows(std::move(shown));
 }
 
-int StaffListModel::RowOf(qint32 id) const
+void StaffListModel::setIcon(const QIcon& icon)
 {
-    for (std::size_t row = 0; row < m_persons.size(); ++row) {
-        if (m_persons[row]->id() == id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
-
-int StaffListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_persons.size());
-}
-
-int StaffListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(std::size(Captions));
-}
-
-QVariant StaffListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    const Teacher& person = *Person(index.row());
-    if (role == Qt::DecorationRole && index.column() == 0 && !m_icon.isNull())
-        return m_icon;
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (index.column()) {
-    case 0:
-        return person.FirstName();
-    case 1:
-        return person.Surname();
-    case 2:
-        return person.PhoneHome();
-    case 3:
-        return person.PhoneMobile();
-    default:
-        return person.Email();
-    }
-}
-
-QVariant StaffListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(std::size(Captions)))
-        return {};
-    return QLatin1String(Captions[section]);
+    setIcons([icon](const std::shared_ptr<Teacher>&, int column) { return column == 0 ? icon : QIcon(); });
 }

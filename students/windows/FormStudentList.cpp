@@ -25,6 +25,7 @@
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
 #include "ProgramIcons.h"
+#include "RecordTableModel.h"
 #include "Settings.h"
 #include "SorterListView.h"
 #include "SplitterCtrl.h"
@@ -49,7 +50,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -96,10 +97,10 @@ FormStudentList::FormStudentList(QWidget* owner)
       actionRemoveFilter(nullptr),
       actionPrint(nullptr),
       m_body(new QWidget(this)),
-      lstStudents(new QTreeWidget(m_body)),
+      lstStudents(new QTreeView(m_body)),
       splitter(new SplitterCtrl(m_body)),
       picStudent(new PhotoCtrl(m_body)),
-      lstClasses(new QTreeWidget(m_body)),
+      lstClasses(new QTreeView(m_body)),
       SB(new QStatusBar(this)),
       mnuStudentList(new QMenu(this)),
       mnuPrintID(mnuStudentList->addAction(QStringLiteral("Print ID"))),
@@ -112,7 +113,13 @@ FormStudentList::FormStudentList(QWidget* owner)
       m_StudentSorter(new SorterListView(this)),
       m_ClassSorter(new SorterListView(this)),
       m_StudentSelector(new ListItemSelector(this)),
-      m_ClassSelector(new ListItemSelector(this))
+      m_ClassSelector(new ListItemSelector(this)),
+      m_studentRows(new StudentRows(
+          ColumnsOf(StudentColumns, std::size(StudentColumns)),
+          [](const StudentRow& row, int column) { return StudentCell(*row.student, row.number, column); },
+          [](const StudentRow& row) { return row.student->id(); }, this)),
+      m_classRows(new ClassRows(ColumnsOf(ClassColumns, std::size(ClassColumns)), ClassCell,
+                                [](const ClassRow& row) { return row.record->id(); }, this))
 {
     setObjectName(QStringLiteral("FormStudentList"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -191,10 +198,17 @@ void FormStudentList::BuildToolbar()
 void FormStudentList::BuildPanesAndMenus()
 {
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
+    lstStudents->setModel(m_studentRows);
     SetUpColumns(lstStudents, StudentColumns, std::size(StudentColumns));
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
+    lstClasses->setModel(m_classRows);
     SetUpColumns(lstClasses, ClassColumns, std::size(ClassColumns));
-    LeftToRightTextDelegate::UseForColumns(lstStudents, {BirthdayColumn});
+    m_classRows->setIcons([this](const ClassRow& row, int column) {
+        return column == ClassesColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
+    });
+    // Phones, e-mail, box and fax numbers and the birthday keep their own reading order in a
+    // right-to-left window.
+    LeftToRightTextDelegate::UseForColumns(lstStudents, {4, 5, 6, 7, 8, 9, BirthdayColumn});
     LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     splitter->setObjectName(QStringLiteral("splitter"));
     picStudent->setObjectName(QStringLiteral("picStudent"));
@@ -238,16 +252,17 @@ void FormStudentList::ConnectActions()
     };
     switchFilter(actionFilterBySelection, true);
     switchFilter(actionRemoveFilter, false);
-    connect(lstStudents, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
-        ErrorManager::instance().HandleErrorsOf([this, row] { OnRowSelected(row); });
-    });
-    connect(lstStudents, &QTreeWidget::itemDoubleClicked, this,
+    connect(lstStudents->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                ErrorManager::instance().HandleErrorsOf([this, current] { OnRowSelected(current); });
+            });
+    connect(lstStudents, &QTreeView::doubleClicked, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { EditSelectedStudent(); }); });
-    connect(lstClasses, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
-        ErrorManager::instance().HandleErrorsOf([this, row] { ShowMarks(row); });
+    connect(lstClasses, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        ErrorManager::instance().HandleErrorsOf([this, index] { ShowMarks(index.row()); });
     });
-    connect(lstStudents, &QTreeWidget::customContextMenuRequested, this, &FormStudentList::ShowStudentMenu);
-    connect(lstClasses, &QTreeWidget::customContextMenuRequested, this, &FormStudentList::ShowClassMenu);
+    connect(lstStudents, &QTreeView::customContextMenuRequested, this, &FormStudentList::ShowStudentMenu);
+    connect(lstClasses, &QTreeView::customContextMenuRequested, this, &FormStudentList::ShowClassMenu);
     connect(cmbFilter, &QComboBox::currentIndexChanged, this,
             [this] { ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); }); });
     connect(splitter, &SplitterCtrl::Moved, this, &FormStudentList::OnSplitterMoved);
@@ -303,8 +318,8 @@ void FormStudentList::FillStudentsFromCollection(const std::vector<std::shared_p
 
 std::shared_ptr<Student> FormStudentList::SelectedStudent() const
 {
-    const QTreeWidgetItem* row = lstStudents->currentItem();
-    return row ? m_Students.at(row->data(0, RecordIndexRole).toInt()) : nullptr;
+    const QModelIndex current = lstStudents->currentIndex();
+    return current.isValid() ? m_Students.at(m_studentRows->RowAt(current.row()).index) : nullptr;
 }
 
 bool FormStudentList::eventFilter(QObject* watched, QEvent* event)
@@ -362,14 +377,15 @@ void FormStudentList::ApplyLanguage()
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
     m_Lang = LanguageTexts::ForWindow(QStringLiteral("students"));
     setWindowTitle(m_Lang.Text(QStringLiteral("Form"), QStringLiteral("title"), windowTitle()));
-    const auto headers = [this](QTreeWidget* list, const QString& section, const ColumnDesign* columns, int count) {
+    const auto headers = [this](QTreeView* list, RecordListModel* rows, const QString& section,
+                                const ColumnDesign* columns, int count) {
         for (int column = 0; column < count; ++column)
-            list->headerItem()->setText(column, m_Lang.Text(section, QLatin1String(columns[column].key),
-                                                            list->headerItem()->text(column)));
+            rows->setHeader(column, m_Lang.Text(section, QLatin1String(columns[column].key),
+                                                rows->headerData(column, Qt::Horizontal).toString()));
         ListColumns::WidenToHeaders(list);
     };
-    headers(lstStudents, QStringLiteral("List"), StudentColumns, std::size(StudentColumns));
-    headers(lstClasses, QStringLiteral("Classes"), ClassColumns, std::size(ClassColumns));
+    headers(lstStudents, m_studentRows, QStringLiteral("List"), StudentColumns, std::size(StudentColumns));
+    headers(lstClasses, m_classRows, QStringLiteral("Classes"), ClassColumns, std::size(ClassColumns));
     const QString toolbar = QStringLiteral("Toolbar");
     const std::pair<QAction*, const char*> buttons[] = {
         {actionEdit, "edit"}, {actionDelete, "delete"}, {actionRefresh, "refresh"}, {actionFind, "find"},

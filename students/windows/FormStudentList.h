@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormStudentListColumns.h"
 #include "LanguageTexts.h"
 
 #include <QStringList>
@@ -17,8 +18,8 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 class SorterListView;
 class SplitterCtrl;
 class Student;
@@ -75,9 +76,8 @@ private:
     void LoadStudents();
     void RefreshList();
     void FillList();
-    void AddStudentRow(qint32 index, qint32 number);
     void FillClasses(const std::shared_ptr<Student>& student);
-    void OnRowSelected(QTreeWidgetItem* row);
+    void OnRowSelected(const QModelIndex& current);
     void SelectStudent(const Student& student);
     void SelectStudentById(qint32 id);
     void SelectFirstStudent();
@@ -107,7 +107,7 @@ private:
     void EnrollIntoClass();
     void UnenrollFromSelectedClass();
     void UnenrollFromAllClasses();
-    void ShowMarks(QTreeWidgetItem* row);
+    void ShowMarks(int row);
     void ShowClassJournal();
     void ShowStudentMenu(const QPoint& point);
     void ShowClassMenu(const QPoint& point);
@@ -128,10 +128,10 @@ private:
     QAction* actionRemoveFilter;
     QAction* actionPrint;
     QWidget* m_body;
-    QTreeWidget* lstStudents;
+    QTreeView* lstStudents;
     SplitterCtrl* splitter;
     PhotoCtrl* picStudent;
-    QTreeWidget* lstClasses;
+    QTreeView* lstClasses;
     QStatusBar* SB;
     std::vector<QLabel*> m_panels;
     QMenu* mnuStudentList;
@@ -154,4 +154,6 @@ private:
     SorterListView* m_ClassSorter;
     ListItemSelector* m_StudentSelector;
     ListItemSelector* m_ClassSelector;
+    StudentListColumns::StudentRows* m_studentRows;
+    StudentListColumns::ClassRows* m_classRows;
 };

@@ -49,7 +49,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -211,12 +211,12 @@ void FormStudentList::SaveClasses(const std::shared_ptr<Student>& student, std::
     mnuUnenrollFromClass->setEnabled(!student->Classes().empty());
 }
 
-void FormStudentList::ShowMarks(QTreeWidgetItem* row)
+void FormStudentList::ShowMarks(int row)
 {
     const std::shared_ptr<Student> student = SelectedStudent();
     if (!student)
         return;
-    const std::shared_ptr<Class> studentClass = student->Classes().at(row->data(ClassesColumn, RecordIndexRole).toInt());
+    const std::shared_ptr<Class> studentClass = student->Classes().at(m_classRows->RowAt(row).index);
     FormManager::instance().StartFormAsynch(QStringLiteral("FormMarksCert"), Variant::FromObject(student),
                                             Variant::FromObject(studentClass), Variant::FromObject<QWidget*>(this));
 }
@@ -231,14 +231,14 @@ void FormStudentList::ShowClassJournal()
 
 void FormStudentList::ShowStudentMenu(const QPoint& point)
 {
-    if (lstStudents->itemAt(point))
+    if (lstStudents->indexAt(point).isValid())
         mnuStudentList->popup(lstStudents->viewport()->mapToGlobal(point));
 }
 
 void FormStudentList::ShowClassMenu(const QPoint& point)
 {
-    if (lstStudents->topLevelItemCount() == 0)
+    if (m_studentRows->rowCount() == 0)
         return;
-    mnuUnenrolFromClassList->setEnabled(lstClasses->itemAt(point) != nullptr);
+    mnuUnenrolFromClassList->setEnabled(lstClasses->indexAt(point).isValid());
     mnuClassListMenu->popup(lstClasses->viewport()->mapToGlobal(point));
 }

@@ -25,6 +25,7 @@
 #include "PictureHolder.h"
 #include "Settings.h"
 #include "SorterListView.h"
+#include "RecordTableModel.h"
 #include "SplitterCtrl.h"
 #include "Student.h"
 #include "StudentListLoading.h"
@@ -46,7 +47,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -88,26 +89,82 @@ std::vector<FormStudentList*>& OpenLists()
     return lists;
 }
 
-void SetUpColumns(QTreeWidget* list, const ColumnDesign* columns, int count)
+std::vector<RecordListModel::Column> ColumnsOf(const ColumnDesign* columns, int count)
 {
-    QStringList headers;
+    std::vector<RecordListModel::Column> result;
     for (int column = 0; column < count; ++column)
-        headers << QLatin1String(columns[column].header);
-    list->setHeaderLabels(headers);
-    for (int column = 0; column < count; ++column) {
-        list->headerItem()->setData(column, SorterListView::KindRole, QLatin1String(columns[column].kind));
+        result.push_back({QLatin1String(columns[column].header), ListSorting::KindNamed(QLatin1String(columns[column].kind))});
+    return result;
+}
+
+void SetUpColumns(QTreeView* list, const ColumnDesign* columns, int count)
+{
+    for (int column = 0; column < count; ++column)
         list->setColumnWidth(column, columns[column].width);
-    }
     list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-void SetCell(QTreeWidgetItem* row, int column, const QString& text, const QVariant& raw)
+QVariant StudentCell(Student& student, qint32 number, int column)
 {
-    row->setText(column, text);
-    row->setData(column, SorterListView::RawValueRole, raw);
+    const DubaiStudent& extended = *student.DubaiStudent();
+    switch (column) {
+    case 0:
+        return number;
+    case 1:
+        return student.FirstName();
+    case 2:
+        return extended.m_SecondName;
+    case 3:
+        return student.Surname();
+    case 4:
+        return student.PhoneHome();
+    case 5:
+        return extended.m_PhoneMather;
+    case 6:
+        return extended.m_PhoneFather;
+    case 7:
+        return student.Email();
+    case 8:
+        return extended.m_POBox;
+    case 9:
+        return extended.m_Fax;
+    case 10:
+        return extended.m_Nationality;
+    case 11:
+        return extended.FathersJob;
+    case 12:
+        return extended.HowHear;
+    case BirthdayColumn:
+        return extended.m_DOB;
+    default:
+        return student.Town();
+    }
+}
+
+QVariant ClassCell(const ClassRow& row, int column)
+{
+    switch (column) {
+    case ClassesColumn:
+        return row.record->ToString();
+    case MarksColumn:
+        return QString::number(row.marks->Mark1) + QLatin1Char('/') + QString::number(row.marks->Mark2);
+    case CertificateColumn:
+        return row.marks->CertNo;
+    case StartColumn:
+        return row.record->DateStart();
+    case EndColumn:
+        return row.record->DateEnd();
+    case TeacherColumn:
+        return row.record->TeacherName();
+    default:
+        return row.marks->Notes;
+    }
 }
 
 bool Passes(qint32 filter, const Student& student, double today)
@@ -142,24 +199,20 @@ void FormStudentList::RefreshList()
 {
     picStudent->setPicture(QPixmap());
     FillList();
-    lstClasses->clear();
+    m_classRows->setRows({});
     m_shownStudent.reset();
-    if (lstStudents->topLevelItemCount() > 0)
-        lstStudents->setCurrentItem(lstStudents->topLevelItem(0));
+    if (m_studentRows->rowCount() > 0)
+        lstStudents->setCurrentIndex(m_studentRows->index(0, 0));
 }
 
 void FormStudentList::FillList()
 {
-    {
-        const QSignalBlocker blocker(lstStudents);
-        lstStudents->clear();
-    }
     qint32 counts[4] = {0, 0, 0, 0};
     qint32 running = 1;
     const bool searchResult = SearchResult();
     const QHash<qint32, qint32> numbers = searchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
-    QList<QTreeWidgetItem*> rows;
-    const QSignalBlocker blocker(lstStudents);
+    std::vector<StudentRow> rows;
+    rows.reserve(m_Students.size());
     const double today = Class::Today();
     for (qint32 index = 0; index < static_cast<qint32>(m_Students.size()); ++index) {
         const Student& student = *m_Students[index];
@@ -173,9 +226,13 @@ void FormStudentList::FillList()
             continue;
         const qint32 number = searchResult ? numbers.value(student.id()) : running;
         ++running;
-        if (Passes(cmbFilter->currentIndex(), student, today))
-            AddStudentRow(index, number);
+        if (!Passes(cmbFilter->currentIndex(), student, today))
+            continue;
+        // Read here, where a failure is reported, never while the row is drawn.
+        m_Students[index]->DubaiStudent();
+        rows.push_back({m_Students[index], index, number});
     }
+    m_studentRows->setRows(std::move(rows));
     for (std::size_t panel = 0; panel < m_panels.size(); ++panel)
         m_panels[panel]->setText(
             QString::number(counts[panel]) + QLatin1Char(' ')
@@ -183,54 +240,25 @@ void FormStudentList::FillList()
                           QLatin1String(StatusPanels[panel].second)));
 }
 
-void FormStudentList::AddStudentRow(qint32 index, qint32 number)
-{
-    Student& student = *m_Students[index];
-    const DubaiStudent& extended = *student.DubaiStudent();
-    auto* row = new QTreeWidgetItem(lstStudents);
-    SetCell(row, 0, QString::number(number), number);
-    row->setData(0, ListItemSelector::IdRole, student.id());
-    row->setData(0, RecordIndexRole, index);
-    const QString texts[] = {student.FirstName(),     extended.m_SecondName, student.Surname(),
-                             student.PhoneHome(),     extended.m_PhoneMather, extended.m_PhoneFather,
-                             student.Email(),         extended.m_POBox,      extended.m_Fax,
-                             extended.m_Nationality,  extended.FathersJob,   extended.HowHear};
-    for (int column = 1; column <= static_cast<int>(std::size(texts)); ++column)
-        SetCell(row, column, texts[column - 1], texts[column - 1]);
-    SetCell(row, BirthdayColumn, SorterListView::DateText(extended.m_DOB), extended.m_DOB);
-    SetCell(row, BirthdayColumn + 1, student.Town(), student.Town());
-}
-
 void FormStudentList::FillClasses(const std::shared_ptr<Student>& student)
 {
-    lstClasses->clear();
     m_shownStudent = student;
     const auto marks = student->ClassStudentDataCollection();
     const double today = Class::Today();
+    std::vector<ClassRow> rows;
     for (qint32 index = 0; index < static_cast<qint32>(student->Classes().size()); ++index) {
-        const Class& studentClass = *student->Classes()[index];
-        const auto entry = marks->Find(student->id(), studentClass.id());
-        auto* row = new QTreeWidgetItem(lstClasses);
-        SetCell(row, ClassesColumn, studentClass.ToString(), studentClass.ToString());
-        row->setIcon(ClassesColumn, ClassIcons::StateIcon(style(), studentClass.Image(today)));
-        row->setData(ClassesColumn, ListItemSelector::IdRole, studentClass.id());
-        row->setData(ClassesColumn, RecordIndexRole, index);
-        const QString finalMarks = QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2);
-        SetCell(row, MarksColumn, finalMarks, finalMarks);
-        SetCell(row, CertificateColumn, QString::number(entry->CertNo), entry->CertNo);
-        SetCell(row, StartColumn, SorterListView::DateText(studentClass.DateStart()), studentClass.DateStart());
-        SetCell(row, EndColumn, SorterListView::DateText(studentClass.DateEnd()), studentClass.DateEnd());
-        SetCell(row, TeacherColumn, studentClass.TeacherName(), studentClass.TeacherName());
-        SetCell(row, NotesColumn, entry->Notes, entry->Notes);
+        const std::shared_ptr<Class>& studentClass = student->Classes()[index];
+        rows.push_back({index, studentClass, marks->Find(student->id(), studentClass->id()), studentClass->Image(today)});
     }
+    m_classRows->setRows(std::move(rows));
     m_ClassSorter->Resort();
 }
 
-void FormStudentList::OnRowSelected(QTreeWidgetItem* row)
+void FormStudentList::OnRowSelected(const QModelIndex& current)
 {
-    if (!row)
+    if (!current.isValid())
         return;
-    const std::shared_ptr<Student> student = m_Students.at(row->data(0, RecordIndexRole).toInt());
+    const std::shared_ptr<Student> student = m_Students.at(m_studentRows->RowAt(current.row()).index);
     FillClasses(student);
     if (!student->Picture()) {
         auto* command = dynamic_cast<ActionLoadPictureDB*>(ActionManager::instance().action(QStringLiteral("Load Picture")));
@@ -253,14 +281,11 @@ void FormStudentList::SelectStudent(const Student& student)
 
 void FormStudentList::SelectStudentById(qint32 id)
 {
-    for (int index = 0; index < lstStudents->topLevelItemCount(); ++index) {
-        QTreeWidgetItem* row = lstStudents->topLevelItem(index);
-        if (row->data(0, ListItemSelector::IdRole).toInt() == id) {
-            lstStudents->setCurrentItem(row);
-            lstStudents->scrollToItem(row);
-            return;
-        }
-    }
+    const int row = m_studentRows->RowOfId(id);
+    if (row < 0)
+        return;
+    lstStudents->setCurrentIndex(m_studentRows->index(row, 0));
+    lstStudents->scrollTo(m_studentRows->index(row, 0));
 }
 
 void FormStudentList::SelectFirstStudent()
@@ -271,10 +296,10 @@ void FormStudentList::SelectFirstStudent()
 
 std::shared_ptr<Class> FormStudentList::SelectedClass() const
 {
-    const QTreeWidgetItem* row = lstClasses->currentItem();
-    if (!row || !m_shownStudent)
+    const QModelIndex current = lstClasses->currentIndex();
+    if (!current.isValid() || !m_shownStudent)
         return nullptr;
-    return m_shownStudent->Classes().at(row->data(ClassesColumn, RecordIndexRole).toInt());
+    return m_shownStudent->Classes().at(m_classRows->RowAt(current.row()).index);
 }
 
 void FormStudentList::OnStudentChanged(qint32 id)
@@ -331,8 +356,8 @@ void FormStudentList::DropClass(qint32 classId)
 void FormStudentList::RebuildRows()
 {
     // The selected row's id, not its record place, which may be stale when this is called.
-    const QTreeWidgetItem* row = lstStudents->currentItem();
-    const QVariant selectedId = row ? row->data(0, ListItemSelector::IdRole) : QVariant();
+    const QModelIndex current = lstStudents->currentIndex();
+    const QVariant selectedId = current.isValid() ? current.data(RecordListModel::IdRole) : QVariant();
     RefreshList();
     if (selectedId.isValid())
         SelectStudentById(selectedId.toInt());

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "RecordTableModel.h"
+
 #include <QString>
 #include <QVariant>
 #include <Qt>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class Class;
+struct ClassStudentData;
 class FormStudentList;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class Student;
 
 // The columns of the student list's two panes and what its parts share to fill them.
 namespace StudentListColumns {
-
-// Beside the sorter's raw value and the selection keeper's id: the row's place among the records.
-inline constexpr int RecordIndexRole = Qt::UserRole + 2;
 
 struct ColumnDesign {
     const char* key;
@@ -33,8 +34,30 @@ extern const std::pair<const char*, const char*> StatusPanels[4];
 
 // The windows open now, oldest first: the oldest stores announced marks for all of them.
 std::vector<FormStudentList*>& OpenLists();
-void SetUpColumns(QTreeWidget* list, const ColumnDesign* columns, int count);
-void SetCell(QTreeWidgetItem* row, int column, const QString& text, const QVariant& raw);
+
+// A row of the students pane: the student it shows (which stays right while the held students
+// change under the row), the student's place among the held students and the number the row shows.
+struct StudentRow {
+    std::shared_ptr<Student> student;
+    qint32 index;
+    qint32 number;
+};
+// A row of the classes pane: the class's place among the shown student's classes, the class, the
+// student's marks in it and its running state.
+struct ClassRow {
+    qint32 index;
+    std::shared_ptr<Class> record;
+    std::shared_ptr<ClassStudentData> marks;
+    qint32 image;
+};
+using StudentRows = RecordTableModel<StudentRow>;
+using ClassRows = RecordTableModel<ClassRow>;
+
+std::vector<RecordListModel::Column> ColumnsOf(const ColumnDesign* columns, int count);
+void SetUpColumns(QTreeView* list, const ColumnDesign* columns, int count);
+// What a student's row holds in a column: its number, its texts and its date of birth.
+QVariant StudentCell(Student& student, qint32 number, int column);
+QVariant ClassCell(const ClassRow& row, int column);
 // True when the student belongs in the list under the enrolment filter.
 bool Passes(qint32 filter, const Student& student, double today);
 

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -40,44 +40,51 @@ protected:
         return windows.back();
     }
 
-    static QTreeWidget* list(QWidget* window) { return window->findChild<QTreeWidget*>("lstAppointments"); }
+    static QTreeView* list(QWidget* window) { return window->findChild<QTreeView*>("lstAppointments"); }
     static QComboBox* filter(QWidget* window) { return window->findChild<QComboBox*>("cmbFilter"); }
     static void trigger(QWidget* window, const char* button) { window->findChild<QAction*>(button)->trigger(); }
+    static QString text(QWidget* window, int row, int column)
+    {
+        return list(window)->model()->index(row, column).data().toString();
+    }
+    static int rowCount(QWidget* window) { return list(window)->model()->rowCount(); }
 
     // The rows as caller, date and time cells.
     static QStringList shown(QWidget* window)
     {
         QStringList lines;
-        for (int row = 0; row < list(window)->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = list(window)->topLevelItem(row);
-            lines << item->text(0) + "|" + item->text(1) + "|" + item->text(2);
-        }
+        for (int row = 0; row < rowCount(window); ++row)
+            lines << text(window, row, 0) + "|" + text(window, row, 1) + "|" + text(window, row, 2);
         return lines;
     }
 
     static QStringList callers(QWidget* window)
     {
         QStringList names;
-        for (int row = 0; row < list(window)->topLevelItemCount(); ++row)
-            names << list(window)->topLevelItem(row)->text(0);
+        for (int row = 0; row < rowCount(window); ++row)
+            names << text(window, row, 0);
         return names;
     }
 
     static QString selected(QWidget* window)
     {
-        const QList<QTreeWidgetItem*> rows = list(window)->selectedItems();
-        return rows.isEmpty() ? QStringLiteral("(none)") : rows.first()->text(0);
+        const QModelIndexList rows = list(window)->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QStringLiteral("(none)") : text(window, rows.first().row(), 0);
     }
 
-    static void select(QWidget* window, const QString& caller)
+    // The caller's row, or an invalid index.
+    static QModelIndex row(QWidget* window, const QString& caller)
     {
-        list(window)->setCurrentItem(list(window)->findItems(caller, Qt::MatchExactly).value(0));
+        const QAbstractItemModel* rows = list(window)->model();
+        return rows->match(rows->index(0, 0), Qt::DisplayRole, caller, 1, Qt::MatchExactly).value(0);
     }
+
+    static void select(QWidget* window, const QString& caller) { list(window)->setCurrentIndex(row(window, caller)); }
 
     static void doubleClick(QWidget* window, const QString& caller)
     {
-        QTreeWidget* view = list(window);
-        const QPoint point = view->visualItemRect(view->findItems(caller, Qt::MatchExactly).value(0)).center();
+        QTreeView* view = list(window);
+        const QPoint point = view->visualRect(row(window, caller)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     }
@@ -298,8 +305,8 @@ TEST_F(AppointmentListTest, MissingLanguageKeysStillGiveFourFilterEntriesInTheir
         entries << filter(window)->itemText(index);
     EXPECT_EQ(entries, (QStringList{"Everything", "Expired", "Upcomming", "This day"}));
     EXPECT_EQ(window->windowTitle(), "Enquiries");
-    EXPECT_EQ(list(window)->headerItem()->text(1), "Day");
-    EXPECT_EQ(list(window)->headerItem()->text(0), "Caller Name");
+    EXPECT_EQ(list(window)->model()->headerData(1, Qt::Horizontal).toString(), "Day");
+    EXPECT_EQ(list(window)->model()->headerData(0, Qt::Horizontal).toString(), "Caller Name");
     filter(window)->setCurrentIndex(3);
     EXPECT_EQ(callers(window), QStringList{"Today"});
     EXPECT_TRUE(boxes.shown().empty());

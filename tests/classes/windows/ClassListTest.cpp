@@ -15,8 +15,9 @@
 #include <QDialog>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -32,28 +33,34 @@ protected:
         return owner.findChild<FormClassList*>();
     }
 
-    static QTreeWidget* list(QWidget* window) { return window->findChild<QTreeWidget*>("lstClasses"); }
+    static QTreeView* list(QWidget* window) { return window->findChild<QTreeView*>("lstClasses"); }
+    static QString text(QWidget* window, int row, int column)
+    {
+        return list(window)->model()->index(row, column).data().toString();
+    }
 
     static QStringList shown(QWidget* window)
     {
         QStringList levels;
-        for (int row = 0; row < list(window)->topLevelItemCount(); ++row)
-            levels << list(window)->topLevelItem(row)->text(0);
+        for (int row = 0; row < list(window)->model()->rowCount(); ++row)
+            levels << text(window, row, 0);
         return levels;
     }
 
     static QString selected(QWidget* window)
     {
-        const QList<QTreeWidgetItem*> rows = list(window)->selectedItems();
-        return rows.isEmpty() ? QStringLiteral("(none)") : rows.first()->text(0);
+        const QModelIndexList rows = list(window)->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QStringLiteral("(none)") : text(window, rows.first().row(), 0);
     }
 
-    static QTreeWidgetItem* row(QWidget* window, const QString& level)
+    // The level's row, or an invalid index.
+    static QModelIndex row(QWidget* window, const QString& level)
     {
-        return list(window)->findItems(level, Qt::MatchExactly).value(0);
+        const QAbstractItemModel* rows = list(window)->model();
+        return rows->match(rows->index(0, 0), Qt::DisplayRole, level, 1, Qt::MatchExactly).value(0);
     }
 
-    static void select(QWidget* window, const QString& level) { list(window)->setCurrentItem(row(window, level)); }
+    static void select(QWidget* window, const QString& level) { list(window)->setCurrentIndex(row(window, level)); }
 
     static void trigger(QWidget* window, const char* action) { window->findChild<QAction*>(action)->trigger(); }
 
@@ -61,8 +68,8 @@ protected:
     {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTreeWidget* view = list(window);
-        const QPoint point = view->visualItemRect(row(window, level)).center();
+        QTreeView* view = list(window);
+        const QPoint point = view->visualRect(row(window, level)).center();
         // A double-click reaches a widget as a click followed by the double-click itself.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
@@ -168,6 +175,27 @@ TEST_F(ClassListTest, TheListWindowFiltersByRunningStateAndWritesTheFilterBack)
         EXPECT_EQ(shown(window), c.levels);
         EXPECT_EQ(request->Filter, c.entry + 1);
         EXPECT_EQ(request->Classes.size(), static_cast<std::size_t>(c.levels.size()));
+    }
+}
+
+TEST_F(ClassListTest, EveryColumnIsWideEnoughForItsLongestTextAndItsHeader)
+{
+    const QString longTitle = "Advanced Conversational English for Business Travellers, Evening Group 4";
+    storeClass("Short", -1, 1);
+    storeClass(longTitle, -1, 1);
+    FormClassList* window = openList(1);
+    ASSERT_NE(window, nullptr);
+    QTreeView* view = list(window);
+    const QModelIndex longRow = row(window, longTitle);
+    ASSERT_TRUE(longRow.isValid());
+    // The level's text starts after the state picture and ends inside the column.
+    EXPECT_LE(view->visualRect(longRow).left() + view->style()->pixelMetric(QStyle::PM_SmallIconSize) + view->fontMetrics().horizontalAdvance(longTitle),
+              view->columnWidth(0));
+    for (int column = 1; column < view->model()->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(view->columnWidth(column),
+                  view->fontMetrics().horizontalAdvance(view->model()->headerData(column, Qt::Horizontal).toString()));
+        EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text(window, 0, column)));
     }
 }
 
@@ -297,7 +325,7 @@ TEST_F(ClassListTest, TheLanguageFileGivesTheTextsAndFilterEntries)
             EXPECT_EQ(filter->itemText(2), c.third);
             EXPECT_EQ(filter->itemData(2).toInt(), 3);
             EXPECT_EQ(filter->currentIndex(), 0);
-            EXPECT_EQ(list(dialog)->headerItem()->text(3), c.column);
+            EXPECT_EQ(list(dialog)->model()->headerData(3, Qt::Horizontal).toString(), c.column);
             EXPECT_EQ(dialog->layoutDirection(), c.direction);
             DialogScripts::Click(dialog, "btnCancel");
         });

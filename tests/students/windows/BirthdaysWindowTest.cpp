@@ -83,11 +83,11 @@ protected:
     static QStringList namesIn(FormStudentList* result)
     {
         QStringList names;
-        auto* students = result->findChild<QTreeWidget*>("lstStudents");
-        for (int row = 0; row < students->topLevelItemCount(); ++row) {
+        const QAbstractItemModel* students = result->findChild<QTreeView*>("lstStudents")->model();
+        for (int row = 0; row < students->rowCount(); ++row) {
             QStringList texts;
             for (int column = 0; column < students->columnCount(); ++column) {
-                const QString text = students->topLevelItem(row)->text(column);
+                const QString text = students->index(row, column).data().toString();
                 if (text == "Bob" || text == "O'Brien" || text == "Zoë" || text == "Ørsted")
                     texts << text;
             }

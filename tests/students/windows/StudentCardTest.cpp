@@ -398,10 +398,10 @@ TEST_F(StudentCardClassesTest, EnrolAddsTheChosenClassToTheCardAndTheSaveStoresI
 {
     QStringList offered;
     dialogs.queue([&](QDialog* chooser) {
-        auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
-        for (int row = 0; row < choices->topLevelItemCount(); ++row)
-            offered << choices->topLevelItem(row)->text(0);
-        choices->setCurrentItem(choices->topLevelItem(0));
+        auto* choices = chooser->findChild<QTreeView*>("lstClasses");
+        for (int row = 0; row < choices->model()->rowCount(); ++row)
+            offered << choices->model()->index(row, 0).data().toString();
+        choices->setCurrentIndex(choices->model()->index(0, 0));
         DialogScripts::Click(chooser, "btnSelect");
     });
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <QTreeWidget>
 #include <dlfcn.h>
 
 namespace {

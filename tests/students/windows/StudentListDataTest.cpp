@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -52,11 +53,11 @@ protected:
         return rows("select 'exam', idclass from Exams where idstudent=1 and [deleted]=false union all "
                     "select 'day', idclass from Attendance where idstudent=1 and [deleted]=false order by 1, 2");
     }
-    static QStringList shownClasses(QTreeWidget* list)
+    static QStringList shownClasses(QTreeView* list)
     {
         QStringList names;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            names << list->topLevelItem(row)->text(0);
+        for (int row = 0; row < rowCount(list); ++row)
+            names << text(list, row, 0);
         names.sort();
         return names;
     }
@@ -64,8 +65,8 @@ protected:
     void enrolFromList(FormStudentList* list)
     {
         dialogs.queue([](QDialog* chooser) {
-            auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
-            choices->setCurrentItem(choices->topLevelItem(0));
+            auto* choices = chooser->findChild<QTreeView*>("lstClasses");
+            setCurrentRow(choices, 0);
             DialogScripts::Click(chooser, "btnSelect");
         });
         list->findChild<QAction*>("mnuEnrollIntoClass")->trigger();
@@ -145,7 +146,7 @@ TEST_F(StudentListDataTest, MarksOfAStudentDeletedMeanwhileAreRefusedAndNoRowPoi
     FormStudentList* main = showStudents();
     FormStudentList* search = searchAll();
     select(main, "Ann");
-    emit classes(main)->itemDoubleClicked(classes(main)->topLevelItem(0), 0);
+    emit classes(main)->doubleClicked(classes(main)->model()->index(0, 0));
     QWidget* marks = window("FormMarksCert");
     ASSERT_NE(marks, nullptr);
     execute("update Students set [deleted]=true where id=1");

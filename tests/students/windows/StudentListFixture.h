@@ -12,7 +12,7 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Four live students and a deleted one, enrolled in a running, a coming and a finished class of
 // one teacher, with the main student list and search results one call away.
@@ -57,20 +57,28 @@ protected:
         return window;
     }
 
-    static QTreeWidget* students(QWidget* window) { return window->findChild<QTreeWidget*>("lstStudents"); }
-    static QTreeWidget* classes(QWidget* window) { return window->findChild<QTreeWidget*>("lstClasses"); }
+    static QTreeView* students(QWidget* window) { return window->findChild<QTreeView*>("lstStudents"); }
+    static QTreeView* classes(QWidget* window) { return window->findChild<QTreeView*>("lstClasses"); }
+    // What a list shows, read from its model as a view draws it.
+    static int rowCount(const QTreeView* list) { return list->model()->rowCount(); }
+    static QString text(const QTreeView* list, int row, int column)
+    {
+        return list->model()->index(row, column).data().toString();
+    }
+    static int currentRow(const QTreeView* list) { return list->currentIndex().isValid() ? list->currentIndex().row() : -1; }
+    static void setCurrentRow(QTreeView* list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
     // Each row as its number and first name.
-    static QStringList rowsOf(QTreeWidget* list, int second = 1)
+    static QStringList rowsOf(QTreeView* list, int second = 1)
     {
         QStringList rows;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            rows << list->topLevelItem(row)->text(0) + " " + list->topLevelItem(row)->text(second);
+        for (int row = 0; row < rowCount(list); ++row)
+            rows << text(list, row, 0) + " " + text(list, row, second);
         return rows;
     }
     static QString selectedName(QWidget* window)
     {
-        const QTreeWidgetItem* row = students(window)->currentItem();
-        return row ? row->text(1) : QString();
+        const int row = currentRow(students(window));
+        return row >= 0 ? text(students(window), row, 1) : QString();
     }
     static QStringList panels(QWidget* window)
     {
@@ -81,11 +89,11 @@ protected:
     }
     static void select(QWidget* window, const QString& firstName)
     {
-        QTreeWidget* list = students(window);
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            if (list->topLevelItem(row)->text(1) == firstName) {
-                list->setCurrentItem(list->topLevelItem(row));
-                emit list->itemClicked(list->topLevelItem(row), 0);
+        QTreeView* list = students(window);
+        for (int row = 0; row < rowCount(list); ++row) {
+            if (text(list, row, 1) == firstName) {
+                setCurrentRow(list, row);
+                emit list->clicked(list->model()->index(row, 0));
                 return;
             }
         }

@@ -10,6 +10,7 @@
 #include "EventDispatcher.h"
 #include "FormStudent.h"
 #include "FormStudentList.h"
+#include "LeftToRightTextDelegate.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedLogin.h"
 #include "Settings.h"
@@ -32,7 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QSignalSpy>
+#include <QTreeView>
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(StudentListTest, EachFilterShowsItsStudentsWithTheirFullListNumbersAndAll
         list->setFilter(filter);
         EXPECT_EQ(rowsOf(students(list)), rows) << filter;
         EXPECT_EQ(panels(list), QStringList({"4 Students", "2 Enrolled", "1 Not Enrolled", "1 Old Enrolled"}));
-        EXPECT_EQ(students(list)->currentItem(), students(list)->topLevelItem(0));
+        EXPECT_EQ(currentRow(students(list)), 0);
     }
 }
 
@@ -76,13 +78,13 @@ TEST_F(StudentListTest, TheSelectedStudentsClassesShowTheirTeacherMarksAndDates)
                 .arg(running));
     FormStudentList* list = showStudents();
     select(list, "Ann");
-    ASSERT_EQ(classes(list)->topLevelItemCount(), 2);
-    const QTreeWidgetItem* first = classes(list)->topLevelItem(0);
-    EXPECT_EQ(QStringList({first->text(0), first->text(1), first->text(2), first->text(5)}),
+    ASSERT_EQ(rowCount(classes(list)), 2);
+    const QTreeView* shown = classes(list);
+    EXPECT_EQ(QStringList({text(shown, 0, 0), text(shown, 0, 1), text(shown, 0, 2), text(shown, 0, 5)}),
               QStringList({"Running", "70/80", "12", "Tom Teach"}));
-    EXPECT_EQ(classes(list)->topLevelItem(1)->text(1), "0/0");
+    EXPECT_EQ(text(shown, 1, 1), "0/0");
     select(list, "Bob");
-    EXPECT_EQ(classes(list)->topLevelItemCount(), 0);
+    EXPECT_EQ(rowCount(classes(list)), 0);
 }
 
 TEST_F(StudentListTest, PrintIdPrintsTheSelectedStudentsCardOverTheList)
@@ -146,7 +148,8 @@ TEST_F(StudentListTest, MarksAreSavedOnceAndRepaintOnlyTheListShowingThatStudent
 
     FormStudentList* search = searchAll();
     select(search, "Dan");
-    classes(search)->topLevelItem(0)->setText(6, "untouched");
+    // The search window's pane shows another student and is not refilled.
+    QSignalSpy searchPaneRefills(classes(search)->model(), &QAbstractItemModel::modelReset);
     writes = 0;
     setMarks(70);
     EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
@@ -156,8 +159,8 @@ TEST_F(StudentListTest, MarksAreSavedOnceAndRepaintOnlyTheListShowingThatStudent
     EXPECT_EQ(writes, writesWithOneList);
     EXPECT_EQ(rows(QStringLiteral("select score from Exams where idstudent=1 and idclass=%1 and [deleted]=false").arg(running)),
               Lines({"70"}));
-    EXPECT_EQ(classes(main)->topLevelItem(0)->text(1), "70/0");
-    EXPECT_EQ(classes(search)->topLevelItem(0)->text(6), "untouched");
+    EXPECT_EQ(text(classes(main), 0, 1), "70/0");
+    EXPECT_EQ(searchPaneRefills.count(), 0);
 }
 
 TEST_F(StudentListTest, DeleteAsksTwiceAndMarksOnlyAfterTwoYes)
@@ -191,16 +194,16 @@ TEST_F(StudentListTest, EnrolOffersOnlyOtherRunningOrComingClassesAndUnenrolAsks
     select(list, "Ann");
     QStringList offered;
     dialogs.queue([&](QDialog* chooser) {
-        auto* choices = chooser->findChild<QTreeWidget*>("lstClasses");
-        for (int row = 0; row < choices->topLevelItemCount(); ++row)
-            offered << choices->topLevelItem(row)->text(0);
-        choices->setCurrentItem(choices->topLevelItem(0));
+        auto* choices = chooser->findChild<QTreeView*>("lstClasses");
+        for (int row = 0; row < rowCount(choices); ++row)
+            offered << text(choices, row, 0);
+        setCurrentRow(choices, 0);
         DialogScripts::Click(chooser, "btnSelect");
     });
     list->findChild<QAction*>("mnuEnrollIntoClass")->trigger();
     EXPECT_EQ(offered, QStringList({"Coming"}));
     EXPECT_EQ(rowsOf(classes(list), 0).size(), 3);
-    EXPECT_EQ(classes(list)->currentItem()->text(0), "Coming");
+    EXPECT_EQ(text(classes(list), currentRow(classes(list)), 0), "Coming");
     EXPECT_EQ(rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by rowid"),
               Lines({std::to_string(running), std::to_string(finished), std::to_string(coming)}));
 
@@ -209,7 +212,7 @@ TEST_F(StudentListTest, EnrolOffersOnlyOtherRunningOrComingClassesAndUnenrolAsks
     EXPECT_EQ(boxes.prompts(), QStringList({"Do you want to unenroll 'Ann Lee' from the 'Coming'?", "Are you sure?"}));
     EXPECT_EQ(rows("select idclass from StudentClass where idstudent=1 and [deleted]=false order by rowid"),
               Lines({std::to_string(running), std::to_string(finished)}));
-    EXPECT_EQ(classes(list)->topLevelItemCount(), 2);
+    EXPECT_EQ(rowCount(classes(list)), 2);
 }
 
 TEST_F(StudentListTest, SearchFindsTermsWithQuotesAndWildcardCharactersAsTyped)
@@ -262,9 +265,9 @@ TEST_F(StudentListTest, WithoutALanguageFileSectionOrKeyTheWindowKeepsItsBuiltIn
         FormStudentList window(&owner);
         window.setSql(FormStudentList::DefaultSql);
         QStringList texts = {window.windowTitle()};
-        for (QTreeWidget* list : {students(&window), classes(&window)}) {
-            for (int column = 0; column < list->columnCount(); ++column)
-                texts << list->headerItem()->text(column);
+        for (QTreeView* list : {students(&window), classes(&window)}) {
+            for (int column = 0; column < list->model()->columnCount(); ++column)
+                texts << list->model()->headerData(column, Qt::Horizontal).toString();
         }
         for (const QAction* action : window.findChildren<QAction*>())
             texts << action->text();
@@ -355,7 +358,7 @@ TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
 {
     FormStudentList* list = showStudents();
     select(list, "Ann");
-    classes(list)->setCurrentItem(classes(list)->topLevelItem(0));
+    setCurrentRow(classes(list), 0);
     ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
     const Lines before = rows("select idclass, deleted from StudentClass order by rowid");
     MessageBoxRecorder boxes(MessageBox::Answer::Yes);
@@ -367,4 +370,20 @@ TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
     ASSERT_EQ(boxes.prompts().size(), 2);
     for (const QString& prompt : boxes.prompts())
         EXPECT_TRUE(prompt.startsWith("Error: Access denied")) << prompt.toStdString();
+}
+
+TEST_F(StudentListTest, PhonesAddressesAndDatesReadLeftToRightInEveryWindow)
+{
+    FormStudentList* list = showStudents();
+    const struct {
+        QTreeView* view;
+        std::vector<int> leftToRight;
+    } cases[] = {{students(list), {4, 5, 6, 7, 8, 9, 13}}, {classes(list), {3, 4}}};
+    for (const auto& c : cases) {
+        for (int column = 0; column < c.view->model()->columnCount(); ++column) {
+            SCOPED_TRACE(column);
+            const bool expected = std::find(c.leftToRight.begin(), c.leftToRight.end(), column) != c.leftToRight.end();
+            EXPECT_EQ(qobject_cast<LeftToRightTextDelegate*>(c.view->itemDelegateForColumn(column)) != nullptr, expected);
+        }
+    }
 }

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -60,9 +60,9 @@ TEST_F(StudentSearchTest, EachPatternConnectorAndBoxFindsItsStudents)
 
         ASSERT_NE(result, nullptr);
         QStringList found;
-        const auto* rows = result->findChild<QTreeWidget*>("lstStudents");
-        for (int row = 0; row < rows->topLevelItemCount(); ++row)
-            found << rows->topLevelItem(row)->text(1);
+        const QAbstractItemModel* rows = result->findChild<QTreeView*>("lstStudents")->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            found << rows->index(row, 1).data().toString();
         EXPECT_EQ(found, c.found);
     }
 }
