@@ -13,7 +13,7 @@ TEST_F(StudentListMirrorTest, ThePanesStandMirroredUnderARightToLeftLanguage)
     Settings::instance().setLanguageUsed(QStringLiteral("Arabic"));
     FormStudentList* window = showStudents();
     QApplication::processEvents();
-    QTreeWidget* list = students(window);
+    QTreeView* list = students(window);
     const QWidget* body = list->parentWidget();
     auto* splitter = window->findChild<SplitterCtrl*>("splitter");
     const QWidget* photo = window->findChild<QWidget*>("picStudent");
