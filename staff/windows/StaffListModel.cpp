@@ -6,6 +6,18 @@ const char* const Captions[] = {"Name", "Surname", "Phone Home", "Phone Mobile",
 
 }
 
+StaffListModel::StaffListModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    for (const char* caption : Captions)
+        m_captions << QLatin1String(caption);
+}
+
+void StaffListModel::setCaption(int column, const QString& caption)
+{
+    m_captions[column] = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 void StaffListModel::setPersons(const TeacherList& persons, qint32 kind)
 {
     beginResetModel();
@@ -33,7 +45,7 @@ int StaffListModel::rowCount(const QModelIndex& parent) const
 
 int StaffListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(std::size(Captions));
+    return parent.isValid() ? 0 : static_cast<int>(m_captions.size());
 }
 
 QVariant StaffListModel::data(const QModelIndex& index, int role) const
@@ -61,8 +73,7 @@ QVariant StaffListModel::data(const QModelIndex& index, int role) const
 
 QVariant StaffListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(std::size(Captions)))
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_captions.size())
         return {};
-    return QLatin1String(Captions[section]);
+    return m_captions.at(section);
 }

@@ -4,18 +4,21 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <QStringList>
 
 // The persons of a staff list, one row each: first name, surname, phones and e-mail.
 class StaffListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit StaffListModel(QObject* parent = nullptr);
 
     // Shows the records of the kind, in their order; records of other kinds are left out.
     void setPersons(const TeacherList& persons, qint32 kind);
     // The icon each row shows beside the first name; none by default.
     void setIcon(const QIcon& icon) { m_icon = icon; }
+    // The header of the column, in place of its built-in caption.
+    void setCaption(int column, const QString& caption);
     const std::shared_ptr<Teacher>& Person(int row) const { return m_persons.at(static_cast<std::size_t>(row)); }
     // The row of the person with that id, or -1.
     int RowOf(qint32 id) const;
@@ -27,5 +30,6 @@ public:
 
 private:
     TeacherList m_persons;
+    QStringList m_captions;
     QIcon m_icon;
 };
