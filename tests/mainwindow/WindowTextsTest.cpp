@@ -1,6 +1,7 @@
 #include "ActionManager.h"
 #include "Appointment.h"
 #include "Class.h"
+#include "ClassJornal.h"
 #include "Connection.h"
 #include "FormAbout.h"
 #include "FormAppointment.h"
@@ -18,6 +19,7 @@
 #include "FormSearch.h"
 #include "FormSelectUiLanguage.h"
 #include "HelpWindow.h"
+#include "Matrix.h"
 #include "MainWindowFixture.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
@@ -39,6 +41,8 @@ struct WindowCase {
     const char* languageFile;
     const char* menuItem;
     std::function<QWidget*()> build;
+    // The texts the window draws itself, checked in the room they have.
+    std::function<void(QWidget*, WindowTextCheck&)> drawnTexts = {};
 };
 
 class WindowTextsTest : public MainWindowFixture {
@@ -69,6 +73,8 @@ protected:
             built->show();
             QCoreApplication::processEvents();
             check.Run(built);
+            if (window.drawnTexts)
+                window.drawnTexts(built, check);
             if (built != &form)
                 delete built;
             return check.Faults();
@@ -99,7 +105,7 @@ QWidget* helpWindow()
     return nullptr;
 }
 
-// The journal of the class that runs today.
+// The journal of a class that runs today, with a student of long names enrolled.
 QWidget* journal()
 {
     auto record = std::make_shared<Class>();
@@ -108,10 +114,32 @@ QWidget* journal()
     record->setDays(QStringLiteral("Mon-Wed-Fri"));
     record->setDateStart(today - 10);
     record->setDateEnd(today + 10);
-    record->setId(1);
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    connection.Execute(QStringLiteral("insert into Classes ([level],[start],[end],[days]) values ('Evening B2', %1, %2, "
+                                      "'Mon-Wed-Fri')")
+                           .arg(record->DateStart())
+                           .arg(record->DateEnd()));
+    record->setId(static_cast<qint32>(connection.LastInsertId()));
+    connection.Execute(QStringLiteral("insert into Students (firstname, surname, secondname, phonemather, phonehome) "
+                                      "values ('Maximiliane', 'Abdelrahmanova', 'Konstantina', '0555123456', "
+                                      "'0213456789')"));
+    connection.Execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (%1, %2)")
+                           .arg(connection.LastInsertId())
+                           .arg(record->id()));
     auto* window = new FormClassJournal();
     window->setClass(record);
     return window;
+}
+
+// Every cell of the journal's grid, its header row and the students' names.
+void journalCells(QWidget* window, WindowTextCheck& check)
+{
+    ClassJornal* grid = static_cast<FormClassJournal*>(window)->Grid();
+    const Matrix& cells = *grid->DataSource();
+    for (qint32 col = 0; col < cells.ColCount(); ++col) {
+        for (qint32 row = 0; row < cells.RowCount(); ++row)
+            check.Room(grid, cells.CellValue(col, row), grid->TextRoom(col));
+    }
 }
 
 QWidget* appointment()
@@ -149,7 +177,7 @@ const WindowCase Windows[] = {
     {"class list", "classes", "mnuClasses", {}},
     {"class dialog", "class", "mnuClass", {}},
     {"days picker", nullptr, nullptr, [] { return new FormDays(); }},
-    {"class journal", "journal", nullptr, journal},
+    {"class journal", "journal", nullptr, journal, journalCells},
     {"journal description", nullptr, nullptr, [] { return new FormDescription(); }},
     {"student list", "students", "mnuStudents", {}},
     // The student card is left out until it is laid out from its texts: its General page places

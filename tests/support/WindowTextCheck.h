@@ -29,10 +29,11 @@ public:
     // Checks the window as it shows, and every page of its tabs.
     void Run(QWidget* window);
     QStringList Faults() const;
+    // A text the control draws itself, in the room it gives it.
+    void Room(QWidget* control, const QString& text, int room, int extra = 0);
 
 private:
     void CheckShown(QWidget* window);
-    void Room(QWidget* control, const QString& text, int room, int extra = 0);
     void Text(QWidget* control, const QString& text);
     void CheckLabel(QLabel* label);
     void CheckButton(QAbstractButton* button);
