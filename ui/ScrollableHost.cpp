@@ -4,6 +4,7 @@
 #include "ScrollablePage.h"
 
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +85,13 @@ void ScrollableHost::resizeEvent(QResizeEvent* event)
     ErrorManager::instance().HandleErrorsOf([this] { LayOut(); });
 }
 
+void ScrollableHost::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ErrorManager::instance().HandleErrorsOf([this] { LayOut(); });
+}
+
 void ScrollableHost::SetupScrollBar(QScrollBar* bar, double content, int visible)
 {
     const int contentPixels = Round(content);
@@ -110,8 +118,8 @@ void ScrollableHost::SetupScrollBar(QScrollBar* bar, double content, int visible
 void ScrollableHost::LayOut()
 {
     m_page->resize(width(), m_page->height());
-    scrolVert->setGeometry(width() - BarThickness, 0, BarThickness, height() - BarThickness);
-    scrolHors->setGeometry(0, height() - BarThickness, width() - BarThickness, BarThickness);
+    scrolVert->setGeometry(Visual(QRect(width() - BarThickness, 0, BarThickness, height() - BarThickness)));
+    scrolHors->setGeometry(Visual(QRect(0, height() - BarThickness, width() - BarThickness, BarThickness)));
     SetupScrollBar(scrolVert, m_page->MaxHeight(), height());
     SetupScrollBar(scrolHors, m_page->MaxWidth(), width());
     MoveControl();
@@ -120,7 +128,13 @@ void ScrollableHost::LayOut()
 void ScrollableHost::MoveControl()
 {
     // The visible part of the page always ends at the bars.
-    m_page->setGeometry(-m_Left, -m_Top, m_Left + width() - BarThickness, m_Top + height() - BarThickness);
+    m_page->setGeometry(Visual(QRect(-m_Left, -m_Top, m_Left + width() - BarThickness, m_Top + height() - BarThickness)));
+}
+
+QRect ScrollableHost::Visual(const QRect& leftToRight) const
+{
+    // Read from right to left, the bars stand on the left and the page scrolls from its right edge.
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
 }
 
 void ScrollableHost::PageVertically(int pages)

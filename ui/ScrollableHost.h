@@ -33,11 +33,14 @@ protected:
     ScrollableHost(ScrollablePage* page, const QString& pageName, QWidget* parent);
 
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetupScrollBar(QScrollBar* bar, double content, int visible);
     void LayOut();
     void MoveControl();
+    // The rectangle as placed in the host's reading direction.
+    QRect Visual(const QRect& leftToRight) const;
     // Moves the vertical bar by whole pages within its range; a page that fits does not move.
     void PageVertically(int pages);
     void ScrollToTop(int topVal);
