@@ -14,7 +14,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <QAction>
 #include <QToolBar>
@@ -64,8 +63,9 @@ void WindowTextCheck::Run(QWidget* window)
 {
     ++m_windows;
     CheckShown(window);
-    // Every page of the window's tabs, not only the one in front.
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+    // Every page of the window's tabs, not only the one in front; a tab bar of its own switches
+    // the window's pages as a tab widget does.
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         if (!tabs->isVisibleTo(window))
             continue;
         const int front = tabs->currentIndex();
