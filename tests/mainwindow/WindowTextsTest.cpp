@@ -18,12 +18,14 @@
 #include "FormSelectMonth.h"
 #include "FormSearch.h"
 #include "FormSelectUiLanguage.h"
+#include "FormTeacher.h"
 #include "HelpWindow.h"
 #include "Matrix.h"
 #include "MainWindowFixture.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "Teacher.h"
+#include "Transaction.h"
 #include "WindowTextCheck.h"
 
 #include <QApplication>
@@ -149,6 +151,19 @@ QWidget* appointment()
     return dialog;
 }
 
+// The editor of a stored teacher, with its time-off page.
+QWidget* storedTeacher()
+{
+    auto person = std::make_shared<Teacher>();
+    person->setFirstName(QStringLiteral("Nadia"));
+    person->setSurname(QStringLiteral("Haddad"));
+    Transaction::Run(
+        [&] { ActionManager::instance().Execute(QStringLiteral("New Teacher DB"), Variant::FromObject(person)); });
+    auto* editor = new FormTeacher();
+    editor->setTeacher(person);
+    return editor;
+}
+
 QWidget* employeeCard()
 {
     auto person = std::make_shared<Teacher>();
@@ -190,6 +205,7 @@ const WindowCase Windows[] = {
     {"employee list", "employees", "mnuEmployees", {}},
     {"customer list", "customers", "mnuCustomers", {}},
     {"teacher editor", "teacher", "mnuTeacher", {}},
+    {"stored teacher's editor", "teacher", nullptr, storedTeacher},
     {"employee editor", "employee", "mnuAddEmployee", {}},
     {"customer editor", "customer", "mnuAddCustomer", {}},
     {"employee ID card", nullptr, nullptr, employeeCard},
