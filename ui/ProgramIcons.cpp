@@ -129,6 +129,17 @@ QIcon WithAddBadge(const QIcon& base)
     });
 }
 
+QIcon Square(const QIcon& base)
+{
+    return Drawn([&base](QPainter& painter) {
+        const QPixmap picture = base.pixmap(48, 48);
+        const QSizeF size = picture.deviceIndependentSize().scaled(48, 48, Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF((48 - size.width()) / 2, (48 - size.height()) / 2), size), picture,
+                           QRectF(picture.rect()));
+    });
+}
+
 QIcon BirthdayCake(bool candlesLit)
 {
     return Drawn([candlesLit](QPainter& painter) { DrawCake(painter, candlesLit); });

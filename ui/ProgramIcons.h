@@ -11,6 +11,8 @@ namespace ProgramIcons {
 QIcon Named(const QString& name);
 // The icon with a green plus in its lower corner, for the items that add a record.
 QIcon WithAddBadge(const QIcon& base);
+// The icon on a square, as large as it fits: a toolbar shows it at the size of its other pictures.
+QIcon Square(const QIcon& base);
 // A birthday cake, its candles burning or not.
 QIcon BirthdayCake(bool candlesLit);
 // The program's own icon.

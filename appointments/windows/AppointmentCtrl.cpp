@@ -27,6 +27,7 @@ constexpr int BoxX = 132;
 constexpr int BoxWidth = 319;
 constexpr int PickerWidth = 113;
 constexpr int RowHeight = 21;
+constexpr int TitleHeight = 15;
 constexpr double MillisecondsPerDay = 86400000.0;
 const QString Section = QStringLiteral("Appointment");
 
@@ -148,18 +149,20 @@ void AppointmentCtrl::changeEvent(QEvent* event)
 {
     AppointmentPage::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
-        m_layout.LayOut(isRightToLeft());
+        m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentCtrl::resizeEvent(QResizeEvent* event)
 {
     AppointmentPage::resizeEvent(event);
+    // The title band spans the page whatever its direction; the controls keep to its reading edge.
     labTitle->setFixedWidth(width());
+    labTitle->setGeometry(0, 0, width(), TitleHeight);
+    m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentCtrl::PlaceControls()
 {
-    m_layout.Place(labTitle, 0, 0, DesignWidth, 15);
     const std::pair<QLabel*, int> rows[] = {
         {labCallerName, 24}, {labFatherMobile, 48}, {labMotherMobile, 72}, {labHomePhone, 96}, {labFax, 120},
         {labEmail, 142},     {labFatherJob, 166},   {labSuitableTime, 242}};
@@ -176,7 +179,7 @@ void AppointmentCtrl::PlaceControls()
     m_layout.Place(txtTime, BoxX, 288, PickerWidth, RowHeight);
     m_layout.Place(labDate, LabelX, 314, BoxX - LabelX, RowHeight);
     m_layout.Place(txtDate, BoxX, 314, PickerWidth, RowHeight);
-    m_layout.LayOut(isRightToLeft());
+    m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentCtrl::BindValidators()

@@ -26,6 +26,7 @@ constexpr int BoxX = 120;
 constexpr int WideBoxWidth = 495;
 constexpr int NotesHeight = 63;
 constexpr int RowHeight = 21;
+constexpr int TitleHeight = 15;
 constexpr int FirstBlockTop = 100;
 constexpr int BlockHeight = 124;
 const QString Section = QStringLiteral("Notes");
@@ -137,13 +138,16 @@ void AppointmentNotesCtrl::changeEvent(QEvent* event)
 {
     ScrollablePage::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
-        m_layout.LayOut(isRightToLeft());
+        m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentNotesCtrl::resizeEvent(QResizeEvent* event)
 {
     ScrollablePage::resizeEvent(event);
+    // The title band spans the page whatever its direction; the controls keep to its reading edge.
     labTitle->setFixedWidth(width());
+    labTitle->setGeometry(0, 0, width(), TitleHeight);
+    m_layout.LayOut(isRightToLeft(), width());
 }
 
 AppointmentNotesCtrl::StudentBlock AppointmentNotesCtrl::MakeBlock(int number)
@@ -164,7 +168,6 @@ AppointmentNotesCtrl::StudentBlock AppointmentNotesCtrl::MakeBlock(int number)
 
 void AppointmentNotesCtrl::PlaceControls()
 {
-    m_layout.Place(labTitle, 0, 0, DesignWidth, 15);
     m_layout.Place(labNotes, LabelX, 24, BoxX - LabelX, RowHeight);
     m_layout.Place(txtNotes, BoxX, 24, WideBoxWidth, NotesHeight);
     for (int index = 0; index < StudentCount; ++index) {
@@ -181,7 +184,7 @@ void AppointmentNotesCtrl::PlaceControls()
         m_layout.Place(block.labNotes, LabelX, top + 50, BoxX - LabelX, RowHeight);
         m_layout.Place(block.txtNotes, BoxX, top + 50, WideBoxWidth, NotesHeight - 4);
     }
-    m_layout.LayOut(isRightToLeft());
+    m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentNotesCtrl::BindValidators()

@@ -6,13 +6,14 @@
 #include <vector>
 
 // Places a page's controls at their designed rectangles in pixels, mirrored across the page's
-// design width when the page reads from right to left.
+// width (its design width at least) when the page reads from right to left, so that they keep to
+// its right edge.
 class PageLayout {
 public:
     explicit PageLayout(int designWidth) : m_designWidth(designWidth) {}
 
     void Place(QWidget* control, int x, int y, int width, int height);
-    void LayOut(bool rightToLeft) const;
+    void LayOut(bool rightToLeft, int pageWidth) const;
 
 private:
     struct Placement {

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr qint32 FixedColumns = 4;
 constexpr int TwipsPerPixel = 15;
 constexpr int RowHeight = 285 / TwipsPerPixel + 2;
+// The room on each side of a cell's text.
+constexpr int TextMargin = 2;
 
 // The vertical gradient of each attendance state and of the header, top colour first.
 struct Look {
@@ -106,6 +109,11 @@ void ClassJornal::setDataSource(std::shared_ptr<Matrix> matrix)
     RedrawAll();
 }
 
+qint32 ClassJornal::TextRoom(qint32 col) const
+{
+    return m_columnWidths.value(col) - 2 * TextMargin;
+}
+
 QRect ClassJornal::CellRect(qint32 col, qint32 row) const
 {
     if (!m_matrix || col < 0 || row < 0 || col >= m_matrix->ColCount() || row >= m_matrix->RowCount())
@@ -186,7 +194,7 @@ void ClassJornal::drawCell(QPainter& painter, qint32 col, qint32 row, const QRec
         return;
     const Qt::Alignment alignment =
         (type == GridCell::Text ? QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) : Qt::AlignHCenter) | Qt::AlignTop;
-    const QRect textRect = rect.adjusted(2, 1, -2, -1);
+    const QRect textRect = rect.adjusted(TextMargin, 1, -TextMargin, -1);
     if (GridCell::IsAttendance(type)) {
         // Inset: a light copy of the text just below and right of it.
         painter.setPen(Qt::white);
@@ -287,6 +295,7 @@ void ClassJornal::RedrawAll()
     for (qint32 col = 0; col < m_matrix->ColCount(); ++col) {
         for (qint32 row = 0; row < m_matrix->RowCount(); ++row)
             m_columnWidths[col] = m_matrix->width(col, row) / TwipsPerPixel;
+        WidenToTexts(col);
     }
     m_currentCol = 0;
     m_currentRow = 0;
@@ -298,7 +307,17 @@ void ClassJornal::UpdateCell(qint32 col, qint32 row)
 {
     setCurrentCell(col, row);
     m_columnWidths[col] = m_matrix->width(col, row) / TwipsPerPixel;
+    WidenToTexts(col);
     viewport()->update();
+}
+
+void ClassJornal::WidenToTexts(qint32 col)
+{
+    // A longer translation, a long name or a larger font widens the column instead of being cut.
+    for (qint32 row = 0; row < m_matrix->RowCount(); ++row) {
+        const int need = fontMetrics().horizontalAdvance(m_matrix->CellValue(col, row)) + 2 * TextMargin + 1;
+        m_columnWidths[col] = std::max(m_columnWidths[col], need);
+    }
 }
 
 void ClassJornal::setCurrentCell(qint32 col, qint32 row)

@@ -28,6 +28,8 @@ public:
     qint32 CurrentRow() const { return m_currentRow; }
     // Where the cell lies in the viewport; empty when it is scrolled out of view.
     QRect CellRect(qint32 col, qint32 row) const;
+    // The room the column's texts have, their margins left out.
+    qint32 TextRoom(qint32 col) const;
     PhoneCtrl* ScoreBox() const { return txtScore; }
     QMenu* PopupMenu() const { return mnupopup; }
 
@@ -51,6 +53,7 @@ private:
 
     void RedrawAll();
     void UpdateCell(qint32 col, qint32 row);
+    void WidenToTexts(qint32 col);
     void setCurrentCell(qint32 col, qint32 row);
     Place cellAt(const QPoint& point) const;
     // What a double-click, Enter or Space does to a cell: edit a mark, else step the state.

@@ -57,7 +57,8 @@ FormClassJournal::FormClassJournal(QWidget* owner)
 
 void FormClassJournal::setClass(std::shared_ptr<::Class> record)
 {
-    setWindowTitle(QStringLiteral("Journal - ") + record->ToString());
+    setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("Journal")) +
+                   QStringLiteral(" - ") + record->ToString());
     QStringList headers;
     for (const auto& [key, builtIn] : HeaderKeys)
         headers << m_texts.Text(QStringLiteral("List"), QLatin1String(key), QLatin1String(builtIn));

@@ -3,7 +3,6 @@
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
-#include "Settings.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -109,10 +108,11 @@ bool FormLogin::eventFilter(QObject* watched, QEvent* event)
 void FormLogin::ApplyLanguage()
 {
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
-    const LanguageTexts texts(Settings::instance().LanguagePath() + QStringLiteral("/login.eng"));
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("login"));
     const QString form = QStringLiteral("Form");
     setWindowTitle(texts.Text(form, QStringLiteral("title"), windowTitle()));
     labLogin->setText(texts.Text(form, QStringLiteral("lab_login"), labLogin->text()));
     labPassword->setText(texts.Text(form, QStringLiteral("lab_password"), labPassword->text()));
     btnLogin->setText(texts.Text(form, QStringLiteral("btn_login"), btnLogin->text()));
+    btnCancel->setText(texts.Text(form, QStringLiteral("btn_cancel"), btnCancel->text()));
 }

@@ -1,7 +1,7 @@
 #include "FormCustomers.h"
 
 FormCustomers::FormCustomers(QWidget* owner)
-    : FormStaffList({"FormCustomers", "Customers", Teacher::KindCustomer, Settings::CsTop, 495, 344, false, false,
+    : FormStaffList({"FormCustomers", "Customers", "customers", Teacher::KindCustomer, Settings::CsTop, 495, 344, false, false,
                      false},
                     owner)
 {

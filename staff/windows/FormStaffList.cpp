@@ -4,6 +4,8 @@
 #include "ErrorManager.h"
 #include "FormManager.h"
 #include "FormTeacher.h"
+#include "LanguageTexts.h"
+#include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
 #include "ModuleActionHelperStaff.h"
 #include "ModuleStart.h"
@@ -30,6 +32,11 @@ constexpr int HelpTopic = 350;
 constexpr int MinimumWidth = 480;
 constexpr int MinimumHeight = 352;
 constexpr int ColumnWidth = 80;
+constexpr int PhoneHomeColumn = 2;
+constexpr int PhoneMobileColumn = 3;
+constexpr int EmailColumn = 4;
+// The language keys of the list's columns, in their order.
+const char* const ColumnKeys[] = {"name", "surname", "phone_home", "phone_mobile", "email"};
 
 }
 
@@ -68,18 +75,19 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     }
     if (design.withReports) {
         Toolbar1->addSeparator();
-        const std::pair<const char*, const char*> reports[] = {{"Report", "ActionSlassTeacherReport"},
-                                                               {"Schedule", "ActionTeachersSchedule"}};
-        for (const auto& [caption, command] : reports) {
-            QAction* button = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                  QLatin1String(caption));
-            button->setObjectName(QString::fromLatin1(caption).toLower());
+        const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+        btnReport = Toolbar1->addAction(picture, QStringLiteral("Report"));
+        btnSchedule = Toolbar1->addAction(picture, QStringLiteral("Schedule"));
+        btnReport->setToolTip(QStringLiteral("Classes/Teachers report"));
+        const std::pair<QAction*, const char*> reports[] = {{btnReport, "ActionSlassTeacherReport"},
+                                                            {btnSchedule, "ActionTeachersSchedule"}};
+        for (const auto& [button, command] : reports) {
+            button->setObjectName(button->text().toLower());
             const QString name = QLatin1String(command);
             connect(button, &QAction::triggered, this, [name] {
                 ErrorManager::instance().HandleErrorsOf([&name] { ActionManager::instance().Execute(name, Variant()); });
             });
         }
-        Toolbar1->actions().at(Toolbar1->actions().size() - 2)->setToolTip(QStringLiteral("Classes/Teachers report"));
     }
 
     lstTeachers->setObjectName(QStringLiteral("lstTeachers"));
@@ -91,7 +99,7 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     lstTeachers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstTeachers->setContextMenuPolicy(Qt::CustomContextMenu);
     lstTeachers->header()->setDefaultSectionSize(ColumnWidth);
-    ListColumns::WidenToHeaders(lstTeachers);
+    LeftToRightTextDelegate::UseForColumns(lstTeachers, {PhoneHomeColumn, PhoneMobileColumn, EmailColumn});
     lstTeachers->installEventFilter(this);
     if (design.withIcon)
         m_model->setIcon(ProgramIcons::Named(QStringLiteral("preferences-desktop-personal")));
@@ -124,7 +132,34 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     });
     connect(lstTeachers, &QTreeView::customContextMenuRequested, this, &FormStaffList::ShowMenu);
 
+    ApplyLanguage();
     ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); });
+}
+
+void FormStaffList::ApplyLanguage()
+{
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
+    const LanguageTexts texts = LanguageTexts::ForWindow(QLatin1String(m_design.languageFile));
+    setWindowTitle(texts.Text(QStringLiteral("Form"), QStringLiteral("title"), windowTitle()));
+    const std::pair<QAction*, const char*> buttons[] = {{btnNew, "new"},         {btnEdit, "edit"},
+                                                        {btnRefresh, "refresh"}, {btnDelete, "delete"},
+                                                        {btnReport, "report"},   {btnSchedule, "schedule"}};
+    for (const auto& [button, key] : buttons) {
+        if (!button)
+            continue;
+        button->setText(texts.Text(QStringLiteral("Toolbar"), QLatin1String(key), button->text()));
+        button->setToolTip(texts.Text(QStringLiteral("Tooltips"), QLatin1String(key), button->toolTip()));
+    }
+    const std::pair<QAction*, const char*> items[] = {{mnuEdit, "edit"}, {mnuDelete, "delete"}, {mnuPrintId, "print_id"}};
+    for (const auto& [item, key] : items) {
+        if (item)
+            item->setText(texts.Text(QStringLiteral("Menu"), QLatin1String(key), item->text()));
+    }
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        m_model->setHeader(column, texts.Text(QStringLiteral("List"), QLatin1String(ColumnKeys[column]),
+                                               m_model->headerData(column, Qt::Horizontal).toString()));
+    }
+    ListColumns::WidenToHeaders(lstTeachers);
 }
 
 void FormStaffList::Connect(QAction* action, void (FormStaffList::*handler)())

@@ -21,6 +21,8 @@ public:
     struct Design {
         const char* objectName;
         const char* caption;
+        // The key of the list's language file.
+        const char* languageFile;
         qint32 kind;
         enum Settings::Placement topItem;
         int width;
@@ -45,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ApplyLanguage();
     void LoadPersons();
     void FillList();
     void RefreshList();
@@ -62,6 +65,8 @@ private:
     QAction* btnEdit;
     QAction* btnRefresh;
     QAction* btnDelete;
+    QAction* btnReport = nullptr;
+    QAction* btnSchedule = nullptr;
     QTreeView* lstTeachers;
     QMenu* mnuPopup;
     QAction* mnuEdit;

@@ -34,7 +34,7 @@ struct KindTexts {
 };
 const KindTexts Kinds[] = {{"teacher", "Teacher: {1}", "New Teacher"},
                            {"employee", "Employee: {1}", "New Employee"},
-                           {nullptr, "Customer: {1}", "New Customer"}};
+                           {"customer", "Customer: {1}", "New Customer"}};
 
 const KindTexts& TextsOf(qint32 kind)
 {
@@ -98,7 +98,7 @@ void FormTeacher::ApplyLanguage()
 {
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
     const KindTexts& kind = TextsOf(m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher);
-    m_texts = kind.file ? LanguageTexts::ForWindow(QLatin1String(kind.file)) : LanguageTexts();
+    m_texts = LanguageTexts::ForWindow(QLatin1String(kind.file));
     const QString section = QStringLiteral("Form");
     if (m_teacher && m_teacher->id() != 0) {
         const QString person = m_teacher->JobTitle().toText() + QStringLiteral(" - ") + m_teacher->FullName();

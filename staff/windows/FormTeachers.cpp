@@ -1,7 +1,7 @@
 #include "FormTeachers.h"
 
 FormTeachers::FormTeachers(QWidget* owner)
-    : FormStaffList({"FormTeachers", "Teachers", Teacher::KindTeacher, Settings::TlTop, 457, 355, true, true, true},
+    : FormStaffList({"FormTeachers", "Teachers", "teachers", Teacher::KindTeacher, Settings::TlTop, 457, 355, true, true, true},
                     owner)
 {
 }

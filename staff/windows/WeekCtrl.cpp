@@ -5,6 +5,7 @@
 #include "ErrorManager.h"
 #include "ModuleStart.h"
 #include "ModuleTeacherCalendar.h"
+#include "ProgramIcons.h"
 #include "Teacher.h"
 
 #include <QAction>
@@ -61,8 +62,8 @@ QFrame* LegendRow(QWidget* parent, QGridLayout* grid, int row, const QString& te
 WeekCtrl::WeekCtrl(QWidget* parent)
     : StaffPage(parent),
       TB(new QToolBar(this)),
-      actionPrevious(TB->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString())),
-      actionNext(TB->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString())),
+      actionPrevious(TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_ArrowBack)), QString())),
+      actionNext(TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_ArrowForward)), QString())),
       txtDate(new QDateEdit(this)),
       actionDate(nullptr),
       actionSetAttended(nullptr),
@@ -83,13 +84,13 @@ WeekCtrl::WeekCtrl(QWidget* parent)
     DatePicker::SetUp(txtDate);
     txtDate->setFixedWidth(103);
     TB->addWidget(txtDate);
-    actionDate = TB->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString());
+    actionDate = TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_FileDialogContentsView)), QString());
     actionDate->setObjectName(QStringLiteral("date"));
     actionDate->setToolTip(QStringLiteral("Show selected date"));
-    actionSetAttended = TB->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QString());
+    actionSetAttended = TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_DialogApplyButton)), QString());
     actionSetAttended->setObjectName(QStringLiteral("setY"));
     actionSetAttended->setToolTip(QStringLiteral("Set attended for all"));
-    actionSetAbsent = TB->addAction(style()->standardIcon(QStyle::SP_DialogCancelButton), QString());
+    actionSetAbsent = TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_DialogCancelButton)), QString());
     actionSetAbsent->setObjectName(QStringLiteral("setN"));
     actionSetAbsent->setToolTip(QStringLiteral("Set absent for all"));
 

@@ -1,268 +1,45 @@
 #include "ActionManager.h"
+#include "Appointment.h"
+#include "Class.h"
+#include "ClassJornal.h"
+#include "Connection.h"
 #include "FormAbout.h"
+#include "FormAppointment.h"
+#include "FormClassJournal.h"
+#include "FormDays.h"
+#include "FormDescription.h"
 #include "FormFirstAdministrator.h"
+#include "FormGroups.h"
 #include "FormLogin.h"
 #include "FormMarksCert.h"
 #include "FormNewNationality.h"
 #include "FormPrintStudentID.h"
+#include "FormNewLevel.h"
+#include "FormNewUser.h"
+#include "FormProntEmploeeID.h"
+#include "FormSearch.h"
+#include "FormSelectClassLevels.h"
+#include "FormSelectMonth.h"
 #include "FormSelectUiLanguage.h"
+#include "FormTeacher.h"
+#include "HelpWindow.h"
 #include "MainWindowFixture.h"
+#include "Matrix.h"
 #include "ModuleActionHelper.h"
+#include "ModuleStart.h"
 #include "Student.h"
+#include "Teacher.h"
+#include "Transaction.h"
 #include "Variant.h"
+#include "WindowTextCheck.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <functional>
 
 namespace {
-
-// The text as drawn: a single "&" marks the shortcut letter and is not drawn.
-QString drawn(const QString& text)
-{
-    QString shown;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (text.at(index) == QLatin1Char('&') && index + 1 < text.size())
-            ++index;
-        shown += text.at(index);
-    }
-    return shown;
-}
-
-// Every text the window's English language file gives for a key its Arabic file translates:
-// shown in the Arabic run, such a text was left in English.
-QSet<QString> translatedEnglishTexts(const QString& folder, const QString& window)
-{
-    const auto read = [](const QString& path) {
-        QHash<QString, QString> values;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return values;
-        QString section;
-        for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            line = line.trimmed();
-            if (line.startsWith(QLatin1Char('[')))
-                section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            else if (!line.startsWith(QLatin1Char(';')) && line.contains(QLatin1Char('=')))
-                values.insert(section + QLatin1Char('/') + line.section(QLatin1Char('='), 0, 0).trimmed().toLower(),
-                              line.section(QLatin1Char('='), 1).trimmed());
-        }
-        return values;
-    };
-    QSet<QString> texts;
-    const QHash<QString, QString> englishValues = read(folder + QLatin1Char('/') + window + QStringLiteral(".eng"));
-    const QHash<QString, QString> arabicValues = read(folder + QLatin1Char('/') + window + QStringLiteral(".ara"));
-    for (auto value = englishValues.cbegin(); value != englishValues.cend(); ++value) {
-        const QString arabic = arabicValues.value(value.key());
-        if (!arabic.isEmpty() && arabic != value.value() && !drawn(value.value()).trimmed().isEmpty())
-            texts.insert(drawn(value.value()).trimmed());
-    }
-    return texts;
-}
-
-// Finds the texts of one window that are wider than the room their control gives them, and in
-// the Arabic run the texts still in English.
-class TextCheck {
-public:
-    explicit TextCheck(const QSet<QString>* english) : m_english(english) {}
-
-    void Run(QWidget* window)
-    {
-        ++m_windows;
-        CheckShown(window);
-        // Every page of the window's tabs, not only the one in front; a tab bar of its own
-        // switches the window's pages itself.
-        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-            if (tabs->isVisibleTo(window))
-                CheckEachPage(window, tabs);
-        }
-        for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-            if (bar->isVisibleTo(window) && !qobject_cast<QTabWidget*>(bar->parentWidget()))
-                CheckEachPage(window, bar);
-        }
-    }
-
-    QStringList Faults() const
-    {
-        if (m_windows == 0)
-            return {QStringLiteral("no window was opened")};
-        return QStringList(m_faults.cbegin(), m_faults.cend());
-    }
-
-private:
-    template <class Tabs>
-    void CheckEachPage(QWidget* window, Tabs* tabs)
-    {
-        const int front = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            tabs->setCurrentIndex(page);
-            QCoreApplication::processEvents();
-            CheckShown(window);
-        }
-        tabs->setCurrentIndex(front);
-    }
-
-    void CheckShown(QWidget* window)
-    {
-        m_window = window;
-        Text(window, window->windowTitle());
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(window) || control->window() != window)
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(control))
-                CheckLabel(label);
-            else if (auto* button = qobject_cast<QAbstractButton*>(control))
-                CheckButton(button);
-            else if (auto* bar = qobject_cast<QTabBar*>(control))
-                CheckTabs(bar);
-            else if (auto* header = qobject_cast<QHeaderView*>(control))
-                CheckHeader(header);
-            else if (auto* group = qobject_cast<QGroupBox*>(control))
-                Text(group, group->title());
-            else if (auto* combo = qobject_cast<QComboBox*>(control))
-                CheckChoices(combo);
-            else if (auto* toolbar = qobject_cast<QToolBar*>(control))
-                CheckPictures(toolbar);
-        }
-    }
-
-    void Room(QWidget* control, const QString& text, int room, int extra = 0)
-    {
-        const int need = control->fontMetrics().horizontalAdvance(drawn(text)) + extra;
-        if (need > room)
-            m_faults.insert(QStringLiteral("%1 \"%2\" is clipped: needs %3, has %4")
-                                .arg(Name(control), drawn(text))
-                                .arg(need)
-                                .arg(room));
-    }
-
-    void Text(QWidget* control, const QString& text)
-    {
-        if (m_english && m_english->contains(drawn(text).trimmed()))
-            m_faults.insert(QStringLiteral("%1 \"%2\" is still English").arg(Name(control), drawn(text)));
-    }
-
-    void CheckLabel(QLabel* label)
-    {
-        if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
-            return;
-        Text(label, label->text());
-        if (!label->wordWrap())
-            Room(label, label->text(), label->contentsRect().width() - 2 * label->margin());
-    }
-
-    void CheckButton(QAbstractButton* button)
-    {
-        const auto* tool = qobject_cast<QToolButton*>(button);
-        // A picture-only tool button draws no text.
-        if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
-            return;
-        Text(button, button->text());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QCheckBox*>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<QRadioButton*>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        else if (!qobject_cast<QPushButton*>(button))
-            return;
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        Room(button, button->text(), button->style()->subElementRect(contents, &option, button).width(), icon);
-    }
-
-    // Every entry of a drop-down list fits the box when chosen.
-    void CheckChoices(QComboBox* combo)
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        option.frame = combo->hasFrame();
-        const int room =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-        for (int entry = 0; entry < combo->count(); ++entry) {
-            Text(combo, combo->itemText(entry));
-            Room(combo, combo->itemText(entry), room);
-        }
-    }
-
-    // A toolbar's pictures share one size, so that their captions line up.
-    void CheckPictures(QToolBar* toolbar)
-    {
-        QSize first;
-        for (QAction* action : toolbar->actions()) {
-            if (!action->isVisible() || action->icon().isNull())
-                continue;
-            const QSize size = action->icon().actualSize(toolbar->iconSize());
-            if (first.isEmpty())
-                first = size;
-            else if (size != first)
-                m_faults.insert(QStringLiteral("%1 picture of \"%2\" is %3x%4, the others %5x%6")
-                                    .arg(Name(toolbar), drawn(action->text()))
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(first.width())
-                                    .arg(first.height()));
-        }
-    }
-
-    void CheckTabs(QTabBar* bar)
-    {
-        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-        for (int tab = 0; tab < bar->count(); ++tab) {
-            Text(bar, bar->tabText(tab));
-            Room(bar, bar->tabText(tab), bar->tabRect(tab).width() - space);
-        }
-    }
-
-    void CheckHeader(QHeaderView* header)
-    {
-        if (header->orientation() != Qt::Horizontal || !header->model())
-            return;
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int section = 0; section < header->count(); ++section) {
-            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
-                continue;
-            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
-            if (text.isEmpty())
-                continue;
-            Text(header, text);
-            const bool marked = header->isSortIndicatorShown() && header->sortIndicatorSection() == section;
-            const int mark = marked ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0;
-            Room(header, text, header->sectionSize(section) - 2 * margin, mark);
-        }
-    }
-
-    QString Name(const QWidget* control) const
-    {
-        return m_window->objectName() + QLatin1Char('/') + control->objectName() + QLatin1Char('(')
-               + QLatin1String(control->metaObject()->className()) + QLatin1Char(')');
-    }
-
-    const QSet<QString>* m_english;
-    QWidget* m_window = nullptr;
-    QSet<QString> m_faults;
-    int m_windows = 0;
-};
 
 // One window of the program, opened on the running main window: a menu item, or built on its own;
 // with the name of its language files, where it has its own.
@@ -271,6 +48,8 @@ struct WindowCase {
     const char* languageFile;
     const char* menuItem;
     std::function<QWidget*()> build;
+    // The texts the window draws itself, checked in the room they have.
+    std::function<void(QWidget*, WindowTextCheck&)> drawnTexts = {};
 };
 
 class WindowTextsTest : public MainWindowFixture {
@@ -287,7 +66,7 @@ protected:
     // The faults of the windows a case opens, checked as they first show.
     QStringList faultsOf(MainForm& form, const WindowCase& window, const QSet<QString>* english)
     {
-        TextCheck check(english);
+        WindowTextCheck check(english);
         const auto checkAndLeave = [&check](QDialog* dialog) {
             dialog->show();
             QCoreApplication::processEvents();
@@ -301,6 +80,8 @@ protected:
             built->show();
             QCoreApplication::processEvents();
             check.Run(built);
+            if (window.drawnTexts)
+                window.drawnTexts(built, check);
             if (built != &form)
                 delete built;
             return check.Faults();
@@ -320,18 +101,104 @@ protected:
     }
 };
 
+// The help window of the contents, as the help item shows it.
+QWidget* helpWindow()
+{
+    HelpWindow::Show(ModuleStart::HelpFile, 100, nullptr);
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HelpWindow*>(shown))
+            return shown;
+    }
+    return nullptr;
+}
+
+// The journal of a class that runs today, with a student of long names enrolled.
+QWidget* journal()
+{
+    auto record = std::make_shared<Class>();
+    const double today = ModuleStart::DateOnly(ModuleStart::Now());
+    record->setLevel(QStringLiteral("Evening B2"));
+    record->setDays(QStringLiteral("Mon-Wed-Fri"));
+    record->setDateStart(today - 10);
+    record->setDateEnd(today + 10);
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    connection.Execute(QStringLiteral("insert into Classes ([level],[start],[end],[days]) values ('Evening B2', %1, %2, "
+                                      "'Mon-Wed-Fri')")
+                           .arg(record->DateStart())
+                           .arg(record->DateEnd()));
+    record->setId(static_cast<qint32>(connection.LastInsertId()));
+    connection.Execute(QStringLiteral("insert into Students (firstname, surname, secondname, phonemather, phonehome) "
+                                      "values ('Maximiliane', 'Abdelrahmanova', 'Konstantina', '0555123456', "
+                                      "'0213456789')"));
+    connection.Execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (%1, %2)")
+                           .arg(connection.LastInsertId())
+                           .arg(record->id()));
+    auto* window = new FormClassJournal();
+    window->setClass(record);
+    return window;
+}
+
+// Every cell of the journal's grid, its header row and the students' names.
+void journalCells(QWidget* window, WindowTextCheck& check)
+{
+    ClassJornal* grid = static_cast<FormClassJournal*>(window)->Grid();
+    const Matrix& cells = *grid->DataSource();
+    for (qint32 col = 0; col < cells.ColCount(); ++col) {
+        for (qint32 row = 0; row < cells.RowCount(); ++row)
+            check.Room(grid, cells.CellValue(col, row), grid->TextRoom(col));
+    }
+}
+
+QWidget* appointment()
+{
+    auto* dialog = new FormAppointment();
+    dialog->setAppointment(std::make_shared<Appointment>());
+    return dialog;
+}
+
+// The editor of a stored teacher, with its time-off page.
+QWidget* storedTeacher()
+{
+    auto person = std::make_shared<Teacher>();
+    person->setFirstName(QStringLiteral("Nadia"));
+    person->setSurname(QStringLiteral("Haddad"));
+    Transaction::Run(
+        [&] { ActionManager::instance().Execute(QStringLiteral("New Teacher DB"), Variant::FromObject(person)); });
+    auto* editor = new FormTeacher();
+    editor->setTeacher(person);
+    return editor;
+}
+
+QWidget* employeeCard()
+{
+    auto person = std::make_shared<Teacher>();
+    person->setFirstName(QStringLiteral("Nadia"));
+    person->setSurname(QStringLiteral("Haddad"));
+    auto* card = new FormProntEmploeeID();
+    card->setTeacher(Variant::FromObject(person));
+    return card;
+}
+
 const WindowCase Windows[] = {
     {"main window", "main", nullptr, {}},
     {"login", "login", nullptr, [] { return new FormLogin(); }},
     {"first administrator", nullptr, nullptr, [] { return new FormFirstAdministrator(); }},
     {"language chooser", nullptr, nullptr, [] { return new FormSelectUiLanguage(); }},
     {"About", "about", nullptr, [] { return new FormAbout(); }},
+    {"help", nullptr, nullptr, helpWindow},
     {"school information", nullptr, "mnuSchoolInfo", {}},
     {"database path", nullptr, "mnuDbPath", {}},
-    {"users and groups", nullptr, "mnuUsers", {}},
+    {"users", nullptr, "mnuUsers", {}},
+    {"new user", nullptr, nullptr, [] { return new FormNewUser(); }},
+    {"groups", nullptr, nullptr, [] { return new FormGroups(); }},
     {"course titles", nullptr, "mnuClassLevels", {}},
+    {"new course title", nullptr, nullptr, [] { return new FormNewLevel(); }},
+    {"course title chooser", nullptr, nullptr, [] { return new FormSelectClassLevels(); }},
     {"class list", "classes", "mnuClasses", {}},
     {"class dialog", "class", "mnuClass", {}},
+    {"days picker", nullptr, nullptr, [] { return new FormDays(); }},
+    {"class journal", "journal", nullptr, journal, journalCells},
+    {"journal description", nullptr, nullptr, [] { return new FormDescription(); }},
     {"student list", "students", "mnuStudents", {}},
     {"student card", "student", "mnuStudent", {}},
     {"marks dialog", "student", nullptr, [] { return new FormMarksCert(); }},
@@ -348,11 +215,18 @@ const WindowCase Windows[] = {
          return card;
      }},
     {"appointment list", "appointments", "mnuAppointments", {}},
+    {"appointment", "appointment", nullptr, appointment},
     {"birthdays", "birthdays", "mnuAlarms", {}},
-    // The teacher and employee lists are left out while they have no language file: their
-    // column headers ("Name", "Surname", "Phone Home", "Phone Mobile", "Email"), title and
-    // toolbar stay English in Arabic.
+    {"teacher list", "teachers", "mnuTeachers", {}},
+    {"employee list", "employees", "mnuEmployees", {}},
+    {"customer list", "customers", "mnuCustomers", {}},
     {"teacher editor", "teacher", "mnuTeacher", {}},
+    {"stored teacher's editor", "teacher", nullptr, storedTeacher},
+    {"employee editor", "employee", "mnuAddEmployee", {}},
+    {"customer editor", "customer", "mnuAddCustomer", {}},
+    {"employee ID card", nullptr, nullptr, employeeCard},
+    {"month chooser", nullptr, nullptr, [] { return new FormSelectMonth(); }},
+    {"search", nullptr, nullptr, [] { return new FormSearch(); }},
 };
 
 }
@@ -368,7 +242,7 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeAndTranslatedInEnglishAndAr
         for (const WindowCase& window : Windows) {
             SCOPED_TRACE(language.toStdString() + ": " + window.name);
             const QSet<QString> english = window.languageFile
-                ? translatedEnglishTexts(folder() + QStringLiteral("/lang"), QLatin1String(window.languageFile))
+                ? TranslatedEnglishTexts(folder() + QStringLiteral("/lang"), QLatin1String(window.languageFile))
                 : QSet<QString>();
             const QStringList faults = faultsOf(form, window, language == QLatin1String("Arabic") ? &english : nullptr);
             EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));

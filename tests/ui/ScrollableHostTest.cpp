@@ -216,6 +216,18 @@ TEST_F(ScrollableHostTest, TheHorizontalBarMovesThePageSideways)
     EXPECT_EQ(widePage->geometry(), QRect(-50, 0, 50 + 616, 580));
 }
 
+TEST_F(ScrollableHostTest, ReadFromRightToLeftTheBarsStandOnTheLeftAndThePageScrollsFromItsRightEdge)
+{
+    auto* widePage = new TestAppointmentPage(474, 800, &window);
+    AppointmentContainerCtrl* host = appointmentHost(widePage);
+    host->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(bar(host, "scrolVert")->geometry(), QRect(0, 0, 21, 580));
+    EXPECT_EQ(bar(host, "scrolHors")->geometry(), QRect(21, 580, 616, 21));
+    EXPECT_EQ(widePage->geometry(), QRect(21, 0, 616, 580));
+    bar(host, "scrolHors")->setValue(50);
+    EXPECT_EQ(widePage->geometry(), QRect(21, 0, 50 + 616, 580));
+}
+
 TEST_F(ScrollableHostTest, AFocusedFieldIsScrolledIntoView)
 {
     const struct {

@@ -198,6 +198,14 @@ TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepT
     EXPECT_TRUE(arabic.findChild<AppointmentCtrl*>()->isRightToLeft());
     const QWidget* caption = arabic.findChild<QWidget*>("labCallerName");
     EXPECT_GT(caption->x(), AppointmentCtrl::DesignWidth / 2) << "the captions stand on the right";
+    // Shown, the page is wider than designed: the captions keep to its right edge, as they keep
+    // to the left edge in English, and the title band spans it.
+    arabic.show();
+    QApplication::processEvents();
+    const auto* page = arabic.findChild<AppointmentCtrl*>();
+    ASSERT_GT(page->width(), AppointmentCtrl::DesignWidth);
+    EXPECT_EQ(page->width() - caption->geometry().right() - 1, 12);
+    EXPECT_EQ(page->findChild<QLabel*>("labTitle")->geometry(), QRect(0, 0, page->width(), 15));
 
     useLanguage("English", {{"appointment.eng", "[Form]\ntitle=Enquiry\n[Notes]\nname2=Second child\n"}});
     FormAppointment partial;

@@ -233,7 +233,7 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     }
     useLanguageFile("journal.ara", "Arabic");
     auto window = open();
-    EXPECT_EQ(window->windowTitle(), "Journal - English 1");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("السجل - English 1"));
     EXPECT_EQ(window->Grid()->DataSource()->CellValue(4, 0), QString::fromUtf8("اسم العائلة"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     ClassJornal* grid = window->Grid();

@@ -83,7 +83,7 @@ TEST_F(LanguageTest, AMissingFileSectionOrKeyKeepsTheBuiltInText)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(LanguageTest, TheLoginWindowTakesItsTextsFromItsFixedFile)
+TEST_F(LanguageTest, TheLoginWindowTakesItsTextsFromTheChosenLanguagesFile)
 {
     const struct {
         QByteArray file; // none when empty
@@ -94,12 +94,13 @@ TEST_F(LanguageTest, TheLoginWindowTakesItsTextsFromItsFixedFile)
          "Login"},
         {"[Other]\ntitle=Anmeldung\n", "Login", "Login", "Password", "Login"},
     };
-    // The file serves whatever language is chosen.
+    // The English file is not read for another language.
+    writeLanguageFile("login.eng", "[Form]\ntitle=English file\nlab_login=English file\n");
     Settings::instance().setLanguageUsed("Arabic");
     for (const auto& c : cases) {
-        QFile::remove(filePath("lang/login.eng"));
+        QFile::remove(filePath("lang/login.ara"));
         if (!c.file.isEmpty())
-            writeLanguageFile("login.eng", c.file);
+            writeLanguageFile("login.ara", c.file);
         const FormLogin form;
         EXPECT_EQ(form.windowTitle(), c.title);
         EXPECT_EQ(form.findChild<QLabel*>("labLogin")->text(), c.login);

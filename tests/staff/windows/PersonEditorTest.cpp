@@ -67,7 +67,7 @@ TEST_F(PersonEditorTest, CaptionsComeFromTheKindsLanguageFileWithBuiltInTexts)
     teacher->setJobTitle(QString());
     EXPECT_EQ(open(teacher)->windowTitle(), QStringLiteral("Teacher:  - Ann Lee"));
     EXPECT_EQ(open(person("", ""))->windowTitle(), QStringLiteral("New Teacher"));
-    // No employee file in the folder, and never one for a customer: the built-in texts stay.
+    // No employee or customer file in the folder: the built-in texts stay.
     const auto customer = open(person("", "", Teacher::KindCustomer));
     EXPECT_EQ(customer->windowTitle(), QStringLiteral("New Customer"));
     EXPECT_EQ(control<QPushButton>(customer.get(), "btnSave")->text(), QStringLiteral("&Save"));

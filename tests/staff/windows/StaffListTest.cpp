@@ -82,6 +82,27 @@ TEST_F(StaffListTest, EachListShowsItsKindAndASecondRequestBringsTheOpenOneForwa
     EXPECT_EQ(teachers->minimumSize(), QSize(480, 352));
 }
 
+TEST_F(StaffListTest, EachListTakesItsTextsFromItsLanguageFileAndKeepsTheBuiltInOnesWithoutIt)
+{
+    // No file for the employees: every text stays built in, left to right.
+    useLanguageFile(QStringLiteral("teachers.ara"), QStringLiteral("Arabic"));
+    StaffWindows::ShowTeachers(nullptr);
+    StaffWindows::ShowEmployees(nullptr);
+    FormStaffList* teachers = StaffWindows::OpenList(0);
+    FormStaffList* employees = StaffWindows::OpenList(1);
+    const auto texts = [](const FormStaffList* window) {
+        const QAbstractItemModel* model = list(window)->model();
+        return QStringList{window->windowTitle(), control<QAction>(window, "btnNew")->text(),
+                           control<QAction>(window, "mnuEdit")->text(), model->headerData(0, Qt::Horizontal).toString(),
+                           model->headerData(4, Qt::Horizontal).toString()};
+    };
+    EXPECT_EQ(texts(teachers), (QStringList{"المعلمون", "جديد", "تعديل", "الاسم", "البريد الإلكتروني"}));
+    EXPECT_EQ(control<QAction>(teachers, "report")->text(), QStringLiteral("تقرير"));
+    EXPECT_EQ(teachers->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(control<QAction>(teachers, "btnNew")->toolTip(), QStringLiteral("إضافة معلم جديد"));
+    EXPECT_EQ(texts(employees), (QStringList{"Employees", "New", "Edit", "Name", "Email"}));
+}
+
 TEST_F(StaffListTest, DeletingAsksTwiceMarksThePersonAndSelectsTheOneInItsPlace)
 {
     for (const char* name : {"Ann", "Bea", "Cy"})
