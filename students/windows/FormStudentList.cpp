@@ -179,7 +179,7 @@ void FormStudentList::BuildToolbar()
     actionReport->setToolTip(QStringLiteral("Print transcript report"));
     actionReport->setVisible(false);
     // A picture built in at the toolbar's size, as the others have: a smaller one sits higher.
-    actionFees = Toolbar1->addAction(ProgramIcons::Named(QStringLiteral("x-office-spreadsheet")), QStringLiteral("Fees"));
+    actionFees = Toolbar1->addAction(ProgramIcons::Named(QStringLiteral("accessories-calculator")), QStringLiteral("Fees"));
     Toolbar1->addSeparator();
     actionFilterBySelection = Toolbar1->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Filter"));
     actionFilterBySelection->setToolTip(QStringLiteral("Filter by selection"));
