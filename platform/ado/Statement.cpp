@@ -84,6 +84,7 @@ void Statement::reset()
         m_connection.statementHook(m_sql);
     sqlite3_reset(m_statement.get());
     sqlite3_clear_bindings(m_statement.get());
+    m_traced.clear();
 }
 
 int Statement::parameterCount() const
@@ -95,10 +96,14 @@ void Statement::bind(int position, const Variant& value)
 {
     if (SqlValue::write(value, SqlValue::Parameter{m_statement.get(), position}) != SQLITE_OK)
         Connection::Impl::raiseLastError(m_database);
+    if (m_connection.statementTrace)
+        m_traced.push_back(value);
 }
 
 std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::CursorType cursor)
 {
+    if (m_connection.statementTrace)
+        m_connection.statementTrace(m_sql, m_traced);
     sqlite3_stmt* statement = m_statement.get();
     const int columnCount = sqlite3_column_count(statement);
     const qint64 changesBefore = sqlite3_total_changes64(m_database);
