@@ -1,3 +1,4 @@
+#include "ColumnNames.h"
 #include "TempDatabase.h"
 
 #include <QStringList>
@@ -203,7 +204,51 @@ TEST_F(RecordsetTest, ClosedRecordsetRaises)
         expectDatabaseError([&] { rows->Value(0); }, closed);
         expectDatabaseError([&] { rows->RecordCount(); }, closed);
         expectDatabaseError([&] { rows->setFilter(QStringLiteral("id = 1")); }, closed);
+        expectDatabaseError([&] { rows->setFilter(0, 1); }, closed);
+        const ado::ColumnNames columns{"id"};
+        expectDatabaseError([&] { rows->Positions(columns); }, closed);
     }
+}
+
+TEST_F(RecordsetTest, ReadersFindTheirColumnsOnceAndReadByPosition)
+{
+    const auto rows = query(QStringLiteral("select s.name, c.name, s.id from Students s join Classes c on "
+                                           "c.id = s.idclass order by s.id"));
+    const ado::ColumnNames student{"ID", "Name"};
+    const ado::ColumnNames both{"s.name", "c.name"};
+    const std::vector<int>& studentAt = rows->Positions(student);
+    EXPECT_EQ(studentAt, (std::vector<int>{2, 0}));
+    EXPECT_EQ(rows->Positions(both), (std::vector<int>{0, 1}));
+    // The positions are kept with the result: asking again finds the same list, on any row.
+    rows->MoveNext();
+    EXPECT_EQ(&rows->Positions(student), &studentAt);
+    QStringList read;
+    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+        const std::vector<int>& at = rows->Positions(both);
+        read << rows->Field(studentAt[0]).toText() + u' ' + rows->Field(at[0]).toText() + u'/' + rows->Field(at[1]).toText();
+    }
+    EXPECT_EQ(read, (QStringList{"11 Ann/5A", "12 O'Brien/5A", "13 ann/5B"}));
+
+    const ado::ColumnNames missing{"id", "nosuch"};
+    expectDatabaseError([&] { rows->Positions(missing); }, ItemNotFound);
+    // Another result looks the same reader's columns up anew.
+    const auto other = query(QStringLiteral("select id, name from Classes"));
+    EXPECT_EQ(other->Positions(student), (std::vector<int>{0, 1}));
+}
+
+TEST_F(RecordsetTest, FilterByPositionMatchesTheNumericFilter)
+{
+    const auto rows = query(QStringLiteral("select id, idclass from Students order by id"));
+    for (const double idclass : {1.0, 2.0, 3.0}) {
+        rows->setFilter(QStringLiteral("idclass = %1").arg(idclass));
+        const std::vector<qint64> byText = remainingIds(*rows);
+        rows->setFilter(1, idclass);
+        EXPECT_EQ(remainingIds(*rows), byText) << idclass;
+        EXPECT_EQ(rows->Filter(), QStringLiteral("idclass = %1").arg(idclass));
+    }
+    expectDatabaseError([&] { rows->setFilter(2, 1); }, ItemNotFound);
+    rows->setFilter(QString());
+    EXPECT_EQ(rows->RecordCount(), 4);
 }
 
 TEST_F(RecordsetTest, OpenRunsTheQueryWithTheCursor)
