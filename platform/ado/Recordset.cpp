@@ -48,6 +48,7 @@ void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Va
     m_index.clear();
     m_positions.clear();
     m_filterText.clear();
+    m_filterColumn = -1;
     showAll();
 }
 
@@ -137,6 +138,7 @@ void Recordset::setFilter(const QString& filter)
     requireOpen();
     if (filter.trimmed().isEmpty()) {
         m_filterText.clear();
+        m_filterColumn = -1;
         showAll();
         return;
     }
@@ -162,6 +164,7 @@ void Recordset::setFilter(const QString& filter)
     }
     m_position = 0;
     m_filterText = filter;
+    m_filterColumn = -1;
 }
 
 void Recordset::setFilter(int column, double number)
@@ -170,7 +173,16 @@ void Recordset::setFilter(int column, double number)
         raiseItemNotFound(QString::number(column));
     m_visible = rowsWithNumber(column, number);
     m_position = 0;
-    m_filterText = m_columns[column].name + QStringLiteral(" = ") + QString::number(number, 'g', 17);
+    m_filterText.clear();
+    m_filterColumn = column;
+    m_filterNumber = number;
+}
+
+QString Recordset::Filter() const
+{
+    if (m_filterColumn < 0)
+        return m_filterText;
+    return m_columns[m_filterColumn].name + QStringLiteral(" = ") + QString::number(m_filterNumber, 'g', 17);
 }
 
 const std::vector<std::size_t>& Recordset::rowsWithNumber(int column, double number)

@@ -57,7 +57,7 @@ public:
     void setFilter(const QString& filter);
     // Keeps only the rows whose column at the position equals the number, as "column = number" does.
     void setFilter(int column, double number);
-    const QString& Filter() const { return m_filterText; }
+    QString Filter() const;
 
 private:
     friend class Statement;
@@ -82,6 +82,10 @@ private:
     std::vector<std::size_t> m_visible; // row numbers passing the filter, in order
     std::size_t m_position = 0;         // index into m_visible; == size() is EOF
     QString m_filterText;
+    // A filter by position keeps its column and number, so that narrowing a result to each of
+    // thousands of ids writes no text; the text is made when asked for.
+    int m_filterColumn = -1;
+    double m_filterNumber = 0;
     // The rows by the number each holds in one column, made at the first numeric filter on it:
     // a loop that narrows one result to each of many ids then takes time in proportion to the rows.
     int m_indexedColumn = -1;

@@ -247,7 +247,11 @@ TEST_F(RecordsetTest, FilterByPositionMatchesTheNumericFilter)
         EXPECT_EQ(rows->Filter(), QStringLiteral("idclass = %1").arg(idclass));
     }
     expectDatabaseError([&] { rows->setFilter(2, 1); }, ItemNotFound);
+    // A malformed text filter keeps the filter by position.
+    expectDatabaseError([&] { rows->setFilter(QStringLiteral("idclass >")); }, QStringLiteral("filter"));
+    EXPECT_EQ(rows->Filter(), QStringLiteral("idclass = 3"));
     rows->setFilter(QString());
+    EXPECT_EQ(rows->Filter(), QString());
     EXPECT_EQ(rows->RecordCount(), 4);
 }
 
