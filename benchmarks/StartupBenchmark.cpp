@@ -1,6 +1,7 @@
-// The schema check and upgrade of every start, run on a database already current that holds a
-// school of 10,000 students (login excluded), beside the same statements run on SQLite alone;
-// prints the time, the ratio, the statement count and the core count.
+// The schema check and upgrade of every start, run on a database already current, first without
+// students and then holding a school of 10,000 (login excluded), beside the same statements run on
+// SQLite alone; prints the times, the ratios, the statement counts and the core count. A start that
+// does not grow with the school takes about the same time in both.
 
 #include "BenchmarkDatabase.h"
 #include "ModuleActionHelper.h"
@@ -18,6 +19,14 @@ namespace {
 constexpr int Students = 10000;
 constexpr int Rounds = 7;
 
+void measure(const char* what, const QString& database)
+{
+    const StatementReplay::Recording check =
+        StatementReplay::RecordRounds(ModuleActionHelper::GetConnection(), Rounds, [] { SchemaUpgrade::Run(); });
+    StatementReplay::Print(what, check.milliseconds, StatementReplay::BareMilliseconds(database, check.statements, Rounds),
+                           StatementReplay::CountedStatements(check.statements));
+}
+
 }
 
 int main(int argc, char** argv)
@@ -28,15 +37,10 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     ProgramFolder::seam().replace([&] { return folder.path(); });
     BenchmarkDatabase::Open(folder.path());
+    const QString database = BenchmarkDatabase::Path(folder.path());
+    measure("schema check and upgrade, no students (median)", database);
     BenchmarkDatabase::FillSchool(Students, 300, 3, true);
-
-    const StatementReplay::Recording check =
-        StatementReplay::RecordRounds(ModuleActionHelper::GetConnection(), Rounds, [] { SchemaUpgrade::Run(); });
-    const double bare =
-        StatementReplay::BareMilliseconds(BenchmarkDatabase::Path(folder.path()), check.statements, Rounds);
-    std::printf("start-up on a current database of %d students\n", Students);
-    StatementReplay::Print("schema check and upgrade (median)", check.milliseconds, bare,
-                           StatementReplay::CountedStatements(check.statements));
+    measure("schema check and upgrade, 10,000 students (median)", database);
     std::printf("cores: %d\n", QThread::idealThreadCount());
     ModuleActionHelper::CloseConnection();
     return 0;

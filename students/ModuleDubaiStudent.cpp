@@ -28,6 +28,8 @@ const ado::ColumnNames ExtendedColumns{"fax",         "fullname",    "nationalit
                                        "phonemather", "placementtest", "pobox",     "secondname",    "dob",
                                        "snum",        "fathersjob",  "howhear"};
 
+const ado::ColumnNames IdColumn{"id"};
+
 // Numbers in id order, the order in which a student's number is counted later.
 void numberStudents()
 {
@@ -80,7 +82,7 @@ void LoadExtendedDataOf(const std::vector<std::shared_ptr<Student>>& students)
     QHash<qint32, std::shared_ptr<DubaiStudent>> stored;
     for (RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(ExtendedColumnsQuery)); row.Ready();
          row.MoveNext())
-        stored.insert(row.Value(QStringLiteral("id")).toInt(), ReadExtendedData(row));
+        stored.insert(row.Value(row.Positions(IdColumn).front()).toInt(), ReadExtendedData(row));
     for (const std::shared_ptr<Student>& student : students) {
         const std::shared_ptr<DubaiStudent> extended = stored.value(student->id());
         student->setDubaiStudent(extended ? extended : std::make_shared<DubaiStudent>());
