@@ -108,12 +108,13 @@ std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::Cu
     const int columnCount = sqlite3_column_count(statement);
     const qint64 changesBefore = sqlite3_total_changes64(m_database);
     std::vector<std::vector<Variant>> rows;
+    RepeatedTexts texts(columnCount);
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         std::vector<Variant>& row = rows.emplace_back();
         row.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            row.push_back(SqlValue::read(SqlValue::Column{statement, i}));
+            row.push_back(SqlValue::read(SqlValue::Column{statement, i, texts}));
     }
     if (result != SQLITE_DONE)
         Connection::Impl::raiseLastError(m_database);

@@ -236,6 +236,28 @@ TEST_F(RecordsetTest, ReadersFindTheirColumnsOnceAndReadByPosition)
     EXPECT_EQ(other->Positions(student), (std::vector<int>{0, 1}));
 }
 
+TEST_F(RecordsetTest, RepeatedTextsShareOneCopyAndEveryTextReadsRight)
+{
+    // 3,000 rows: three titles repeated down one column, a different name in each row of the other,
+    // far more than a column keeps to share.
+    database.run({"create table Enrolments (n integer, title text, name text)",
+                  "with recursive k(n) as (select 1 union all select n + 1 from k where n < 3000) "
+                  "insert into Enrolments select n, 'Course ' || (n % 3), 'Name ' || n from k"});
+    const auto rows = query(QStringLiteral("select title, name, n from Enrolments order by n"));
+    std::vector<QString> titles;
+    int wrong = 0;
+    for (; !rows->Eof(); rows->MoveNext()) {
+        const qint64 n = rows->Value(2).toInteger();
+        titles.push_back(rows->Value(0).toText());
+        wrong += titles.back() != QStringLiteral("Course %1").arg(n % 3);
+        wrong += rows->Value(1).toText() != QStringLiteral("Name %1").arg(n);
+    }
+    EXPECT_EQ(titles.size(), 3000u);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(titles[0].constData(), titles[2997].constData());
+    EXPECT_NE(titles[0].constData(), titles[1].constData());
+}
+
 TEST_F(RecordsetTest, FilterByPositionMatchesTheNumericFilter)
 {
     const auto rows = query(QStringLiteral("select id, idclass from Students order by id"));
