@@ -25,6 +25,8 @@ void measure(const char* what, const QString& database)
         StatementReplay::RecordRounds(ModuleActionHelper::GetConnection(), Rounds, [] { SchemaUpgrade::Run(); });
     StatementReplay::Print(what, check.milliseconds, StatementReplay::BareMilliseconds(database, check.statements, Rounds),
                            StatementReplay::CountedStatements(check.statements));
+    for (const auto& [milliseconds, sql] : StatementReplay::Slowest(database, check.statements, 3))
+        std::printf("    %6.2f ms  %s\n", milliseconds, qPrintable(sql.simplified().left(110)));
 }
 
 }

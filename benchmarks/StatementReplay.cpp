@@ -102,6 +102,19 @@ qint64 run(sqlite3* database, const QByteArray& sql, const std::vector<Variant>&
     return sum;
 }
 
+// A connection of its own to the file, its schema read before any clock starts.
+Database open(const QString& database)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(database.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Database bare(opened);
+    if (result != SQLITE_OK)
+        throw std::runtime_error("the benchmark's database does not open");
+    sqlite3_busy_timeout(opened, 10000);
+    run(opened, "select count(*) from sqlite_master", {});
+    return bare;
+}
+
 bool isTransactionControl(const QString& sql)
 {
     static const QStringList words = {QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"),
@@ -137,16 +150,11 @@ Recording RecordRounds(ado::Connection& connection, int rounds, const std::funct
 
 double BareMilliseconds(const QString& database, const Statements& statements, int rounds)
 {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(database.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const Database bare(opened);
-    if (result != SQLITE_OK)
-        throw std::runtime_error("the benchmark's database does not open");
-    sqlite3_busy_timeout(opened, 10000);
+    const Database bare = open(database);
+    sqlite3* opened = bare.get();
     std::vector<QByteArray> texts;
     for (const Statement& statement : statements)
         texts.push_back(statement.sql.toUtf8());
-    run(opened, "select count(*) from sqlite_master", {});
     qint64 sum = 0;
     const double milliseconds = BenchmarkDatabase::MedianMilliseconds(rounds, [&] {
         for (std::size_t i = 0; i < statements.size(); ++i)
@@ -156,6 +164,20 @@ double BareMilliseconds(const QString& database, const Statements& statements, i
     if (sum == -1)
         std::printf(" ");
     return milliseconds;
+}
+
+std::vector<std::pair<double, QString>> Slowest(const QString& database, const Statements& statements, int count)
+{
+    const Database bare = open(database);
+    std::vector<std::pair<double, QString>> times;
+    for (const Statement& statement : statements) {
+        const QByteArray text = statement.sql.toUtf8();
+        times.emplace_back(BenchmarkDatabase::MedianMilliseconds(3, [&] { run(bare.get(), text, statement.parameters); }),
+                           statement.sql);
+    }
+    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    times.resize(std::min<std::size_t>(times.size(), static_cast<std::size_t>(count)));
+    return times;
 }
 
 int CountedStatements(const Statements& statements)

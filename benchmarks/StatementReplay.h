@@ -34,6 +34,8 @@ Recording RecordRounds(ado::Connection& connection, int rounds, const std::funct
 // connection whose schema is read before the clock starts; errors are ignored, as the program's
 // schema probes expect some.
 double BareMilliseconds(const QString& database, const Statements& statements, int rounds);
+// The statements that take longest on SQLite alone, slowest first, each with its time in ms.
+std::vector<std::pair<double, QString>> Slowest(const QString& database, const Statements& statements, int count);
 // The statements that are not transaction control: what the program asked of the database.
 int CountedStatements(const Statements& statements);
 // One line: what, the program's time, SQLite's alone, their ratio and the statement count.
