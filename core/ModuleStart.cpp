@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "MemoryReuse.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
@@ -34,6 +35,7 @@ namespace ModuleStart {
 
 int Main(StartWindows& windows)
 {
+    MemoryReuse::KeepFreedMemory();
     try {
         const QSize screen = Screen::Size();
         ScreenWidth = screen.width();

@@ -30,12 +30,18 @@ std::optional<Variant> RecordSetWrapper::ValueObj(const QString& name) const
 
 Variant RecordSetWrapper::Value(int index) const
 {
-    return emptyForNull(recordset().Value(index));
+    return emptyForNull(recordset().Field(index));
 }
 
 Variant RecordSetWrapper::Value(const QString& name) const
 {
-    return emptyForNull(recordset().Value(name));
+    const ado::Recordset& result = recordset();
+    return emptyForNull(result.Field(result.FieldIndex(name)));
+}
+
+const std::vector<int>& RecordSetWrapper::Positions(const ado::ColumnNames& columns) const
+{
+    return recordset().Positions(columns);
 }
 
 bool RecordSetWrapper::Ready() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnNames.h"
 #include "Recordset.h"
 #include "Variant.h"
 
@@ -21,6 +22,9 @@ public:
     std::optional<Variant> ValueObj(const QString& name) const;
     Variant Value(int index) const;
     Variant Value(const QString& name) const;
+    // The positions of a reader's columns in this result, looked up once per result; a reader of
+    // many rows reads each value by position.
+    const std::vector<int>& Positions(const ado::ColumnNames& columns) const;
     // True when the result is open and has a current row.
     bool Ready() const;
     bool Bof() const;

@@ -127,12 +127,11 @@ int ActionReportStudentsInfo::WriteClassColumns(ExcelCls& book, int row, int fir
     int column = firstColumn;
     for (const std::shared_ptr<Class>& studentClass : student.Classes()) {
         const std::shared_ptr<ClassStudentData> entry = marks->Find(student.id(), studentClass->id());
+        // One pass over the pattern: the report writes a cell like this for every enrolment.
         book.SetCellText(column, row,
                          QStringLiteral("%1 %2/%3 sn %4")
-                             .arg(studentClass->ToString())
-                             .arg(entry->Mark1)
-                             .arg(entry->Mark2)
-                             .arg(entry->CertNo));
+                             .arg(studentClass->ToString(), QString::number(entry->Mark1),
+                                  QString::number(entry->Mark2), QString::number(entry->CertNo)));
         ++column;
     }
     return column;

@@ -11,6 +11,12 @@
 
 namespace {
 
+const ado::ColumnNames StudentIdColumn{"idstudent"};
+
+enum EnrolledColumn { ClassId, Level, CollegeCode, SchoolCode, Start, End, TeacherId, Days, TeacherFirstName, TeacherSurname };
+const ado::ColumnNames EnrolledColumns{"idclass", "level",     "codecollege", "codeschool", "start",
+                                       "end",     "idteacher", "days",        "firstname",  "surname"};
+
 bool anyClassIn(const Student& student, double today, std::initializer_list<qint32> states)
 {
     return std::any_of(student.Classes().begin(), student.Classes().end(), [&](const auto& studentClass) {
@@ -51,7 +57,7 @@ RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId)
 Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& join)
 {
     Student::ClassCollection classes;
-    join.rs()->setFilter(QStringLiteral("idstudent = %1").arg(studentId));
+    NarrowToStudent(join, studentId);
     if (!join.Ready())
         return classes;
     for (; !join.Eof(); join.MoveNext())
@@ -59,19 +65,25 @@ Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& 
     return classes;
 }
 
+void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId)
+{
+    rows.rs()->setFilter(rows.Positions(StudentIdColumn).front(), studentId);
+}
+
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
 {
+    const std::vector<int>& at = row.Positions(EnrolledColumns);
+    const auto value = [&](EnrolledColumn column) { return row.Value(at[column]); };
     auto enrolled = std::make_shared<Class>();
-    enrolled->setId(row.Value(QStringLiteral("idclass")).toInt());
-    enrolled->setLevel(row.Value(QStringLiteral("level")).toText());
-    enrolled->setCollegeCode(row.Value(QStringLiteral("codecollege")).toText());
-    enrolled->setSchoolCode(row.Value(QStringLiteral("codeschool")).toText());
-    enrolled->setDateStart(row.Value(QStringLiteral("start")).toDate());
-    enrolled->setDateEnd(row.Value(QStringLiteral("end")).toDate());
-    enrolled->setTeacherID(row.Value(QStringLiteral("idteacher")).toInt());
-    enrolled->setDays(row.Value(QStringLiteral("days")).toText());
-    enrolled->setTeacherName(row.Value(QStringLiteral("firstname")).toText() + QLatin1Char(' ')
-                             + row.Value(QStringLiteral("surname")).toText());
+    enrolled->setId(value(ClassId).toInt());
+    enrolled->setLevel(value(Level).toText());
+    enrolled->setCollegeCode(value(CollegeCode).toText());
+    enrolled->setSchoolCode(value(SchoolCode).toText());
+    enrolled->setDateStart(value(Start).toDate());
+    enrolled->setDateEnd(value(End).toDate());
+    enrolled->setTeacherID(value(TeacherId).toInt());
+    enrolled->setDays(value(Days).toText());
+    enrolled->setTeacherName(value(TeacherFirstName).toText() + QLatin1Char(' ') + value(TeacherSurname).toText());
     return enrolled;
 }
 

@@ -17,6 +17,8 @@ RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId);
 // filtered to the student. A live enrolment whose class row is deleted or missing gives a class
 // with the enrolment's class id and nothing else, so that a save keeps the enrolment as it was.
 Student::ClassCollection ReadStudentClasses(qint32 studentId, RecordSetWrapper& join);
+// Narrows a result of many students' rows, with an "idstudent" column, to the student's rows.
+void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId);
 // The class of the current row of an enrolment query with the columns of the enrolment join:
 // its id from "idclass", its course title, codes, dates, teacher and weekdays.
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "ModuleActionHelper.h"
+#include "ModuleActionHelperEnrolment.h"
 #include "ModuleStudentStorage.h"
 #include "Student.h"
 
@@ -9,6 +10,12 @@ using ado::ParameterType;
 using ModuleStudentStorage::Columns;
 
 namespace {
+
+enum FormColumn { SchoolNumber, Nationality, NationalityId, Visa, VisaId, BirthDate, ProgramType, StudentType };
+const ado::ColumnNames FormColumns{"ef01", "nationality", "ef02", "visa", "ef09", "ef27", "ptype", "stype"};
+
+enum FamilyColumn { FamilyId, FamilyName, FatherPassword, MotherPassword };
+const ado::ColumnNames FamilyColumns{"id", "name", "fpw", "mpw"};
 
 // A date of birth of day 0 is no date and is stored as Null.
 Variant birthDate(const Variant& given)
@@ -40,30 +47,33 @@ RecordSetWrapper OpenFamilyJoin()
 
 void ReadEnrolmentFields(Student& student, RecordSetWrapper& join)
 {
-    join.rs()->setFilter(QStringLiteral("idstudent = %1").arg(student.id()));
+    NarrowToStudent(join, student.id());
     if (!join.Ready())
         return;
-    student.setSNUM(join.Value(QStringLiteral("ef01")).toText());
-    student.setNationality(join.Value(QStringLiteral("nationality")).toText());
+    const std::vector<int>& at = join.Positions(FormColumns);
+    const auto value = [&](FormColumn column) { return join.Value(at[column]); };
+    student.setSNUM(value(SchoolNumber).toText());
+    student.setNationality(value(Nationality).toText());
     // A form without a nationality or visa reads as id 0, as the statistics count it.
-    student.setNationalityID(QString::number(join.Value(QStringLiteral("ef02")).toInt()));
-    student.setVisa(join.Value(QStringLiteral("visa")).toText());
-    student.setVisaID(QString::number(join.Value(QStringLiteral("ef09")).toInt()));
-    student.setDOB(join.Value(QStringLiteral("ef27")).toDate());
-    student.setProgramType(join.Value(QStringLiteral("ptype")));
-    student.setStudentType(join.Value(QStringLiteral("stype")));
+    student.setNationalityID(QString::number(value(NationalityId).toInt()));
+    student.setVisa(value(Visa).toText());
+    student.setVisaID(QString::number(value(VisaId).toInt()));
+    student.setDOB(value(BirthDate).toDate());
+    student.setProgramType(value(ProgramType));
+    student.setStudentType(value(StudentType));
 }
 
 void ReadFamilyInfo(Student& student, RecordSetWrapper& join)
 {
-    join.rs()->setFilter(QStringLiteral("idstudent = %1").arg(student.id()));
+    NarrowToStudent(join, student.id());
     if (!join.Ready())
         return;
+    const std::vector<int>& at = join.Positions(FamilyColumns);
     FamilyRecord family;
-    family.id = join.Value(QStringLiteral("id")).toInt();
-    family.name = join.Value(QStringLiteral("name")).toText();
-    family.fpw = join.Value(QStringLiteral("fpw")).toText();
-    family.mpw = join.Value(QStringLiteral("mpw")).toText();
+    family.id = join.Value(at[FamilyId]).toInt();
+    family.name = join.Value(at[FamilyName]).toText();
+    family.fpw = join.Value(at[FatherPassword]).toText();
+    family.mpw = join.Value(at[MotherPassword]).toText();
     student.setFamilyInfo(family);
 }
 

@@ -9,26 +9,31 @@
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "PictureHolder.h"
+#include "RecordSetWrapper.h"
 #include "Student.h"
 
 #include <algorithm>
 
 namespace {
 
+enum NameColumn { Surname, FirstName, Street, Postcode, Email, Town, PhoneHome, PhoneMobile, Description };
+const ado::ColumnNames NameColumns{"surname", "firstname",  "street",     "postcode",   "email",
+                                   "town",    "phonehome", "phonemobile", "description"};
+
+enum StudentColumn { Id, RowVersion, Gender, EmergencyName, EmergencyPhone, DateQ };
+const ado::ColumnNames StudentColumns{"id", "rowversion", "gender", "emname", "emcontact", "dateq"};
+
+enum FeeColumn { SessionStart, PayedFee, TotalFee, Balance };
+const ado::ColumnNames FeeColumns{"sessionstart", "pfee", "tfee", "balance"};
+
 std::shared_ptr<Student> studentOf(const RecordSetWrapper& row)
 {
-    auto student = std::make_shared<Student>();
-    student->setId(row.Value(QStringLiteral("id")).toInt());
-    student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
-    ModuleActionHelper::ReadNamesAndAddress(*student, row);
-    student->setGender(row.Value(QStringLiteral("gender")));
-    student->setEmName(row.Value(QStringLiteral("emname")).toText());
-    student->setEmPhone(row.Value(QStringLiteral("emcontact")).toText());
-    student->setDateQ(row.Value(QStringLiteral("dateq")));
-    student->setSessionStart(row.Value(QStringLiteral("sessionstart")));
-    student->setPayedFee(row.Value(QStringLiteral("pfee")));
-    student->setTotalFee(row.Value(QStringLiteral("tfee")));
-    student->setBalance(row.Value(QStringLiteral("balance")));
+    std::shared_ptr<Student> student = ModuleActionHelper::ReadStudent(row);
+    const std::vector<int>& at = row.Positions(FeeColumns);
+    student->setSessionStart(row.Value(at[SessionStart]));
+    student->setPayedFee(row.Value(at[PayedFee]));
+    student->setTotalFee(row.Value(at[TotalFee]));
+    student->setBalance(row.Value(at[Balance]));
     return student;
 }
 
@@ -38,16 +43,31 @@ namespace ModuleActionHelper {
 
 void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row)
 {
-    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
-    student.setSurname(text("surname"));
-    student.setFirstName(text("firstname"));
-    student.setStreet(text("street"));
-    student.setPostcode(text("postcode"));
-    student.setEmail(text("email"));
-    student.setTown(text("town"));
-    student.setPhoneHome(text("phonehome"));
-    student.setPhoneMobile(text("phonemobile"));
-    student.setDescription(text("description"));
+    const std::vector<int>& at = row.Positions(NameColumns);
+    const auto text = [&](NameColumn column) { return row.Value(at[column]).toText(); };
+    student.setSurname(text(Surname));
+    student.setFirstName(text(FirstName));
+    student.setStreet(text(Street));
+    student.setPostcode(text(Postcode));
+    student.setEmail(text(Email));
+    student.setTown(text(Town));
+    student.setPhoneHome(text(PhoneHome));
+    student.setPhoneMobile(text(PhoneMobile));
+    student.setDescription(text(Description));
+}
+
+std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row)
+{
+    const std::vector<int>& at = row.Positions(StudentColumns);
+    auto student = std::make_shared<Student>();
+    student->setId(row.Value(at[Id]).toInt());
+    student->setRowVersion(row.Value(at[RowVersion]).toInteger());
+    ReadNamesAndAddress(*student, row);
+    student->setGender(row.Value(at[Gender]));
+    student->setEmName(row.Value(at[EmergencyName]).toText());
+    student->setEmPhone(row.Value(at[EmergencyPhone]).toText());
+    student->setDateQ(row.Value(at[DateQ]));
+    return student;
 }
 
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)

@@ -16,6 +16,9 @@ namespace ModuleActionHelper {
 
 // Sets the student's names, address, phones and description from a row with those columns of Students.
 void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row);
+// A new student with the id, row version, names, address, phones, gender, emergency contact and
+// DateQ of a row of Students.
+std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row);
 // Empties the list and fills it with a new student per row of the query (which selects
 // Students.*), each with its own columns, classes, enrolment form and family record. The classes,
 // enrolment forms and family records of all students are read by one query each, whatever the

@@ -20,6 +20,16 @@ const QString ExtendedColumnsQuery = QStringLiteral(
     "select secondname,phonemather,phonefather,fax,fullname, "
     "placementtest,[note],pobox,nationality,dob,snum,fathersjob,howhear,id from Students where deleted=false ");
 
+enum ExtendedColumn {
+    Fax, FullName, Nationality, Note, PhoneFather, PhoneMother, PlacementTest, POBox, SecondName, BirthDate,
+    StudentNumber, FathersJob, HowHear
+};
+const ado::ColumnNames ExtendedColumns{"fax",         "fullname",    "nationality", "note",          "phonefather",
+                                       "phonemather", "placementtest", "pobox",     "secondname",    "dob",
+                                       "snum",        "fathersjob",  "howhear"};
+
+const ado::ColumnNames IdColumn{"id"};
+
 // Numbers in id order, the order in which a student's number is counted later.
 void numberStudents()
 {
@@ -72,7 +82,7 @@ void LoadExtendedDataOf(const std::vector<std::shared_ptr<Student>>& students)
     QHash<qint32, std::shared_ptr<DubaiStudent>> stored;
     for (RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(ExtendedColumnsQuery)); row.Ready();
          row.MoveNext())
-        stored.insert(row.Value(QStringLiteral("id")).toInt(), ReadExtendedData(row));
+        stored.insert(row.Value(row.Positions(IdColumn).front()).toInt(), ReadExtendedData(row));
     for (const std::shared_ptr<Student>& student : students) {
         const std::shared_ptr<DubaiStudent> extended = stored.value(student->id());
         student->setDubaiStudent(extended ? extended : std::make_shared<DubaiStudent>());
@@ -81,21 +91,22 @@ void LoadExtendedDataOf(const std::vector<std::shared_ptr<Student>>& students)
 
 std::shared_ptr<DubaiStudent> ReadExtendedData(const RecordSetWrapper& row)
 {
+    const std::vector<int>& at = row.Positions(ExtendedColumns);
+    const auto text = [&](ExtendedColumn column) { return row.Value(at[column]).toText(); };
     auto extended = std::make_shared<DubaiStudent>();
-    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
-    extended->m_Fax = text("fax");
-    extended->m_FullName = text("fullname");
-    extended->m_Nationality = text("nationality");
-    extended->m_Note = text("note");
-    extended->m_PhoneFather = text("phonefather");
-    extended->m_PhoneMather = text("phonemather");
-    extended->m_PlacementTest = text("placementtest");
-    extended->m_POBox = text("pobox");
-    extended->m_SecondName = text("secondname");
-    extended->m_DOB = row.Value(QStringLiteral("dob")).toDate();
-    extended->m_SNum = row.Value(QStringLiteral("snum")).toInt();
-    extended->FathersJob = text("fathersjob");
-    extended->HowHear = text("howhear");
+    extended->m_Fax = text(Fax);
+    extended->m_FullName = text(FullName);
+    extended->m_Nationality = text(Nationality);
+    extended->m_Note = text(Note);
+    extended->m_PhoneFather = text(PhoneFather);
+    extended->m_PhoneMather = text(PhoneMother);
+    extended->m_PlacementTest = text(PlacementTest);
+    extended->m_POBox = text(POBox);
+    extended->m_SecondName = text(SecondName);
+    extended->m_DOB = row.Value(at[BirthDate]).toDate();
+    extended->m_SNum = row.Value(at[StudentNumber]).toInt();
+    extended->FathersJob = text(FathersJob);
+    extended->HowHear = text(HowHear);
     return extended;
 }
 

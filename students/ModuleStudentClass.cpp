@@ -34,13 +34,20 @@ Columns keyColumns(const ClassStudentData& entry)
             {QStringLiteral("idstudent"), ParameterType::Integer, entry.sid}};
 }
 
+enum MarkColumn { Score, Score2, CertificateNumber, MarkNotes };
+const ado::ColumnNames MarkColumns{"score", "score2", "sertno", "notes"};
+
+enum EntryColumn { StudentId, ClassId };
+const ado::ColumnNames EntryColumns{"idstudent", "idclass"};
+
 // A stored mark outside 16 bits raises an overflow.
 void readMarks(const RecordSetWrapper& row, ClassStudentData& entry)
 {
-    entry.Mark1 = ShortInteger(row.Value(QStringLiteral("score")));
-    entry.Mark2 = ShortInteger(row.Value(QStringLiteral("score2")));
-    entry.CertNo = ShortInteger(row.Value(QStringLiteral("sertno")));
-    entry.Notes = row.Value(QStringLiteral("notes")).toText();
+    const std::vector<int>& at = row.Positions(MarkColumns);
+    entry.Mark1 = ShortInteger(row.Value(at[Score]));
+    entry.Mark2 = ShortInteger(row.Value(at[Score2]));
+    entry.CertNo = ShortInteger(row.Value(at[CertificateNumber]));
+    entry.Notes = row.Value(at[MarkNotes]).toText();
 }
 
 bool hasClass(const Student& student, qint32 classId)
@@ -80,8 +87,8 @@ void LoadMarksOfStudents(const std::vector<std::shared_ptr<Student>>& students)
     for (RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(
              QStringLiteral("select * from Exams where deleted=false")));
          row.Ready(); row.MoveNext()) {
-        const QPair<qint32, qint32> key(row.Value(QStringLiteral("idstudent")).toInt(),
-                                        row.Value(QStringLiteral("idclass")).toInt());
+        const std::vector<int>& at = row.Positions(EntryColumns);
+        const QPair<qint32, qint32> key(row.Value(at[StudentId]).toInt(), row.Value(at[ClassId]).toInt());
         if (stored.contains(key))
             continue;
         auto entry = std::make_shared<ClassStudentData>();

@@ -13,15 +13,7 @@ namespace {
 
 std::shared_ptr<Student> readStudent(const RecordSetWrapper& row)
 {
-    const auto text = [&](const char* column) { return row.Value(QLatin1String(column)).toText(); };
-    auto student = std::make_shared<Student>();
-    student->setId(row.Value(QStringLiteral("id")).toInt());
-    student->setRowVersion(row.Value(QStringLiteral("rowversion")).toInteger());
-    ModuleActionHelper::ReadNamesAndAddress(*student, row);
-    student->setGender(row.Value(QStringLiteral("gender")));
-    student->setEmName(text("emname"));
-    student->setEmPhone(text("emcontact"));
-    student->setDateQ(row.Value(QStringLiteral("dateq")));
+    std::shared_ptr<Student> student = ModuleActionHelper::ReadStudent(row);
     student->setDubaiStudent(ModuleDubaiStudent::ReadExtendedData(row));
     return student;
 }

@@ -123,6 +123,12 @@ void Connection::setStatementHook(std::function<void(const QString& sql)> hook)
     m_impl->statementHook = std::move(hook);
 }
 
+void Connection::setStatementTrace(
+    std::function<void(const QString& sql, const std::vector<Variant>& parameters)> trace)
+{
+    m_impl->statementTrace = std::move(trace);
+}
+
 Connection::Impl& Connection::impl() const
 {
     return *m_impl;

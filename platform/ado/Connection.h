@@ -51,6 +51,10 @@ public:
     // that a test can count what a routine asks of the database or make one statement fail by
     // raising. An empty function removes the hook.
     void setStatementHook(std::function<void(const QString& sql)> hook);
+    // Called with the text and the bound values of every statement as it runs, transaction control
+    // included, so that a benchmark can run exactly the same work on SQLite alone. An empty
+    // function removes the trace.
+    void setStatementTrace(std::function<void(const QString& sql, const std::vector<Variant>& parameters)> trace);
 
     // The database behind the connection; only the layer's own classes reach into it.
     struct Impl;

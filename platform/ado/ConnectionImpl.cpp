@@ -57,13 +57,21 @@ void Connection::Impl::install(sqlite3* database, Function& function)
 void Connection::Impl::execute(const QByteArray& sql) const
 {
     sqlite3* open = handle();
+    trace(sql);
     if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         raiseLastError(open);
+}
+
+void Connection::Impl::trace(const QByteArray& sql) const
+{
+    if (statementTrace)
+        statementTrace(QString::fromUtf8(sql), {});
 }
 
 void Connection::Impl::endTransaction(const QByteArray& sql)
 {
     sqlite3* open = handle();
+    trace(sql);
     transactionLevel = 0;
     if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return;

@@ -24,6 +24,7 @@ struct Connection::Impl {
     [[noreturn]] static void raiseLastError(sqlite3* database, const QString& path = QString());
     static void install(sqlite3* database, Function& function);
     void execute(const QByteArray& sql) const;
+    void trace(const QByteArray& sql) const;
     // Runs COMMIT or ROLLBACK of the outermost transaction; whatever happens, none is left open.
     void endTransaction(const QByteArray& sql);
     // The savepoint that a transaction begun inside the given level stands for.
@@ -37,6 +38,7 @@ struct Connection::Impl {
     Handle database;
     int transactionLevel = 0;
     std::function<void(const QString& sql)> statementHook;
+    std::function<void(const QString& sql, const std::vector<Variant>& parameters)> statementTrace;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "ColumnNames.h"
 #include "Connection.h"
 #include "DatabaseError.h"
 #include "Statement.h"
@@ -45,7 +46,9 @@ void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Va
     m_rows = std::move(rows);
     m_indexedColumn = -1;
     m_index.clear();
+    m_positions.clear();
     m_filterText.clear();
+    m_filterColumn = -1;
     showAll();
 }
 
@@ -101,14 +104,33 @@ QString Recordset::FieldName(int index) const
 
 Variant Recordset::Value(int index) const
 {
+    return Field(index);
+}
+
+Variant Recordset::Value(const QString& name) const
+{
+    return Field(FieldIndex(name));
+}
+
+const Variant& Recordset::Field(int index) const
+{
     if (index < 0 || index >= FieldCount())
         raiseItemNotFound(QString::number(index));
     return currentRow()[index];
 }
 
-Variant Recordset::Value(const QString& name) const
+const std::vector<int>& Recordset::Positions(const ColumnNames& columns) const
 {
-    return Value(columnIndex(name));
+    requireOpen();
+    for (const auto& [serial, positions] : m_positions) {
+        if (serial == columns.Serial())
+            return positions;
+    }
+    std::vector<int> positions;
+    positions.reserve(columns.Names().size());
+    for (const QString& name : columns.Names())
+        positions.push_back(FieldIndex(name));
+    return m_positions.emplace_back(columns.Serial(), std::move(positions)).second;
 }
 
 void Recordset::setFilter(const QString& filter)
@@ -116,6 +138,7 @@ void Recordset::setFilter(const QString& filter)
     requireOpen();
     if (filter.trimmed().isEmpty()) {
         m_filterText.clear();
+        m_filterColumn = -1;
         showAll();
         return;
     }
@@ -127,7 +150,7 @@ void Recordset::setFilter(const QString& filter)
     QString column = match.captured(1);
     if (column.startsWith(u'['))
         column = column.mid(1, column.size() - 2);
-    const int index = columnIndex(column);
+    const int index = FieldIndex(column);
     const Variant value = match.hasCaptured(2) ? Variant(match.captured(2).replace(QStringLiteral("''"), QStringLiteral("'")))
                                                : Variant(QLocale::c().toDouble(match.captured(3)));
     if (value.kind() == Variant::Kind::Double) {
@@ -141,6 +164,25 @@ void Recordset::setFilter(const QString& filter)
     }
     m_position = 0;
     m_filterText = filter;
+    m_filterColumn = -1;
+}
+
+void Recordset::setFilter(int column, double number)
+{
+    if (column < 0 || column >= FieldCount())
+        raiseItemNotFound(QString::number(column));
+    m_visible = rowsWithNumber(column, number);
+    m_position = 0;
+    m_filterText.clear();
+    m_filterColumn = column;
+    m_filterNumber = number;
+}
+
+QString Recordset::Filter() const
+{
+    if (m_filterColumn < 0)
+        return m_filterText;
+    return m_columns[m_filterColumn].name + QStringLiteral(" = ") + QString::number(m_filterNumber, 'g', 17);
 }
 
 const std::vector<std::size_t>& Recordset::rowsWithNumber(int column, double number)
@@ -151,10 +193,10 @@ const std::vector<std::size_t>& Recordset::rowsWithNumber(int column, double num
     if (m_indexedColumn != column) {
         m_index.clear();
         for (std::size_t row = 0; row < m_rows.size(); ++row) {
-            const Variant& cell = m_rows[row][column];
-            if (cell.isNull() || !cell.isNumeric())
+            const Variant& value = m_rows[row][column];
+            if (value.isNull() || !value.isNumeric())
                 continue;
-            const double cellNumber = cell.toDouble();
+            const double cellNumber = value.toDouble();
             if (cellNumber == cellNumber)
                 m_index[key(cellNumber)].push_back(row);
         }
@@ -171,7 +213,7 @@ void Recordset::requireOpen() const
         raiseClosed();
 }
 
-int Recordset::columnIndex(const QString& name) const
+int Recordset::FieldIndex(const QString& name) const
 {
     requireOpen();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {

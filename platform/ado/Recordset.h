@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace ado {
 
+class ColumnNames;
 class Connection;
 
 // The rows of a query, read into memory when it runs, with a current row.
@@ -42,11 +44,20 @@ public:
     // Null columns give Variant::Null(). A position or a name that does not exist raises.
     Variant Value(int index) const;
     Variant Value(const QString& name) const;
+    // The current row's value at the position, without a copy; raises as Value does.
+    const Variant& Field(int index) const;
+    // The position of the column by name, as Value finds it; raises when there is none.
+    int FieldIndex(const QString& name) const;
+    // The positions of the reader's columns in the list's order, looked up at the first call
+    // and kept with the result; a name that does not exist raises.
+    const std::vector<int>& Positions(const ColumnNames& columns) const;
 
     // "column = value" (a number, or a text between apostrophes) keeps only the rows whose column
     // equals the value and moves to the first of them; an empty text shows every row again.
     void setFilter(const QString& filter);
-    const QString& Filter() const { return m_filterText; }
+    // Keeps only the rows whose column at the position equals the number, as "column = number" does.
+    void setFilter(int column, double number);
+    QString Filter() const;
 
 private:
     friend class Statement;
@@ -57,7 +68,6 @@ private:
     };
     void openWith(std::vector<Column> columns, std::vector<std::vector<Variant>> rows, CursorType cursor);
     void requireOpen() const;
-    int columnIndex(const QString& name) const;
     const std::vector<Variant>& currentRow() const;
     void showAll();
     // The rows whose column equals the number, in order, through an index of that column.
@@ -66,14 +76,23 @@ private:
     bool m_open = false;
     CursorType m_cursor = CursorType::Static;
     std::vector<Column> m_columns;
+    // A row to each allocation: one block for the whole result would be fresh memory of many
+    // megabytes at every load, which costs more to touch than the rows' own small blocks.
     std::vector<std::vector<Variant>> m_rows;
     std::vector<std::size_t> m_visible; // row numbers passing the filter, in order
     std::size_t m_position = 0;         // index into m_visible; == size() is EOF
     QString m_filterText;
+    // A filter by position keeps its column and number, so that narrowing a result to each of
+    // thousands of ids writes no text; the text is made when asked for.
+    int m_filterColumn = -1;
+    double m_filterNumber = 0;
     // The rows by the number each holds in one column, made at the first numeric filter on it:
     // a loop that narrows one result to each of many ids then takes time in proportion to the rows.
     int m_indexedColumn = -1;
     std::unordered_map<double, std::vector<std::size_t>> m_index;
+    // The positions found for each reader's columns, by the list's serial; a deque, so that the
+    // positions a reader holds stay in place while a reader it calls adds its own.
+    mutable std::deque<std::pair<quint64, std::vector<int>>> m_positions;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppError.h"
+#include "RepeatedTexts.h"
 #include "Variant.h"
 
 #include <sqlite3.h>
@@ -13,6 +14,7 @@ namespace ado::SqlValue {
 struct Column {
     sqlite3_stmt* statement;
     int index;
+    RepeatedTexts& texts;
 
     int type() const { return sqlite3_column_type(statement, index); }
     qint64 integer() const { return sqlite3_column_int64(statement, index); }
@@ -20,7 +22,7 @@ struct Column {
     QString text() const
     {
         const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return QString::fromUtf8(utf8, sqlite3_column_bytes(statement, index));
+        return texts.Text(index, utf8, sqlite3_column_bytes(statement, index));
     }
     QByteArray blob() const
     {

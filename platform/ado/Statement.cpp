@@ -84,6 +84,7 @@ void Statement::reset()
         m_connection.statementHook(m_sql);
     sqlite3_reset(m_statement.get());
     sqlite3_clear_bindings(m_statement.get());
+    m_traced.clear();
 }
 
 int Statement::parameterCount() const
@@ -95,20 +96,25 @@ void Statement::bind(int position, const Variant& value)
 {
     if (SqlValue::write(value, SqlValue::Parameter{m_statement.get(), position}) != SQLITE_OK)
         Connection::Impl::raiseLastError(m_database);
+    if (m_connection.statementTrace)
+        m_traced.push_back(value);
 }
 
 std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::CursorType cursor)
 {
+    if (m_connection.statementTrace)
+        m_connection.statementTrace(m_sql, m_traced);
     sqlite3_stmt* statement = m_statement.get();
     const int columnCount = sqlite3_column_count(statement);
     const qint64 changesBefore = sqlite3_total_changes64(m_database);
     std::vector<std::vector<Variant>> rows;
+    RepeatedTexts texts(columnCount);
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         std::vector<Variant>& row = rows.emplace_back();
         row.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            row.push_back(SqlValue::read(SqlValue::Column{statement, i}));
+            row.push_back(SqlValue::read(SqlValue::Column{statement, i, texts}));
     }
     if (result != SQLITE_DONE)
         Connection::Impl::raiseLastError(m_database);

@@ -32,6 +32,7 @@ private:
     sqlite3* m_database;
     QString m_sql;
     Handle m_statement;
+    std::vector<Variant> m_traced; // the bound values, kept only while the connection is traced
 };
 
 }

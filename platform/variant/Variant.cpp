@@ -28,16 +28,18 @@ QString dateText(double dayNumber)
 
 }
 
-Variant::Variant(bool value) : m_kind(Kind::Boolean), m_bool(value) {}
-Variant::Variant(int value) : m_kind(Kind::Integer), m_integer(value) {}
-Variant::Variant(qint64 value) : m_kind(Kind::Integer), m_integer(value) {}
-Variant::Variant(double value) : m_kind(Kind::Double), m_double(value) {}
-Variant::Variant(const QString& value) : m_kind(Kind::Text), m_text(value) {}
-Variant::Variant(const char* value) : m_kind(Kind::Text), m_text(QString::fromUtf8(value)) {}
-Variant::Variant(const QByteArray& value) : m_kind(Kind::Bytes), m_bytes(value) {}
+Variant::Variant(bool value) : m_kind(Kind::Boolean), m_value(value) {}
+Variant::Variant(int value) : m_kind(Kind::Integer), m_value(qint64{value}) {}
+Variant::Variant(qint64 value) : m_kind(Kind::Integer), m_value(value) {}
+Variant::Variant(double value) : m_kind(Kind::Double), m_value(value) {}
+Variant::Variant(const QString& value) : m_kind(Kind::Text), m_value(value) {}
+Variant::Variant(QString&& value) : m_kind(Kind::Text), m_value(std::move(value)) {}
+Variant::Variant(const char* value) : m_kind(Kind::Text), m_value(QString::fromUtf8(value)) {}
+Variant::Variant(const QByteArray& value) : m_kind(Kind::Bytes), m_value(value) {}
+Variant::Variant(QByteArray&& value) : m_kind(Kind::Bytes), m_value(std::move(value)) {}
 
 Variant::Variant(std::vector<Variant> values)
-    : m_kind(Kind::Array), m_array(std::make_shared<std::vector<Variant>>(std::move(values)))
+    : m_kind(Kind::Array), m_value(std::make_shared<std::vector<Variant>>(std::move(values)))
 {
 }
 
@@ -52,7 +54,7 @@ Variant Variant::FromDate(double dayNumber)
 {
     Variant v;
     v.m_kind = Kind::Date;
-    v.m_double = dayNumber;
+    v.m_value = dayNumber;
     return v;
 }
 
@@ -67,7 +69,7 @@ bool Variant::isNumeric() const
     case Kind::Date:
         return true;
     case Kind::Text:
-        return parseNumber(m_text, ignored);
+        return parseNumber(held<QString>(), ignored);
     default:
         return false;
     }
@@ -80,17 +82,17 @@ QString Variant::toText() const
     case Kind::Empty:
         return QString();
     case Kind::Boolean:
-        return m_bool ? QStringLiteral("True") : QStringLiteral("False");
+        return held<bool>() ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Integer:
-        return QString::number(m_integer);
+        return QString::number(held<qint64>());
     case Kind::Double:
-        return QString::number(m_double, 'g', 15);
+        return QString::number(held<double>(), 'g', 15);
     case Kind::Date:
-        return dateText(m_double);
+        return dateText(held<double>());
     case Kind::Text:
-        return m_text;
+        return held<QString>();
     case Kind::Bytes:
-        return QString::fromUtf8(m_bytes);
+        return QString::fromUtf8(held<QByteArray>());
     default:
         throwTypeMismatch();
     }
@@ -104,14 +106,14 @@ double Variant::toDouble() const
     case Kind::Empty:
         return 0;
     case Kind::Boolean:
-        return m_bool ? 1 : 0;
+        return held<bool>() ? 1 : 0;
     case Kind::Integer:
-        return static_cast<double>(m_integer);
+        return static_cast<double>(held<qint64>());
     case Kind::Double:
     case Kind::Date:
-        return m_double;
+        return held<double>();
     case Kind::Text:
-        if (parseNumber(m_text, number))
+        if (parseNumber(held<QString>(), number))
             return number;
         throwTypeMismatch();
     default:
@@ -122,7 +124,7 @@ double Variant::toDouble() const
 qint64 Variant::toInteger() const
 {
     if (m_kind == Kind::Integer)
-        return m_integer;
+        return held<qint64>();
     const double rounded = std::nearbyint(toDouble());
     // 2^63 is the first double past the range; the comparison keeps NaN out too.
     if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
@@ -142,9 +144,9 @@ bool Variant::toBool() const
 {
     throwIfNull();
     if (m_kind == Kind::Boolean)
-        return m_bool;
+        return held<bool>();
     if (m_kind == Kind::Text) {
-        const QString text = m_text.trimmed();
+        const QString text = held<QString>().trimmed();
         if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
@@ -157,7 +159,7 @@ double Variant::toDate() const
 {
     throwIfNull();
     if (m_kind == Kind::Text) {
-        const QString text = m_text.trimmed();
+        const QString text = held<QString>().trimmed();
         QDateTime value = QDateTime::fromString(text, Qt::ISODate);
         if (!value.isValid())
             value = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
@@ -170,7 +172,7 @@ double Variant::toDate() const
 QByteArray Variant::toBytes() const
 {
     if (m_kind == Kind::Bytes)
-        return m_bytes;
+        return held<QByteArray>();
     if (m_kind == Kind::Empty)
         return QByteArray();
     return toText().toUtf8();
@@ -180,7 +182,7 @@ const std::vector<Variant>& Variant::toArray() const
 {
     if (m_kind != Kind::Array)
         throwTypeMismatch();
-    return *m_array;
+    return *held<std::shared_ptr<std::vector<Variant>>>();
 }
 
 bool Variant::sameValue(const Variant& other) const
@@ -188,11 +190,11 @@ bool Variant::sameValue(const Variant& other) const
     if (m_kind == Kind::Null || other.m_kind == Kind::Null)
         return false;
     if (m_kind == Kind::Text && other.m_kind == Kind::Text)
-        return m_text.compare(other.m_text, Qt::CaseInsensitive) == 0;
+        return held<QString>().compare(other.held<QString>(), Qt::CaseInsensitive) == 0;
     if (isNumeric() && other.isNumeric())
         return toDouble() == other.toDouble();
     if (m_kind == Kind::Bytes && other.m_kind == Kind::Bytes)
-        return m_bytes == other.m_bytes;
+        return held<QByteArray>() == other.held<QByteArray>();
     return false;
 }
 

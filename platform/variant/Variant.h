@@ -4,6 +4,7 @@
 #include <QString>
 #include <any>
 #include <memory>
+#include <variant>
 #include <vector>
 
 // A value of any kind: nothing yet (empty), a database Null, a boolean, a whole number,
@@ -19,8 +20,10 @@ public:
     Variant(qint64 value);
     Variant(double value);
     Variant(const QString& value);
+    Variant(QString&& value);
     Variant(const char* value);
     Variant(const QByteArray& value);
+    Variant(QByteArray&& value);
     Variant(std::vector<Variant> values);
 
     static Variant Null();
@@ -31,7 +34,7 @@ public:
     {
         Variant v;
         v.m_kind = Kind::Object;
-        v.m_object = std::make_shared<std::any>(std::move(object));
+        v.m_value = std::make_shared<std::any>(std::move(object));
         return v;
     }
 
@@ -53,14 +56,14 @@ public:
     template <class T>
     bool holds() const
     {
-        return m_kind == Kind::Object && std::any_cast<T>(m_object.get()) != nullptr;
+        return m_kind == Kind::Object && std::any_cast<T>(heldObject()) != nullptr;
     }
     // The held object; raises a type mismatch when it holds something else.
     template <class T>
     T object() const
     {
         if (m_kind == Kind::Object) {
-            if (const T* held = std::any_cast<T>(m_object.get()))
+            if (const T* held = std::any_cast<T>(heldObject()))
                 return *held;
         }
         throwTypeMismatch();
@@ -72,13 +75,18 @@ public:
 private:
     [[noreturn]] void throwTypeMismatch() const;
     void throwIfNull() const;
+    const std::any* heldObject() const { return std::get<std::shared_ptr<std::any>>(m_value).get(); }
+    // Only the alternative of the kind is ever read; a date is held as its day number.
+    template <class T>
+    const T& held() const
+    {
+        return *std::get_if<T>(&m_value);
+    }
 
+    // One alternative per kind of storage, so that a value is small and copying it touches only
+    // what it holds: the loaders copy hundreds of thousands of them.
+    using Storage = std::variant<std::monostate, bool, qint64, double, QString, QByteArray,
+                                 std::shared_ptr<std::any>, std::shared_ptr<std::vector<Variant>>>;
     Kind m_kind = Kind::Empty;
-    bool m_bool = false;
-    qint64 m_integer = 0;
-    double m_double = 0;
-    QString m_text;
-    QByteArray m_bytes;
-    std::shared_ptr<std::any> m_object;
-    std::shared_ptr<std::vector<Variant>> m_array;
+    Storage m_value;
 };

@@ -186,4 +186,36 @@ TEST(ConnectionTest, TheStatementHookSeesEveryStatementAndCanStopOne)
     EXPECT_EQ(seen.size(), 4);
 }
 
+TEST(ConnectionTest, TheStatementTraceSeesTextsBoundValuesAndTransactions)
+{
+    TempDatabase database;
+    database.run({"create table Marks (value integer, note text)"});
+    Connection& connection = database.connection();
+    QStringList seen;
+    connection.setStatementTrace([&](const QString& sql, const std::vector<Variant>& parameters) {
+        QStringList values;
+        for (const Variant& value : parameters)
+            values << (value.isNull() ? QStringLiteral("null") : value.toText());
+        seen << sql + QStringLiteral(" <") + values.join(u',') + u'>';
+    });
+    connection.BeginTrans();
+    connection.BeginTrans();
+    connection.Execute(QStringLiteral("insert into Marks values (1, 'a')"));
+    ado::Command command(connection, QStringLiteral("insert into Marks values (?, ?)"));
+    for (int value : {2, 3}) {
+        command.ClearParameters();
+        command.AppendParameter(ado::ParameterType::Integer, value);
+        command.AppendParameter(ado::ParameterType::Text, value == 2 ? Variant(QStringLiteral("b")) : Variant());
+        command.Execute();
+    }
+    connection.RollbackTrans();
+    connection.CommitTrans();
+    connection.setStatementTrace({});
+    connection.Execute(QStringLiteral("select * from Marks"));
+
+    EXPECT_EQ(seen, (QStringList{"BEGIN IMMEDIATE <>", "SAVEPOINT sp1 <>", "insert into Marks values (1, 'a') <>",
+                                 "insert into Marks values (?, ?) <2,b>", "insert into Marks values (?, ?) <3,null>",
+                                 "ROLLBACK TO sp1; RELEASE sp1 <>", "COMMIT <>"}));
+}
+
 }

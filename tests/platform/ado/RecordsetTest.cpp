@@ -1,3 +1,4 @@
+#include "ColumnNames.h"
 #include "TempDatabase.h"
 
 #include <QStringList>
@@ -203,7 +204,77 @@ TEST_F(RecordsetTest, ClosedRecordsetRaises)
         expectDatabaseError([&] { rows->Value(0); }, closed);
         expectDatabaseError([&] { rows->RecordCount(); }, closed);
         expectDatabaseError([&] { rows->setFilter(QStringLiteral("id = 1")); }, closed);
+        expectDatabaseError([&] { rows->setFilter(0, 1); }, closed);
+        const ado::ColumnNames columns{"id"};
+        expectDatabaseError([&] { rows->Positions(columns); }, closed);
     }
+}
+
+TEST_F(RecordsetTest, ReadersFindTheirColumnsOnceAndReadByPosition)
+{
+    const auto rows = query(QStringLiteral("select s.name, c.name, s.id from Students s join Classes c on "
+                                           "c.id = s.idclass order by s.id"));
+    const ado::ColumnNames student{"ID", "Name"};
+    const ado::ColumnNames both{"s.name", "c.name"};
+    const std::vector<int>& studentAt = rows->Positions(student);
+    EXPECT_EQ(studentAt, (std::vector<int>{2, 0}));
+    EXPECT_EQ(rows->Positions(both), (std::vector<int>{0, 1}));
+    // The positions are kept with the result: asking again finds the same list, on any row.
+    rows->MoveNext();
+    EXPECT_EQ(&rows->Positions(student), &studentAt);
+    QStringList read;
+    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+        const std::vector<int>& at = rows->Positions(both);
+        read << rows->Field(studentAt[0]).toText() + u' ' + rows->Field(at[0]).toText() + u'/' + rows->Field(at[1]).toText();
+    }
+    EXPECT_EQ(read, (QStringList{"11 Ann/5A", "12 O'Brien/5A", "13 ann/5B"}));
+
+    const ado::ColumnNames missing{"id", "nosuch"};
+    expectDatabaseError([&] { rows->Positions(missing); }, ItemNotFound);
+    // Another result looks the same reader's columns up anew.
+    const auto other = query(QStringLiteral("select id, name from Classes"));
+    EXPECT_EQ(other->Positions(student), (std::vector<int>{0, 1}));
+}
+
+TEST_F(RecordsetTest, RepeatedTextsShareOneCopyAndEveryTextReadsRight)
+{
+    // 3,000 rows: three titles repeated down one column, a different name in each row of the other,
+    // far more than a column keeps to share.
+    database.run({"create table Enrolments (n integer, title text, name text)",
+                  "with recursive k(n) as (select 1 union all select n + 1 from k where n < 3000) "
+                  "insert into Enrolments select n, 'Course ' || (n % 3), 'Name ' || n from k"});
+    const auto rows = query(QStringLiteral("select title, name, n from Enrolments order by n"));
+    std::vector<QString> titles;
+    int wrong = 0;
+    for (; !rows->Eof(); rows->MoveNext()) {
+        const qint64 n = rows->Value(2).toInteger();
+        titles.push_back(rows->Value(0).toText());
+        wrong += titles.back() != QStringLiteral("Course %1").arg(n % 3);
+        wrong += rows->Value(1).toText() != QStringLiteral("Name %1").arg(n);
+    }
+    EXPECT_EQ(titles.size(), 3000u);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(titles[0].constData(), titles[2997].constData());
+    EXPECT_NE(titles[0].constData(), titles[1].constData());
+}
+
+TEST_F(RecordsetTest, FilterByPositionMatchesTheNumericFilter)
+{
+    const auto rows = query(QStringLiteral("select id, idclass from Students order by id"));
+    for (const double idclass : {1.0, 2.0, 3.0}) {
+        rows->setFilter(QStringLiteral("idclass = %1").arg(idclass));
+        const std::vector<qint64> byText = remainingIds(*rows);
+        rows->setFilter(1, idclass);
+        EXPECT_EQ(remainingIds(*rows), byText) << idclass;
+        EXPECT_EQ(rows->Filter(), QStringLiteral("idclass = %1").arg(idclass));
+    }
+    expectDatabaseError([&] { rows->setFilter(2, 1); }, ItemNotFound);
+    // A malformed text filter keeps the filter by position.
+    expectDatabaseError([&] { rows->setFilter(QStringLiteral("idclass >")); }, QStringLiteral("filter"));
+    EXPECT_EQ(rows->Filter(), QStringLiteral("idclass = 3"));
+    rows->setFilter(QString());
+    EXPECT_EQ(rows->Filter(), QString());
+    EXPECT_EQ(rows->RecordCount(), 4);
 }
 
 TEST_F(RecordsetTest, OpenRunsTheQueryWithTheCursor)
