@@ -58,6 +58,11 @@ QLabel* TitleBar(QWidget* parent, const QString& caption)
     return title;
 }
 
+void AlignTitleBar(QLabel* title)
+{
+    title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+}
+
 void UseDesignFont(QWidget* page)
 {
     QFont designFont = page->font();

@@ -143,6 +143,7 @@ void AppointmentCtrl::ApplyLanguage()
                                         {labAppointment, QStringLiteral("appointment")},
                                         {labTime, QStringLiteral("time")},
                                         {labDate, QStringLiteral("date")}});
+    DialogLayout::AlignTitleBar(labTitle);
 }
 
 void AppointmentCtrl::changeEvent(QEvent* event)

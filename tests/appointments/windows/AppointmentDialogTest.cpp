@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimeEdit>
@@ -26,6 +27,12 @@ protected:
     QPlainTextEdit* notesBox(const QString& name) { return dialog.findChild<QPlainTextEdit*>(name); }
     QString label(const QString& name) { return dialog.findChild<QLabel*>(name)->text(); }
     QTabBar* tabs() { return dialog.findChild<QTabBar*>("TabStrip1"); }
+    // The edge of the page that its title bar's text keeps to.
+    static Qt::Alignment titleSide(const QWidget* page)
+    {
+        const auto* title = page->findChild<QLabel*>("labTitle");
+        return QStyle::visualAlignment(title->layoutDirection(), title->alignment()) & (Qt::AlignLeft | Qt::AlignRight);
+    }
 
     std::shared_ptr<Appointment> record;
     FormAppointment dialog;
@@ -206,6 +213,9 @@ TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepT
     ASSERT_GT(page->width(), AppointmentCtrl::DesignWidth);
     EXPECT_EQ(page->width() - caption->geometry().right() - 1, 12);
     EXPECT_EQ(page->findChild<QLabel*>("labTitle")->geometry(), QRect(0, 0, page->width(), 15));
+    // Both pages' title bars start where the reading starts.
+    EXPECT_EQ(titleSide(page), Qt::AlignRight);
+    EXPECT_EQ(titleSide(arabic.findChild<AppointmentNotesCtrl*>()), Qt::AlignRight);
 
     useLanguage("English", {{"appointment.eng", "[Form]\ntitle=Enquiry\n[Notes]\nname2=Second child\n"}});
     FormAppointment partial;
@@ -217,5 +227,7 @@ TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepT
     EXPECT_EQ(partial.findChild<QLabel*>("labName2")->text(), "Second child");
     EXPECT_EQ(partial.findChild<QLabel*>("labName3")->text(), "Name of student 3");
     EXPECT_EQ(partial.findChild<AppointmentNotesCtrl*>()->findChild<QLabel*>("labTitle")->text(), " Notes");
+    EXPECT_EQ(titleSide(partial.findChild<AppointmentCtrl*>()), Qt::AlignLeft);
+    EXPECT_EQ(titleSide(partial.findChild<AppointmentNotesCtrl*>()), Qt::AlignLeft);
     EXPECT_TRUE(boxes.shown().empty());
 }
