@@ -58,9 +58,9 @@ QLabel* TitleBar(QWidget* parent, const QString& caption)
     return title;
 }
 
-void AlignTitleBar(QLabel* title)
+void AlignToReadingStart(QLabel* label)
 {
-    title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }
 
 void UseDesignFont(QWidget* page)

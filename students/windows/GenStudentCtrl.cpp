@@ -471,5 +471,5 @@ void GenStudentCtrl::ApplyLanguage()
                                              {btnClass, QStringLiteral("enrollintoclass")},
                                              {btnRemoveClass, QStringLiteral("removeclass")},
                                              {chkDOB, QStringLiteral("dateofbirth")}});
-    DialogLayout::AlignTitleBar(labTitle);
+    DialogLayout::AlignToReadingStart(labTitle);
 }

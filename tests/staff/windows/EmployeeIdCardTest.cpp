@@ -111,8 +111,8 @@ TEST_F(EmployeeIdCardTest, TheCardsWordsComeFromTheLanguageFileOrKeepTheirBuiltI
     arabic.setTeacher(Variant::FromObject(clerk()));
     EXPECT_EQ(arabic.windowTitle(), QString::fromUtf8("بطاقة الموظف"));
     EXPECT_EQ(arabic.findChild<QPushButton*>("btnPrint")->text(), QString::fromUtf8("&طباعة"));
-    EXPECT_EQ(captions(arabic), QStringList({QString::fromUtf8("الاسم"), QString::fromUtf8("المسمى الوظيفي"),
-                                             QString::fromUtf8("الرقم الوظيفي")}));
+    EXPECT_EQ(captions(arabic), QStringList({QString::fromUtf8("الاسم"), QString::fromUtf8("الوظيفة"),
+                                             QString::fromUtf8("الرقم")}));
     EXPECT_EQ(texts(arabic), QStringList({"Nadia Haddad", "Accountant", "E-77"}));
     EXPECT_TRUE(boxes.shown().empty());
 }
