@@ -58,6 +58,11 @@ QLabel* TitleBar(QWidget* parent, const QString& caption)
     return title;
 }
 
+void AlignToReadingStart(QLabel* label)
+{
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+}
+
 void UseDesignFont(QWidget* page)
 {
     QFont designFont = page->font();

@@ -30,6 +30,10 @@ Control* Input(QWidget* parent, const QString& name)
 }
 // "labTitle", the bold light-cyan bar across the top of a page.
 QLabel* TitleBar(QWidget* parent, const QString& caption);
+// Puts a label's text where the page's reading starts. The language layout gives every label a
+// fixed left side, which suits a caption beside its box but leaves a title bar, or a caption
+// standing above its box, on the wrong edge of a right-to-left page.
+void AlignToReadingStart(QLabel* label);
 // The page's font: the pixel layouts of the pages were designed for an 8-point dialog font.
 void UseDesignFont(QWidget* page);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip = {});

@@ -3,6 +3,7 @@
 #include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "LanguageTexts.h"
 #include "MessageBox.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
@@ -15,6 +16,10 @@
 
 namespace {
 
+const QString From = QStringLiteral("From");
+const QString To = QStringLiteral("To");
+const QString Backwards = QStringLiteral("Date 'From' can't be greater than date 'To'");
+
 QDate CalendarDate(double date)
 {
     return DayNumber::ToDate(ModuleStart::DateOnly(date));
@@ -24,10 +29,11 @@ QDate CalendarDate(double date)
 
 FromToCtrl::FromToCtrl(QWidget* parent)
     : QWidget(parent),
-      Label1(new QLabel(QStringLiteral("From"), this)),
+      Label1(new QLabel(From, this)),
       txtFrom(MakePicker(QStringLiteral("txtFrom"))),
-      Label2(new QLabel(QStringLiteral("To"), this)),
-      txtTo(MakePicker(QStringLiteral("txtTo")))
+      Label2(new QLabel(To, this)),
+      txtTo(MakePicker(QStringLiteral("txtTo"))),
+      m_backwards(Backwards)
 {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -73,6 +79,13 @@ void FromToCtrl::setDateTo(double date)
     txtTo->setDate(CalendarDate(date));
 }
 
+void FromToCtrl::ApplyLanguage(const LanguageTexts& texts, const QString& section)
+{
+    Label1->setText(texts.Text(section, QStringLiteral("from"), From));
+    Label2->setText(texts.Text(section, QStringLiteral("to"), To));
+    m_backwards = texts.Text(section, QStringLiteral("backwards"), Backwards);
+}
+
 bool FromToCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtFrom || watched == txtTo) && event->type() == QEvent::KeyPress) {
@@ -96,7 +109,7 @@ QDateEdit* FromToCtrl::MakePicker(const QString& name)
 void FromToCtrl::CheckRange()
 {
     if (!IsValid()) {
-        MessageBox::Show(QStringLiteral("Date 'From' can't be greater than date 'To'"), MessageBox::Buttons::Ok,
+        MessageBox::Show(m_backwards, MessageBox::Buttons::Ok,
                          MessageBox::Icon::Information, ProductInfo::Name, this);
         setDateFrom(DateTo());
     }

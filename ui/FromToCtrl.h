@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LanguageTexts;
 class QDateEdit;
 class QLabel;
 
@@ -20,6 +21,9 @@ public:
     void setDateFrom(double date);
     double DateTo() const;
     void setDateTo(double date);
+    // The captions and the backwards-range message from the section of the owner's language
+    // file ("from", "to", "backwards"), the built-in English texts where it has none.
+    void ApplyLanguage(const LanguageTexts& texts, const QString& section);
 
 signals:
     // After every check of the range the user started, whether or not it had to be corrected.
@@ -38,4 +42,5 @@ private:
     QDateEdit* txtFrom;
     QLabel* Label2;
     QDateEdit* txtTo;
+    QString m_backwards;
 };

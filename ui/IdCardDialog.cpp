@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 #include "ErrorManager.h"
-#include "LanguageTexts.h"
 #include "ProgramIcons.h"
 #include "WindowPrinter.h"
 
@@ -41,16 +40,22 @@ QRect IdCardDialog::FromTwips(const QRect& twips)
 
 IdCardDialog::IdCardDialog(QWidget* owner, const QSize& sizeInTwips, const QString& section, const QString& caption)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      btnPrint(new QPushButton(this))
+      btnPrint(new QPushButton(this)),
+      m_texts(LanguageTexts::ForWindow(QStringLiteral("idcard"))),
+      m_section(section)
 {
-    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("idcard"));
-    setWindowTitle(texts.Text(section, QStringLiteral("title"), caption));
+    setWindowTitle(CardText(QStringLiteral("title"), caption));
     setWindowIcon(ProgramIcons::Program());
     setFixedSize(Pixels(sizeInTwips.width()), Pixels(sizeInTwips.height()));
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setText(texts.Text(section, QStringLiteral("print"), QStringLiteral("&Print")));
+    btnPrint->setText(CardText(QStringLiteral("print"), QStringLiteral("&Print")));
     btnPrint->setDefault(true);
     connect(btnPrint, &QPushButton::clicked, this, &IdCardDialog::Print);
+}
+
+QString IdCardDialog::CardText(const QString& key, const QString& builtIn) const
+{
+    return m_texts.Text(m_section, key, builtIn);
 }
 
 QLabel* IdCardDialog::AddLabel(const QString& name, const QRect& twips, const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguageTexts.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,6 +17,8 @@ protected:
     // language file, the built-in caption where it has none.
     IdCardDialog(QWidget* owner, const QSize& sizeInTwips, const QString& section, const QString& caption);
 
+    // A text of the card's section of the language file, the built-in one where it has none.
+    QString CardText(const QString& key, const QString& builtIn) const;
     // Places and sizes below are in twips, 15 to a pixel.
     static QRect FromTwips(const QRect& twips);
     // A transparent data label in the card's bold 8-point font.
@@ -38,4 +42,6 @@ private:
     void Print();
 
     QPushButton* btnPrint;
+    LanguageTexts m_texts;
+    QString m_section;
 };

@@ -42,7 +42,7 @@ Kind KindNamed(const QString& tag)
 }
 
 // Date 0 stands for no date and sorts before every real one.
-Key KeyOf(Kind kind, const Variant& raw, const QString& text)
+Key KeyOf(Kind kind, const Variant& raw)
 {
     switch (kind) {
     case Kind::Int:
@@ -59,7 +59,7 @@ Key KeyOf(Kind kind, const Variant& raw, const QString& text)
     case Kind::Text:
         break;
     }
-    return {0, text};
+    return {0, raw.toText()};
 }
 
 std::vector<int> Order(Kind kind, const std::vector<Key>& keys, Qt::SortOrder order)

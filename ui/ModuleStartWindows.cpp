@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QThread>
@@ -18,6 +19,12 @@ namespace {
 // Sets the horizontal part of a control's text alignment, for controls that have one.
 void alignForReading(QWidget* control, bool rightToLeft)
 {
+    // A header draws its sections' texts from the left edge whatever its direction, unless told.
+    if (auto* header = qobject_cast<QHeaderView*>(control); header && header->orientation() == Qt::Horizontal) {
+        header->setDefaultAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute
+                                    | Qt::AlignVCenter);
+        return;
+    }
     if (control->metaObject()->indexOfProperty("alignment") < 0)
         return;
     const bool label = qobject_cast<QLabel*>(control) != nullptr;

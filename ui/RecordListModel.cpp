@@ -41,7 +41,7 @@ void RecordListModel::Sort(int column, Qt::SortOrder order, bool asText)
     keys.reserve(m_order.size());
     for (int record : m_order)
         keys.push_back(kind == Kind::Text ? ListSorting::Key{0, Text(record, column)}
-                                          : ListSorting::KeyOf(kind, ToVariant(Value(record, column)), {}));
+                                          : ListSorting::KeyOf(kind, ToVariant(Value(record, column))));
     const std::vector<int> positions = ListSorting::Order(kind, keys, order);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRowOf(m_order.size());

@@ -3,42 +3,8 @@
 #include "ErrorManager.h"
 #include "ListSorting.h"
 #include "RecordListModel.h"
-#include "Variant.h"
 
 #include <QHeaderView>
-#include <QSignalBlocker>
-#include <QTreeWidget>
-#include <vector>
-
-namespace {
-
-using ListSorting::Kind;
-
-Variant RawValue(const QTreeWidgetItem* row, int column)
-{
-    const QVariant raw = row->data(column, SorterListView::RawValueRole);
-    if (!raw.isValid())
-        return Variant(row->text(column).trimmed());
-    if (raw.typeId() == QMetaType::QString)
-        return Variant(raw.toString().trimmed());
-    return Variant(raw.toDouble());
-}
-
-// Puts the rows in the given order, keeping the selection and the current row, without telling
-// the owner about a selection that only seemed to change on the way.
-void Reorder(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows)
-{
-    const QSignalBlocker blocker(list);
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    QTreeWidgetItem* current = list->currentItem();
-    list->invisibleRootItem()->takeChildren();
-    list->addTopLevelItems(rows);
-    list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* row : selected)
-        row->setSelected(true);
-}
-
-}
 
 QString SorterListView::DateText(double date)
 {
@@ -89,26 +55,6 @@ void SorterListView::OnColumnClick(int column)
 
 void SorterListView::Sort(int column, Qt::SortOrder order)
 {
-    if (auto* items = qobject_cast<QTreeWidget*>(m_ListView.data()))
-        SortItems(items, column, order);
-    else if (auto* records = qobject_cast<RecordListModel*>(m_ListView->model()))
+    if (auto* records = qobject_cast<RecordListModel*>(m_ListView->model()))
         records->Sort(column, order, m_asText);
-}
-
-void SorterListView::SortItems(QTreeWidget* list, int column, Qt::SortOrder order)
-{
-    const Kind kind = m_asText ? Kind::Text : ListSorting::KindNamed(list->headerItem()->data(column, KindRole).toString());
-    const QTreeWidgetItem* root = list->invisibleRootItem();
-    // Every key is read before the list changes, so a cell that cannot be read leaves it as it was.
-    std::vector<ListSorting::Key> keys;
-    for (int index = 0; index < root->childCount(); ++index)
-        keys.push_back(ListSorting::KeyOf(kind, RawValue(root->child(index), column), root->child(index)->text(column)));
-    QList<QTreeWidgetItem*> rows;
-    for (int position : ListSorting::Order(kind, keys, order))
-        rows.append(root->child(position));
-    Reorder(list, rows);
-    if (kind == Kind::Text)
-        return;
-    for (QTreeWidgetItem* row : rows)
-        row->setText(column, ListSorting::DisplayText(kind, RawValue(row, column)));
 }

@@ -143,6 +143,8 @@ void AppointmentCtrl::ApplyLanguage()
                                         {labAppointment, QStringLiteral("appointment")},
                                         {labTime, QStringLiteral("time")},
                                         {labDate, QStringLiteral("date")}});
+    for (QLabel* heading : {labTitle, labHowDidYouHear, labAppointment})
+        DialogLayout::AlignToReadingStart(heading);
 }
 
 void AppointmentCtrl::changeEvent(QEvent* event)

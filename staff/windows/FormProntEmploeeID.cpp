@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <iterator>
 
 namespace {
 
@@ -16,12 +17,13 @@ const QRect Logo(10, 10, 52, 52);
 const QRect PhotoFrame(232, 22, 95, 113);
 const QRect BottomBand(0, 186, 342, 23);
 struct LabelledBox {
+    const char* key;
     const char* caption;
     QRect box;
 };
-const LabelledBox Boxes[] = {{"Name", QRect(8, 74, 184, 21)},
-                             {"Job title", QRect(8, 106, 184, 21)},
-                             {"ID No.", QRect(8, 138, 184, 21)}};
+const LabelledBox Boxes[] = {{"name", "Name", QRect(8, 74, 184, 21)},
+                             {"job_title", "Job title", QRect(8, 106, 184, 21)},
+                             {"id_no", "ID No.", QRect(8, 138, 184, 21)}};
 
 }
 
@@ -35,6 +37,9 @@ FormProntEmploeeID::FormProntEmploeeID(QWidget* owner)
     setObjectName(QStringLiteral("FormProntEmploeeID"));
     imbPicture->setScaledContents(true);
     PlacePrintButton(QRect(1920, 3300, 1275, 405));
+    // The artwork's words in the interface language.
+    for (const LabelledBox& labelled : Boxes)
+        m_captions.push_back(CardText(QLatin1String(labelled.key), QLatin1String(labelled.caption)));
 }
 
 void FormProntEmploeeID::setTeacher(const Variant& value)
@@ -60,12 +65,12 @@ void FormProntEmploeeID::DrawBackground(QPainter& painter) const
     caption.setPointSize(7);
     painter.setFont(caption);
     painter.setBrush(Qt::NoBrush);
-    for (const LabelledBox& labelled : Boxes) {
+    for (std::size_t index = 0; index < std::size(Boxes); ++index) {
+        const QRect& box = Boxes[index].box;
         painter.setPen(QPen(Accent, 1));
-        painter.drawRoundedRect(labelled.box, 6, 6);
+        painter.drawRoundedRect(box, 6, 6);
         painter.setPen(QColor(0x40, 0x40, 0x40));
-        painter.drawText(labelled.box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QLatin1String(labelled.caption));
+        painter.drawText(box.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_captions[index]);
     }
     painter.setPen(QPen(Accent, 2));
     painter.drawRect(PhotoFrame);

@@ -2,7 +2,9 @@
 
 #include "IdCardDialog.h"
 
+#include <QString>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class Teacher;
@@ -29,4 +31,6 @@ private:
     QLabel* labJobTitle;
     QLabel* labEmployeeID;
     QLabel* imbPicture;
+    // The boxes' captions printed on the artwork, in order.
+    std::vector<QString> m_captions;
 };

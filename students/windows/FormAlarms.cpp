@@ -110,6 +110,7 @@ void FormAlarms::ApplyLanguage()
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
     m_language = LanguageTexts::ForWindow(QStringLiteral("birthdays"));
     setWindowTitle(m_language.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("Birthdays")));
+    fromToFilter->ApplyLanguage(m_language, QStringLiteral("Range"));
     actionShow->setText(m_language.Text(QStringLiteral("Toolbar"), QStringLiteral("show"), QStringLiteral("Show")));
     actionShow->setToolTip(
         m_language.Text(QStringLiteral("Tooltips"), QStringLiteral("show"), QStringLiteral("Show Student")));

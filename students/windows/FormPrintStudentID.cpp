@@ -1,6 +1,5 @@
 #include "FormPrintStudentID.h"
 
-#include "LanguageTexts.h"
 #include "ModuleStartWindows.h"
 #include "Student.h"
 #include "Variant.h"
@@ -43,10 +42,9 @@ FormPrintStudentID::FormPrintStudentID(QWidget* owner)
     imbPicture->setScaledContents(true);
     PlacePrintButton(QRect(938, 5280, 1275, 405));
     // The artwork's words in the interface language.
-    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("idcard"));
-    m_school = texts.Text(Section, QStringLiteral("school"), QStringLiteral("SCHOOL"));
+    m_school = CardText(QStringLiteral("school"), QStringLiteral("SCHOOL"));
     for (const RuledLine& line : RuledLines)
-        m_captions.push_back(texts.Text(Section, QLatin1String(line.key), QLatin1String(line.caption)));
+        m_captions.push_back(CardText(QLatin1String(line.key), QLatin1String(line.caption)));
 }
 
 void FormPrintStudentID::setStudent(const Variant& value)

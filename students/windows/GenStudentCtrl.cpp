@@ -471,6 +471,5 @@ void GenStudentCtrl::ApplyLanguage()
                                              {btnClass, QStringLiteral("enrollintoclass")},
                                              {btnRemoveClass, QStringLiteral("removeclass")},
                                              {chkDOB, QStringLiteral("dateofbirth")}});
-    // The header band starts where the page's reading starts.
-    labTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    DialogLayout::AlignToReadingStart(labTitle);
 }

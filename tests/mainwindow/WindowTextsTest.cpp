@@ -169,6 +169,12 @@ QWidget* storedTeacher()
     return editor;
 }
 
+// The words an ID card prints on its artwork.
+void cardWords(QWidget* card, WindowTextCheck& check)
+{
+    check.Painted(card);
+}
+
 QWidget* employeeCard()
 {
     auto person = std::make_shared<Teacher>();
@@ -213,7 +219,7 @@ const WindowCase Windows[] = {
          auto* card = new FormPrintStudentID();
          card->setStudent(Variant::FromObject(student));
          return card;
-     }},
+     }, cardWords},
     {"appointment list", "appointments", "mnuAppointments", {}},
     {"appointment", "appointment", nullptr, appointment},
     {"birthdays", "birthdays", "mnuAlarms", {}},
@@ -224,7 +230,7 @@ const WindowCase Windows[] = {
     {"stored teacher's editor", "teacher", nullptr, storedTeacher},
     {"employee editor", "employee", "mnuAddEmployee", {}},
     {"customer editor", "customer", "mnuAddCustomer", {}},
-    {"employee ID card", nullptr, nullptr, employeeCard},
+    {"employee ID card", "idcard", nullptr, employeeCard, cardWords},
     {"month chooser", nullptr, nullptr, [] { return new FormSelectMonth(); }},
     {"search", nullptr, nullptr, [] { return new FormSearch(); }},
 };

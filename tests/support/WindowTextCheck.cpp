@@ -1,5 +1,7 @@
 #include "WindowTextCheck.h"
 
+#include "PaintedTexts.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +119,13 @@ void WindowTextCheck::Room(QWidget* control, const QString& text, int room, int 
                             .arg(Name(control), DrawnText(text))
                             .arg(need)
                             .arg(room));
+}
+
+void WindowTextCheck::Painted(QWidget* window)
+{
+    m_window = window;
+    for (const QString& text : PaintedTexts(window))
+        Text(window, text);
 }
 
 void WindowTextCheck::Text(QWidget* control, const QString& text)

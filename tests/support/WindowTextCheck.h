@@ -31,6 +31,8 @@ public:
     QStringList Faults() const;
     // A text the control draws itself, in the room it gives it.
     void Room(QWidget* control, const QString& text, int room, int extra = 0);
+    // The texts the window paints on itself, beyond its controls', checked for English.
+    void Painted(QWidget* window);
 
 private:
     void CheckShown(QWidget* window);

@@ -2,11 +2,15 @@
 #include "DatePicker.h"
 #include "DayNumber.h"
 #include "FromToCtrl.h"
+#include "LanguageTexts.h"
 #include "MessageBoxRecorder.h"
 #include "WindowFixture.h"
 
 #include <QDateEdit>
+#include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -99,4 +103,22 @@ TEST_F(FromToCtrlTest, AValidChangeIsReportedWithoutAMessage)
     EXPECT_EQ(range->DateFrom(), Day(Today));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(FromToCtrlTest, TheOwnersLanguageFileGivesTheCaptionsAndTheMessageAndMissingKeysKeepEnglish)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("range.ara"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[Range]\nfrom=من\nbackwards=لا يمكن\n").toUtf8());
+    file.close();
+    range->ApplyLanguage(LanguageTexts(file.fileName()), "Range");
+    EXPECT_EQ(range->findChild<QLabel*>("Label1")->text(), "من");
+    EXPECT_EQ(range->findChild<QLabel*>("Label2")->text(), "To");
+
+    range->setDateFrom(Day(Today));
+    range->setDateTo(Day(Today));
+    stepDay(picker("txtFrom"), Qt::Key_Up);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().back().prompt, "لا يمكن");
 }

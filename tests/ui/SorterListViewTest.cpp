@@ -1,11 +1,12 @@
 #include "DayNumber.h"
 #include "MessageBoxRecorder.h"
+#include "RecordListModel.h"
 #include "SorterListView.h"
 #include "WindowFixture.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -15,11 +16,11 @@ double At(const QDate& date, const QTime& time)
 }
 
 struct Row {
-    QString number; // column 0, "Int", read from its text
-    QString name;   // column 1, "Text"
-    double date;    // column 2, "DateTime"
-    double time;    // column 3, "Time"
-    qint64 count;   // column 4, "Int", beyond 16 bits
+    QString number; // column 0, Int, read from its text
+    QString name;   // column 1, Text
+    double date;    // column 2, DateTime
+    double time;    // column 3, Time
+    qint64 count;   // column 4, Int, beyond 16 bits
 };
 
 const Row Rows[] = {
@@ -29,34 +30,57 @@ const Row Rows[] = {
     {" -3", "bravo", At({2004, 3, 5}, {9, 0}), At({2010, 2, 2}, {8, 29}), 7},
 };
 
-// A report list as a list window fills it: typed columns tagged in the header, raw values kept in
-// the cells, and texts that are not the display form, so that a rewrite shows.
+// A report list's records as a list window loads them: the rows of the table above, the first
+// column's numbers held as texts.
+class Records : public RecordListModel {
+public:
+    Records()
+        : RecordListModel({{"Number", Kind::Int},
+                           {"Name"},
+                           {"Date", Kind::DateTime},
+                           {"Time", Kind::Time},
+                           {"Count", Kind::Int}})
+    {
+    }
+
+    // Shows the rows in their order, forgetting any sort.
+    void fill(std::vector<Row> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        ShowInRecordOrder(m_rows.size());
+        endResetModel();
+    }
+
+protected:
+    QVariant Value(int record, int column) const override
+    {
+        const Row& row = m_rows.at(static_cast<std::size_t>(record));
+        const QVariant cells[] = {row.number, row.name, row.date, row.time, row.count};
+        return cells[column];
+    }
+    qint64 Id(int record) const override { return record + 1; }
+
+private:
+    std::vector<Row> m_rows;
+};
+
+// A report list as a list window shows it: a view over the loaded records, sorted by the sorter.
 class SorterListViewTest : public WindowFixture {
 protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
         list->setGeometry(0, 0, 600, 300);
-        list->setColumnCount(5);
-        const char* kinds[] = {"Int", "Text", "DateTime", "Time", "Int"};
-        for (int column = 0; column < 5; ++column) {
-            list->headerItem()->setData(column, SorterListView::KindRole, kinds[column]);
+        list->setRootIsDecorated(false);
+        list->setModel(&records);
+        for (int column = 0; column < records.columnCount(); ++column)
             list->setColumnWidth(column, 110);
-        }
         fill();
         sorter.setListView(list);
     }
 
-    void fill()
-    {
-        list->clear();
-        for (const Row& row : Rows) {
-            auto* item = new QTreeWidgetItem(list, {row.number, row.name, "raw", "raw", "raw"});
-            item->setData(2, SorterListView::RawValueRole, row.date);
-            item->setData(3, SorterListView::RawValueRole, row.time);
-            item->setData(4, SorterListView::RawValueRole, row.count);
-        }
-    }
+    void fill(std::vector<Row> rows = {std::begin(Rows), std::end(Rows)}) { records.fill(std::move(rows)); }
 
     void clickHeader(int column)
     {
@@ -69,8 +93,8 @@ protected:
     QStringList texts(int column) const
     {
         QStringList result;
-        for (int index = 0; index < list->topLevelItemCount(); ++index)
-            result << list->topLevelItem(index)->text(column);
+        for (int row = 0; row < records.rowCount(); ++row)
+            result << records.index(row, column).data().toString();
         return result;
     }
     QStringList names() const { return texts(1); }
@@ -82,12 +106,14 @@ protected:
     }
 
     ScopedDefaultLocale english{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    QTreeWidget* list = place(new QTreeWidget(&window));
+    Records records;
+    QTreeView* list = place(new QTreeView(&window));
     SorterListView sorter;
 };
 
 }
 
+// A number held as a text shows as held; a time of day 0 is no time and shows nothing.
 TEST_F(SorterListViewTest, EachKindSortsByValueBothWaysAndShowsItsValueAfterwards)
 {
     struct Case {
@@ -95,10 +121,10 @@ TEST_F(SorterListViewTest, EachKindSortsByValueBothWaysAndShowsItsValueAfterward
         QStringList ascendingNames;
         QStringList ascendingTexts;
     } const cases[] = {
-        {0, {"bravo", "Alpha", "charlie", "Delta"}, {"-3", "9", "10", "100"}},
+        {0, {"bravo", "Alpha", "charlie", "Delta"}, {" -3", "9", "10", "100"}},
         {1, {"Alpha", "bravo", "charlie", "Delta"}, {"Alpha", "bravo", "charlie", "Delta"}},
         {2, {"Alpha", "charlie", "bravo", "Delta"}, {"", "31/12/1999", "05/03/2004", "05/03/2004"}},
-        {3, {"Delta", "bravo", "Alpha", "charlie"}, {"00:00", "08:29", "08:30", "17:05"}},
+        {3, {"Delta", "bravo", "Alpha", "charlie"}, {"", "08:29", "08:30", "17:05"}},
         {4, {"Alpha", "bravo", "Delta", "charlie"}, {"-5", "7", "40000", "1000000"}},
     };
     for (const Case& c : cases) {
@@ -128,7 +154,7 @@ TEST_F(SorterListViewTest, ResortRepeatsTheLastSortAfterARefillAndNothingBeforeT
 {
     sorter.Resort();
     EXPECT_EQ(names(), QStringList({"Delta", "Alpha", "charlie", "bravo"}));
-    EXPECT_EQ(texts(4), QStringList({"raw", "raw", "raw", "raw"}));
+    EXPECT_EQ(texts(4), QStringList({"40000", "-5", "1000000", "7"}));
 
     clickHeader(4);
     clickHeader(4);
@@ -138,7 +164,7 @@ TEST_F(SorterListViewTest, ResortRepeatsTheLastSortAfterARefillAndNothingBeforeT
     EXPECT_EQ(texts(4), QStringList({"1000000", "40000", "7", "-5"}));
 }
 
-TEST_F(SorterListViewTest, PlainTextModeOrdersByTheTextsAndRewritesNothing)
+TEST_F(SorterListViewTest, PlainTextModeOrdersEveryColumnByItsTexts)
 {
     sorter.setAsText(true);
     clickHeader(0);
@@ -146,7 +172,7 @@ TEST_F(SorterListViewTest, PlainTextModeOrdersByTheTextsAndRewritesNothing)
     clickHeader(0);
     EXPECT_EQ(texts(0), QStringList({"9", "100", "10", " -3"}));
     clickHeader(4);
-    EXPECT_EQ(texts(4), QStringList({"raw", "raw", "raw", "raw"}));
+    EXPECT_EQ(texts(4), QStringList({"-5", "1000000", "40000", "7"}));
     fill();
     sorter.Resort();
     EXPECT_EQ(names(), QStringList({"Delta", "Alpha", "charlie", "bravo"}));
@@ -154,17 +180,21 @@ TEST_F(SorterListViewTest, PlainTextModeOrdersByTheTextsAndRewritesNothing)
 
 TEST_F(SorterListViewTest, TheSelectedRowStaysSelectedWithoutASelectionChange)
 {
-    QTreeWidgetItem* charlie = list->topLevelItem(2);
-    list->setCurrentItem(charlie);
-    QSignalSpy selectionChanged(list, &QTreeWidget::itemSelectionChanged);
-    clickHeader(0);
-    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 2);
-    clickHeader(1);
-    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 2);
-    clickHeader(3);
-    EXPECT_EQ(list->indexOfTopLevelItem(charlie), 3);
-    EXPECT_EQ(list->currentItem(), charlie);
-    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>({charlie}));
+    list->setCurrentIndex(records.index(2, 0));
+    ASSERT_EQ(names().at(2), "charlie");
+    QSignalSpy selectionChanged(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    const struct {
+        int column;
+        int row;
+    } clicks[] = {{0, 2}, {1, 2}, {3, 3}};
+    for (const auto& click : clicks) {
+        clickHeader(click.column);
+        EXPECT_EQ(names().indexOf("charlie"), click.row) << click.column;
+        EXPECT_EQ(list->currentIndex().row(), click.row) << click.column;
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().row(), click.row) << click.column;
+    }
     EXPECT_EQ(selectionChanged.count(), 0);
 }
 
@@ -185,7 +215,9 @@ TEST_F(SorterListViewTest, DatesShowInTheUsersShortFormatWithTheWholeYear)
 TEST_F(SorterListViewTest, ACellThatIsNoNumberIsReportedOnceAndLeavesTheListAsItWas)
 {
     MessageBoxRecorder boxes;
-    list->topLevelItem(1)->setText(0, "nine");
+    std::vector<Row> rows(std::begin(Rows), std::end(Rows));
+    rows[1].number = "nine";
+    fill(rows);
     clickHeader(0);
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(texts(0), QStringList({"100", "nine", "10", " -3"}));

@@ -8,10 +8,12 @@
 #include "Settings.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -44,6 +46,7 @@ struct SampleWindow {
     QLineEdit* edit = new QLineEdit(&window);
     QSpinBox* spin = new QSpinBox(&window);
     QPushButton* button = new QPushButton("Save", &window);
+    QTreeWidget* list = new QTreeWidget(&window);
 };
 
 Qt::Alignment horizontal(Qt::Alignment alignment)
@@ -161,6 +164,8 @@ TEST_F(LanguageTest, TheReadingDirectionTurnsTheWindowAndAlignsItsControls)
         EXPECT_EQ(horizontal(sample.edit->alignment()), c.controls);
         EXPECT_EQ(horizontal(sample.spin->alignment()), c.controls);
         EXPECT_EQ(sample.label->alignment(), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
+        // A list's column captions start at the edge its columns start from.
+        EXPECT_EQ(horizontal(sample.list->header()->defaultAlignment()), c.controls);
     }
 }
 

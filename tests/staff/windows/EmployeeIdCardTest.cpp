@@ -4,6 +4,7 @@
 #include "FormStaffList.h"
 #include "MessageBoxRecorder.h"
 #include "ModalDialog.h"
+#include "PaintedTexts.h"
 #include "PdfPrinter.h"
 #include "ScopedSeam.h"
 #include "StaffForms.h"
@@ -94,6 +95,25 @@ TEST_F(EmployeeIdCardTest, PrintIdOfTheStaffListPrintsTheSelectedPersonsCardOnOn
     for (const char* expected : {"Nadia Haddad", "Accountant", "E-77", "Job title"})
         EXPECT_TRUE(printed.contains(QLatin1String(expected))) << expected << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains(QLatin1String("Print"))) << printed.toStdString();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(EmployeeIdCardTest, TheCardsWordsComeFromTheLanguageFileOrKeepTheirBuiltInTexts)
+{
+    // The card paints its artwork first: the boxes' captions, in order.
+    const auto captions = [](FormProntEmploeeID& card) { return PaintedTexts(&card).mid(0, 3); };
+    FormProntEmploeeID english;
+    english.setTeacher(Variant::FromObject(clerk()));
+    EXPECT_EQ(captions(english), QStringList({"Name", "Job title", "ID No."}));
+
+    useLanguageFile(QStringLiteral("idcard.ara"), QStringLiteral("Arabic"));
+    FormProntEmploeeID arabic;
+    arabic.setTeacher(Variant::FromObject(clerk()));
+    EXPECT_EQ(arabic.windowTitle(), QString::fromUtf8("بطاقة الموظف"));
+    EXPECT_EQ(arabic.findChild<QPushButton*>("btnPrint")->text(), QString::fromUtf8("&طباعة"));
+    EXPECT_EQ(captions(arabic), QStringList({QString::fromUtf8("الاسم"), QString::fromUtf8("الوظيفة"),
+                                             QString::fromUtf8("الرقم")}));
+    EXPECT_EQ(texts(arabic), QStringList({"Nadia Haddad", "Accountant", "E-77"}));
     EXPECT_TRUE(boxes.shown().empty());
 }
 

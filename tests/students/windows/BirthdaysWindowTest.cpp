@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QToolBar>
@@ -197,5 +198,7 @@ TEST_F(BirthdaysWindowTest, TheArabicFileTranslatesTheWindowAndItsRowsAndReadsRi
     EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(rows(&window).first(), "عيد ميلاد: عيد ميلاد Bob O'Brien اليوم");
     EXPECT_EQ(window.findChild<QAction*>("show")->toolTip(), "عرض الطالب");
+    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "من");
+    EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "إلى");
 }
 
