@@ -1,5 +1,5 @@
-# Keeps the build short on small machines: ccache when it is installed, and three precompiled
-# headers shared by every target instead of one per target.
+# Keeps the build short on small machines: ccache and lld when they are installed, and three
+# precompiled headers shared by every target instead of one per target.
 #
 # Include it from the top CMakeLists.txt after the compile options are set and before the first
 # target; call tallowfield_precompile_headers() once after the last add_subdirectory(). Targets
@@ -22,6 +22,16 @@ if(TALLOWFIELD_USE_CCACHE AND CCACHE_PROGRAM)
       set(CMAKE_${language}_COMPILER_LAUNCHER ${_ccache_launcher})
     endif()
   endforeach()
+endif()
+
+# lld when it is installed: it links a test binary in a fraction of the default linker's time.
+option(TALLOWFIELD_FAST_LINKER "Link with lld when it is installed" ON)
+if(TALLOWFIELD_FAST_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TALLOWFIELD_HAVE_LLD)
+  if(TALLOWFIELD_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # The precompiled headers, one per layer, each built once in a target of its own and reused by the
