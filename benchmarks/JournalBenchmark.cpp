@@ -3,16 +3,14 @@
 // bare SQLite transaction that writes the same rows.
 
 #include "BenchmarkDatabase.h"
+#include "BenchmarkProgram.h"
 #include "Class.h"
 #include "ClassJournalData.h"
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
-#include "ProgramFolder.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -137,12 +135,7 @@ void bareSave(const QString& path, qint32 classId, qint64& insertMs, qint64& upd
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::seam().replace([&] { return folder.path(); });
-    BenchmarkDatabase::Open(folder.path());
+    const BenchmarkProgram program(argc, argv);
 
     ClassJournalData small;
     const int smallStatements = countedBuildStatements(small, storeClass(1, 20, 10));
@@ -163,7 +156,7 @@ int main(int argc, char** argv)
 
     qint64 bareInsertMs = 0;
     qint64 bareUpdateMs = 0;
-    bareSave(folder.filePath(QStringLiteral("tfdb.mdb")), 3, bareInsertMs, bareUpdateMs);
+    bareSave(program.DatabasePath(), 3, bareInsertMs, bareUpdateMs);
     std::printf("save, every cell new:     journal %lld ms, bare SQLite %lld ms (%.1fx)\n",
                 static_cast<long long>(insertMs), static_cast<long long>(bareInsertMs),
                 bareInsertMs ? double(insertMs) / bareInsertMs : 0.0);

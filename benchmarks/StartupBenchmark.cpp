@@ -4,13 +4,11 @@
 // does not grow with the school takes about the same time in both.
 
 #include "BenchmarkDatabase.h"
+#include "BenchmarkProgram.h"
 #include "ModuleActionHelper.h"
-#include "ProgramFolder.h"
 #include "SchemaUpgrade.h"
 #include "StatementReplay.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 
@@ -33,13 +31,8 @@ void measure(const char* what, const QString& database)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::seam().replace([&] { return folder.path(); });
-    BenchmarkDatabase::Open(folder.path());
-    const QString database = BenchmarkDatabase::Path(folder.path());
+    const BenchmarkProgram program(argc, argv);
+    const QString database = program.DatabasePath();
     measure("schema check and upgrade, no students (median)", database);
     BenchmarkDatabase::FillSchool(Students, 300, 3, true);
     measure("schema check and upgrade, 10,000 students (median)", database);

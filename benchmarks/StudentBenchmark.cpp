@@ -3,19 +3,18 @@
 // SQLite alone; prints the times, ratios, statement counts and the core count.
 
 #include "BenchmarkDatabase.h"
+#include "BenchmarkProgram.h"
 #include "Connection.h"
 #include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
 #include "ParentClass.h"
-#include "ProgramFolder.h"
 #include "StatementReplay.h"
 #include "Student.h"
 #include "StudentCommands.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -36,16 +35,11 @@ double median(std::vector<double> times)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::seam().replace([&] { return folder.path(); });
-    BenchmarkDatabase::Open(folder.path());
+    const BenchmarkProgram program(argc, argv);
     RegisterCommands(StudentCommands::Table());
     BenchmarkDatabase::FillSchool(Students, 200, 2, true);
     ado::Connection& connection = ModuleActionHelper::GetConnection();
-    const QString database = BenchmarkDatabase::Path(folder.path());
+    const QString database = program.DatabasePath();
 
     std::vector<std::shared_ptr<Student>> students;
     const StatementReplay::Recording loading = StatementReplay::RecordRounds(connection, Rounds, [&] {
@@ -58,7 +52,7 @@ int main(int argc, char** argv)
     // on a copy of the file as it was before that round.
     Student& student = *students[Students / 2];
     QByteArray photo(40000, '\x5a');
-    const QString before = folder.filePath(QStringLiteral("before.mdb"));
+    const QString before = QDir(program.Folder()).filePath(QStringLiteral("before.mdb"));
     std::vector<double> saving;
     std::vector<double> bareSaving;
     int statements = 0;

@@ -6,19 +6,17 @@
 #include "ActionManager.h"
 #include "ActionShowStudents.h"
 #include "BenchmarkDatabase.h"
+#include "BenchmarkProgram.h"
 #include "Connection.h"
 #include "EventDispatcher.h"
 #include "FormStudentList.h"
 #include "ModuleActionHelper.h"
-#include "ProgramFolder.h"
 #include "StatementReplay.h"
 #include "Student.h"
 #include "StudentCommands.h"
 #include "StudentListLoading.h"
 #include "StudentWindowCommands.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 
@@ -38,17 +36,12 @@ void print(const char* what, const StatementReplay::Recording& program, const QS
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::seam().replace([&] { return folder.path(); });
-    BenchmarkDatabase::Open(folder.path());
+    const BenchmarkProgram program(argc, argv);
     RegisterCommands(StudentCommands::Table());
     RegisterCommands({{StudentWindowCommands::ShowStudents, MakeNamedCommand<ActionShowStudents>}});
     BenchmarkDatabase::FillSchool(Students, 300, 3, false);
     ado::Connection& connection = ModuleActionHelper::GetConnection();
-    const QString database = BenchmarkDatabase::Path(folder.path());
+    const QString database = program.DatabasePath();
 
     std::size_t loaded = 0;
     const StatementReplay::Recording loading = StatementReplay::RecordRounds(connection, Rounds, [&] {

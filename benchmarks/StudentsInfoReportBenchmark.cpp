@@ -3,17 +3,15 @@
 
 #include "ActionReportStudentsInfo.h"
 #include "BenchmarkDatabase.h"
+#include "BenchmarkProgram.h"
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
-#include "ProgramFolder.h"
 #include "Shell.h"
 #include "TempFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -91,19 +89,16 @@ void writeDirectly(const QString& path)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::seam().replace([&] { return folder.path(); });
-    TempFolder::seam().replace([&] { return folder.path(); });
+    const BenchmarkProgram program(argc, argv);
+    TempFolder::seam().replace([&] { return program.Folder(); });
     // The workbooks are written, never opened.
     Shell::seam().replace([](const QString&) { return true; });
-    BenchmarkDatabase::Open(folder.path());
     fillSchool();
 
     const double report = BenchmarkDatabase::MedianMilliseconds(Rounds, [] { ActionReportStudentsInfo().Execute(Variant()); });
     int round = 0;
     const double direct = BenchmarkDatabase::MedianMilliseconds(Rounds, 
-        [&] { writeDirectly(QDir(folder.path()).filePath(QStringLiteral("direct-%1.xlsx").arg(++round))); });
+        [&] { writeDirectly(QDir(program.Folder()).filePath(QStringLiteral("direct-%1.xlsx").arg(++round))); });
 
     std::printf("students-information report of %d students, %d classes each: %.1f ms (median of %d)\n", Students,
                 ClassesPerStudent, report, Rounds);
