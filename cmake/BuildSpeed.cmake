@@ -1,4 +1,4 @@
-# Keeps the build short on small machines: ccache and lld when they are installed, and three
+# Keeps the build short on small machines: ccache when it is installed, and three
 # precompiled headers shared by every target instead of one per target.
 #
 # Include it from the top CMakeLists.txt after the compile options are set and before the first
@@ -24,15 +24,10 @@ if(TALLOWFIELD_USE_CCACHE AND CCACHE_PROGRAM)
   endforeach()
 endif()
 
-# lld when it is installed: it links a test binary in a fraction of the default linker's time.
-option(TALLOWFIELD_FAST_LINKER "Link with lld when it is installed" ON)
-if(TALLOWFIELD_FAST_LINKER)
-  include(CheckLinkerFlag)
-  check_linker_flag(CXX -fuse-ld=lld TALLOWFIELD_HAVE_LLD)
-  if(TALLOWFIELD_HAVE_LLD)
-    add_link_options(-fuse-ld=lld)
-  endif()
-endif()
+# Everything links with the toolchain's default GNU linker. lld (tried for its speed) hides the frame
+# description of a function's cold part behind an empty one at the same address, so an exception
+# thrown through that code ends the program instead of reaching its handler; scripts/check-unwind
+# proves every built binary free of that after each test run.
 
 # The precompiled headers, one per layer, each built once in a target of its own and reused by the
 # targets of that layer. A reused header must have been compiled with the same options and with no
