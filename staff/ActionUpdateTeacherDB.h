@@ -1,11 +1,11 @@
 #pragma once
 
-#include "StaffAction.h"
+#include "NamedAction.h"
 
 // "Old Teacher DB": stores a stored person (a Teacher record) with its extras and salary data.
 // Runs inside the caller's transaction; raises 666 when the person's row was changed in another
 // copy of the program or deleted since the record was loaded.
-class ActionUpdateTeacherDB : public StaffAction {
+class ActionUpdateTeacherDB : public NamedAction {
 public:
     void Execute(Variant par) override;
 };

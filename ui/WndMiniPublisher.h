@@ -33,10 +33,6 @@ protected:
 private:
     void Watch(QWidget* input);
 
-    QPointer<QPushButton> m_Button;
-    QPointer<QAbstractItemView> m_ListView;
-    QPointer<QDateTimeEdit> m_DTPicker;
-    TextBox m_textBox;
-    QPointer<QComboBox> m_ComboBox;
-    QPointer<PhoneCtrl> m_PhoneCtr;
+    // The one input whose keys are forwarded, whatever its kind.
+    QPointer<QObject> m_Input;
 };

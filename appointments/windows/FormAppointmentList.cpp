@@ -3,6 +3,7 @@
 #include "Appointment.h"
 #include "ErrorManager.h"
 #include "FormAppointment.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "LeftToRightTextDelegate.h"
 #include "ModalDialog.h"
@@ -131,8 +132,7 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     layout->addWidget(lstAppointments, 1);
 
     const auto handle = [this](QAction* action, void (FormAppointmentList::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+        ConnectHandled(action, &QAction::triggered, this, handler);
     };
     handle(actionAdd, &FormAppointmentList::AddAppointment);
     handle(actionEdit, &FormAppointmentList::EditAppointment);

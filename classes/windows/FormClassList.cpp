@@ -6,6 +6,7 @@
 #include "ClassIcons.h"
 #include "ClassViewerData.h"
 #include "DayNumber.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "ErrorManager.h"
 #include "ClassInfoSheet.h"
@@ -168,8 +169,7 @@ FormClassList::FormClassList(QWidget* owner)
     layout->addLayout(buttons);
 
     const auto handle = [this](QAction* action, void (FormClassList::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+        ConnectHandled(action, &QAction::triggered, this, handler);
     };
     handle(actionNew, &FormClassList::NewClass);
     handle(actionEdit, &FormClassList::EditClass);

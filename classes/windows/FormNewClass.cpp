@@ -9,6 +9,7 @@
 #include "ErrorManager.h"
 #include "FormDays.h"
 #include "FormSelectClassLevels.h"
+#include "HandledConnection.h"
 #include "ModalDialog.h"
 #include "ModuleActionHelperClassLevels.h"
 #include "ClassInfoSheet.h"
@@ -146,8 +147,7 @@ FormNewClass::FormNewClass(QWidget* owner)
     DialogLayout::CentreOnScreen(this);
 
     const auto handle = [this](QAbstractButton* button, void (FormNewClass::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+        ConnectHandled(button, &QAbstractButton::clicked, this, handler);
     };
     handle(btnSave, &FormNewClass::Save);
     handle(btnPrint, &FormNewClass::Print);

@@ -7,6 +7,7 @@
 #include "ErrorManager.h"
 #include "FormGroups.h"
 #include "FormNewUser.h"
+#include "HandledConnection.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
 #include "ModuleActionHelper.h"
@@ -96,12 +97,9 @@ FormUsers::FormUsers(QWidget* owner)
     resize(360, 420);
     DialogLayout::CentreOnScreen(this);
 
-    const auto handled = [this](void (FormUsers::*handler)()) {
-        return [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); };
-    };
-    connect(btnNewUser, &QPushButton::clicked, this, handled(&FormUsers::AddUser));
-    connect(btnAddGroup, &QPushButton::clicked, this, handled(&FormUsers::ChangeGroups));
-    connect(Command1, &QPushButton::clicked, this, handled(&FormUsers::DeleteUser));
+    ConnectHandled(btnNewUser, &QPushButton::clicked, this, &FormUsers::AddUser);
+    ConnectHandled(btnAddGroup, &QPushButton::clicked, this, &FormUsers::ChangeGroups);
+    ConnectHandled(Command1, &QPushButton::clicked, this, &FormUsers::DeleteUser);
     connect(lstUsers, &QListWidget::currentRowChanged, this, &FormUsers::ShowGroups);
 
     setProperty("HelpContextID", HelpTopic);

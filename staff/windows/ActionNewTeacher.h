@@ -1,9 +1,9 @@
 #pragma once
 
-#include "StaffAction.h"
+#include "NamedAction.h"
 
 // "New Teacher": the person editor on a new teacher, owned by the window given as the argument.
-class ActionNewTeacher : public StaffAction {
+class ActionNewTeacher : public NamedAction {
 public:
     void Execute(Variant par) override;
 };

@@ -4,6 +4,7 @@
 #include "ErrorManager.h"
 #include "FormManager.h"
 #include "FormTeacher.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
@@ -164,8 +165,7 @@ void FormStaffList::ApplyLanguage()
 
 void FormStaffList::Connect(QAction* action, void (FormStaffList::*handler)())
 {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); }); });
+    ConnectHandled(action, &QAction::triggered, this, handler);
 }
 
 void FormStaffList::ApplySettings()

@@ -13,6 +13,7 @@
 #include "ErrorManager.h"
 #include "EventDispatcher.h"
 #include "FormManager.h"
+#include "HandledConnection.h"
 #include "IFeeManager.h"
 #include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
@@ -231,9 +232,7 @@ void FormStudentList::BuildPanesAndMenus()
 void FormStudentList::ConnectActions()
 {
     const auto handle = [this](QAction* action, void (FormStudentList::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] {
-            ErrorManager::instance().HandleErrorsOf([this, handler] { (this->*handler)(); });
-        });
+        ConnectHandled(action, &QAction::triggered, this, handler);
     };
     handle(actionEdit, &FormStudentList::EditSelectedStudent);
     handle(actionDelete, &FormStudentList::DeleteAndReselect);

@@ -3,7 +3,7 @@
 #include "DayNumber.h"
 #include "FormTeacher.h"
 #include "ModuleActionHelper.h"
-#include "Module1.h"
+#include "NewPersonOpeners.h"
 #include "StaffWindowFixture.h"
 #include "TeacherSalCtrl.h"
 

@@ -1,4 +1,4 @@
-#include "Module1.h"
+#include "NewPersonOpeners.h"
 
 #include "FormTeacher.h"
 #include "Teacher.h"

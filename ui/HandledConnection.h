@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ErrorManager.h"
+
+#include <QObject>
+
+// Connects a signal of `sender` to a member handler of `window`, so that whatever the handler
+// raises is reported once, through the error manager, and the window goes on.
+template <class Sender, class Signal, class Window>
+QMetaObject::Connection ConnectHandled(Sender* sender, Signal signal, Window* window, void (Window::*handler)())
+{
+    return QObject::connect(sender, signal, window, [window, handler] {
+        ErrorManager::instance().HandleErrorsOf([window, handler] { (window->*handler)(); });
+    });
+}
