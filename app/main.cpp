@@ -3,12 +3,14 @@
 #include "ProductInfo.h"
 #include "ProgramIcons.h"
 #include "ProgramStartWindows.h"
+#include "WidgetSeams.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    WidgetSeams::Install();
     QApplication::setApplicationName(ProductInfo::Name);
     QApplication::setWindowIcon(ProgramIcons::Program());
     // The run ends when the main window asks for it, not when the last window closes.

@@ -2,9 +2,11 @@
 
 #include "BenchmarkDatabase.h"
 #include "ProgramFolder.h"
+#include "WidgetSeams.h"
 
 BenchmarkProgram::BenchmarkProgram(int& argc, char** argv) : m_application(Offscreen(argc), argv)
 {
+    WidgetSeams::Install();
     ProgramFolder::seam().replace([this] { return m_folder.path(); });
     BenchmarkDatabase::Open(m_folder.path());
 }

@@ -1,4 +1,4 @@
-# Keeps the build short on small machines: ccache when it is installed, and three
+# Keeps the build short on small machines: ccache when it is installed, and four
 # precompiled headers shared by every target instead of one per target.
 #
 # Include it from the top CMakeLists.txt after the compile options are set and before the first
@@ -44,8 +44,9 @@ set(_pch_core ${_pch_standard} <QString> <QStringList>)
 # Windows and controls.
 set(_pch_windows ${_pch_core} <map> <QAction> <QDialog> <QEvent> <QHash> <QLineEdit> <QLocale> <QMap>
                  <QObject> <QPointer> <QPushButton> <QVariant> <QVBoxLayout> <QWidget>)
-# Tests: the window headers with GoogleTest.
+# Tests: the window headers with GoogleTest; the engines' tests without the window headers.
 set(_pch_tests ${_pch_windows} <gtest/gtest.h>)
+set(_pch_engine_tests ${_pch_core} <gtest/gtest.h>)
 
 # Builds one precompiled header in a target of its own, linking `libraries` for their include
 # folders and macros. Each header is marked C++ only, so a C file never reads it.
@@ -66,62 +67,12 @@ if(TALLOWFIELD_PRECOMPILED_HEADERS)
   set(_links_core Qt6::Core)
   set(_links_windows Qt6::Widgets)
   set(_links_tests Qt6::Widgets GTest::gtest)
+  set(_links_engine_tests Qt6::Core GTest::gtest)
   _tallowfield_pch_owner(pch_core _pch_core _links_core)
   _tallowfield_pch_owner(pch_windows _pch_windows _links_windows)
   _tallowfield_pch_owner(pch_tests _pch_tests _links_tests)
+  _tallowfield_pch_owner(pch_engine_tests _pch_engine_tests _links_engine_tests)
 endif()
-
-# Whether the target links the library `wanted`, directly or through the libraries it links.
-function(_tallowfield_links target wanted result)
-  set(found FALSE)
-  set(pending ${target})
-  set(seen)
-  while(pending AND NOT found)
-    list(POP_FRONT pending current)
-    if(current IN_LIST seen OR NOT TARGET ${current})
-      continue()
-    endif()
-    list(APPEND seen ${current})
-    get_target_property(aliased ${current} ALIASED_TARGET)
-    if(aliased)
-      set(current ${aliased})
-    endif()
-    if(current STREQUAL wanted)
-      set(found TRUE)
-      break()
-    endif()
-    get_target_property(imported ${current} IMPORTED)
-    set(links)
-    if(NOT imported)
-      get_target_property(direct ${current} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND links ${direct})
-      endif()
-    endif()
-    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
-    if(interface)
-      list(APPEND links ${interface})
-    endif()
-    foreach(link IN LISTS links)
-      # Generator expressions (Qt's own, $<LINK_ONLY:...>) name libraries that compile nothing in.
-      if(NOT link MATCHES "[$<>]")
-        list(APPEND pending ${link})
-      endif()
-    endforeach()
-  endwhile()
-  set(${result} ${found} PARENT_SCOPE)
-endfunction()
-
-# The folders whose code may open windows; the same split the layer check makes.
-function(_tallowfield_windowed_folder folder result)
-  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
-  if(relative MATCHES "^(ui|mainwindow|app|benchmarks|platform/win|platform/controls)(/|$)"
-     OR relative MATCHES "(^|/)windows(/|$)")
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
 
 function(_tallowfield_targets_in folder result)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -133,7 +84,8 @@ function(_tallowfield_targets_in folder result)
   set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Gives every library and executable of ours that compiles against Qt the header of its layer.
+# Gives every library and executable of ours that compiles against Qt the header of what it links:
+# GoogleTest with or without Qt Widgets, Qt Widgets, or Qt Core alone.
 function(tallowfield_precompile_headers)
   if(NOT TALLOWFIELD_PRECOMPILED_HEADERS)
     return()
@@ -145,14 +97,14 @@ function(tallowfield_precompile_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    _tallowfield_links(${target} GTest::gtest tests)
-    _tallowfield_links(${target} Qt6::Widgets widgets)
-    _tallowfield_links(${target} Qt6::Core core)
-    get_target_property(folder ${target} SOURCE_DIR)
-    _tallowfield_windowed_folder(${folder} windowed)
-    if(tests)
+    tallowfield_links(${target} GTest::gtest tests)
+    tallowfield_links(${target} Qt6::Widgets widgets)
+    tallowfield_links(${target} Qt6::Core core)
+    if(tests AND widgets)
       target_precompile_headers(${target} REUSE_FROM pch_tests)
-    elseif(windowed AND widgets)
+    elseif(tests)
+      target_precompile_headers(${target} REUSE_FROM pch_engine_tests)
+    elseif(widgets)
       target_precompile_headers(${target} REUSE_FROM pch_windows)
     elseif(core)
       target_precompile_headers(${target} REUSE_FROM pch_core)

@@ -98,7 +98,16 @@ FormClassList::FormClassList(QWidget* owner)
     setProperty("HelpContextID", HelpTopic);
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(DesignWidth, DesignHeight);
+    BuildToolbar();
+    BuildList();
+    BuildButtonsAndMenu();
+    LayOut();
+    ConnectActions();
+    ErrorManager::instance().HandleErrorsOf([this] { ApplyLanguage(); });
+}
 
+void FormClassList::BuildToolbar()
+{
     tb->setObjectName(QStringLiteral("tb"));
     tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     actionNew->setObjectName(QStringLiteral("new"));
@@ -124,7 +133,10 @@ FormClassList::FormClassList(QWidget* owner)
     actionReports->setToolTip(QStringLiteral("Classes/Teachers Report"));
     actionSchedule = tb->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Schedule"));
     actionSchedule->setObjectName(QStringLiteral("schedule"));
+}
 
+void FormClassList::BuildList()
+{
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
     lstClasses->setModel(m_rows);
     m_rows->setIcons([this](const Row& row, int column) {
@@ -139,7 +151,10 @@ FormClassList::FormClassList(QWidget* owner)
     lstClasses->installEventFilter(this);
     LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
     m_sorter->setListView(lstClasses);
+}
 
+void FormClassList::BuildButtonsAndMenu()
+{
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setAutoDefault(false);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -153,7 +168,10 @@ FormClassList::FormClassList(QWidget* owner)
     mnuPrintClassInfo->setObjectName(QStringLiteral("mnuPrintClassInfo"));
     mnuClassJournal = mnuContext->addAction(QStringLiteral(" Class journal"));
     mnuClassJournal->setObjectName(QStringLiteral("mnuClassJournal"));
+}
 
+void FormClassList::LayOut()
+{
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(ButtonGap);
     buttons->addStretch();
@@ -167,7 +185,10 @@ FormClassList::FormClassList(QWidget* owner)
     layout->addWidget(lstClasses, 1);
     layout->addSpacing(ListGap);
     layout->addLayout(buttons);
+}
 
+void FormClassList::ConnectActions()
+{
     const auto handle = [this](QAction* action, void (FormClassList::*handler)()) {
         ConnectHandled(action, &QAction::triggered, this, handler);
     };
@@ -188,18 +209,14 @@ FormClassList::FormClassList(QWidget* owner)
     };
     run(actionReports, QStringLiteral("ActionSlassTeacherReport"));
     run(actionSchedule, QStringLiteral("ActionClassMonthCalendar"));
-    connect(btnSelect, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Choose(); }); });
+    ConnectHandled(btnSelect, &QPushButton::clicked, this, &FormClassList::Choose);
     connect(btnCancel, &QPushButton::clicked, this, &FormClassList::reject);
-    connect(lstClasses, &QTreeView::doubleClicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnDoubleClick(); }); });
+    ConnectHandled(lstClasses, &QTreeView::doubleClicked, this, &FormClassList::OnDoubleClick);
     connect(lstClasses, &QTreeView::customContextMenuRequested, this, [this](const QPoint& point) {
         if (lstClasses->indexAt(point).isValid())
             mnuContext->popup(lstClasses->viewport()->mapToGlobal(point));
     });
-    connect(txtFilter, &QComboBox::currentIndexChanged, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnFilterChosen(); }); });
-
-    ErrorManager::instance().HandleErrorsOf([this] { ApplyLanguage(); });
+    ConnectHandled(txtFilter, &QComboBox::currentIndexChanged, this, &FormClassList::OnFilterChosen);
 }
 
 void FormClassList::setClassViewerData(std::shared_ptr<::ClassViewerData> data)

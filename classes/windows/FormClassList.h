@@ -41,6 +41,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps that build the window, in order.
+    void BuildToolbar();
+    void BuildList();
+    void BuildButtonsAndMenu();
+    void LayOut();
+    void ConnectActions();
+
     void ApplyLanguage();
     void LoadClasses();
     // True takes the filter the user picked; false shows the loaded classes.

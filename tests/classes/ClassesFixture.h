@@ -2,7 +2,6 @@
 
 #include "Class.h"
 #include "Clock.h"
-#include "DialogScripts.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
 #include "ScopedSeam.h"
@@ -48,5 +47,4 @@ protected:
     double now;
     ScopedSeam<double()> clock;
     MessageBoxRecorder boxes;
-    DialogScripts dialogs;
 };

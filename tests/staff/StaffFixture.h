@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 #include "Clock.h"
-#include "DialogScripts.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
 #include "ScopedSeam.h"
@@ -51,5 +50,4 @@ protected:
     double now;
     ScopedSeam<double()> clock;
     MessageBoxRecorder boxes;
-    DialogScripts dialogs;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DialogScripts.h"
 #include "ProgramFolderFixture.h"
 #include "Variant.h"
 
@@ -24,8 +23,6 @@ protected:
     static Lines snapshot();
     // A live class with its first and last day as day numbers; gives its id.
     static qint32 addClass(const QString& level, double start, double end, qint32 teacherId = 0);
-
-    DialogScripts dialogs;
 };
 
 // Watches every statement the shared connection runs for as long as it lives: counts them and

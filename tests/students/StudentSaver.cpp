@@ -10,14 +10,13 @@
 #include "Settings.h"
 #include "Student.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     if (argc != 5)
         return 2;
     // The security service reads the settings file when it is made; the path is set after it.

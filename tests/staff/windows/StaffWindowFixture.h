@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StaffFixture.h"
+#include "WithDialogs.h"
 
 #include <QLocale>
 #include <QString>
@@ -8,7 +9,7 @@
 #include <QWidget>
 
 // The staff fixture with the window-opening command registered, for driving the staff windows.
-class StaffWindowFixture : public StaffFixture {
+class StaffWindowFixture : public WithDialogs<StaffFixture> {
 protected:
     StaffWindowFixture();
     ~StaffWindowFixture() override;

@@ -10,6 +10,7 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "StudentDatabase.h"
+#include "WithDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,7 @@ double day(int year, int month, int dayOfMonth)
     return DayNumber::FromDate(QDate(year, month, dayOfMonth));
 }
 
-class BirthdaysWindowTest : public StudentDatabase {
+class BirthdaysWindowTest : public WithDialogs<StudentDatabase> {
 protected:
     BirthdaysWindowTest()
     {

@@ -3,13 +3,14 @@
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelper.h"
 #include "StudentDatabase.h"
+#include "WithDialogs.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-class NationalityDialogTest : public StudentDatabase {
+class NationalityDialogTest : public WithDialogs<StudentDatabase> {
 protected:
     NationalityDialogTest()
     {

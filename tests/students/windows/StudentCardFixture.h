@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StudentDatabase.h"
+#include "WithDialogs.h"
 
 #include <QString>
 #include <memory>
@@ -12,7 +13,7 @@ class Student;
 
 // The student card and marks dialog registered on a fresh student database; each test ends with
 // both windows gone, so that the next one opens them anew.
-class StudentCardFixture : public StudentDatabase {
+class StudentCardFixture : public WithDialogs<StudentDatabase> {
 protected:
     StudentCardFixture();
     ~StudentCardFixture() override;

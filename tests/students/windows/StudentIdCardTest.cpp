@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "Student.h"
 #include "StudentDatabase.h"
+#include "WithDialogs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,7 +16,7 @@
 
 namespace {
 
-class StudentIdCardTest : public StudentDatabase {
+class StudentIdCardTest : public WithDialogs<StudentDatabase> {
 protected:
     static std::shared_ptr<Student> ann()
     {

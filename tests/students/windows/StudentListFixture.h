@@ -9,6 +9,7 @@
 #include "ScopedSeam.h"
 #include "StudentDatabase.h"
 #include "StudentWindowCommands.h"
+#include "WithDialogs.h"
 
 #include <QLabel>
 #include <QTest>
@@ -19,7 +20,7 @@
 // 15 March 2023.
 constexpr double Today = 45000;
 
-class StudentListFixture : public StudentDatabase {
+class StudentListFixture : public WithDialogs<StudentDatabase> {
 protected:
     StudentListFixture() : m_clock(Clock::seam(), [] { return Today + 0.5; })
     {

@@ -2,6 +2,7 @@
 #include "StudentDatabase.h"
 #include "StudentSearch.h"
 #include "StudentWindowCommands.h"
+#include "WithDialogs.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class StudentSearchTest : public StudentDatabase {
+class StudentSearchTest : public WithDialogs<StudentDatabase> {
 protected:
     StudentSearchTest()
     {

@@ -1,6 +1,18 @@
-#include "MessageBox.h"
+#include "WidgetSeams.h"
 
+#include "Beep.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "Screen.h"
+#include "Shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -36,10 +48,10 @@ QMessageBox::StandardButtons qtButtons(MessageBox::Buttons buttons)
     return QMessageBox::Ok;
 }
 
-MessageBox::Answer showReal(const MessageBox::Request& request)
+MessageBox::Answer showBox(const MessageBox::Request& request)
 {
     QMessageBox box(qtIcon(request.icon), request.title, request.prompt, qtButtons(request.buttons),
-                    request.owner);
+                    qobject_cast<QWidget*>(request.owner));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageBox::Answer::Yes;
@@ -49,21 +61,30 @@ MessageBox::Answer showReal(const MessageBox::Request& request)
         return MessageBox::Answer::Cancel;
     default:
         // Closing a Yes/No box without a choice counts as No.
-        return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::No
-                                                             : MessageBox::Answer::Ok;
+        return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::No : MessageBox::Answer::Ok;
     }
 }
 
 }
 
-MessageBox::Answer MessageBox::Show(const QString& prompt, Buttons buttons, Icon icon, const QString& title,
-                                    QWidget* owner)
+namespace WidgetSeams {
+
+void Install()
 {
-    return seam()(Request{prompt, buttons, icon, title, owner});
+    MessageBox::seam().install(showBox);
+    FileDialog::seam().install([](const FileDialog::Request& request) {
+        return QFileDialog::getOpenFileName(qobject_cast<QWidget*>(request.owner), request.title, request.folder,
+                                            request.filter);
+    });
+    Beep::seam().install([] { QApplication::beep(); });
+    Screen::seam().install([] {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return primary ? primary->size() : QSize();
+    });
+    Shell::seam().install([](const QString& target) {
+        const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+        return QDesktopServices::openUrl(url);
+    });
 }
 
-Seam<MessageBox::Answer(const MessageBox::Request&)>& MessageBox::seam()
-{
-    static Seam<Answer(const Request&)> instance(showReal);
-    return instance;
 }

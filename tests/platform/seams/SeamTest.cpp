@@ -1,8 +1,10 @@
 #include "Clock.h"
 #include "DayNumber.h"
+#include "FileDialog.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolder.h"
 #include "ScopedSeam.h"
+#include "Screen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -40,4 +42,22 @@ TEST(Seams, TheRecorderAnswersInOrderAndRecordsEveryEffect)
     EXPECT_EQ(recorder.shown().at(0).title, "Title");
     EXPECT_EQ(recorder.beeps(), 1);
     EXPECT_EQ(recorder.openedPages(), QStringList{"https://example.invalid/page"});
+}
+
+TEST(Seams, WithoutTheWindowSystemABoxIsAnsweredAsDismissedAndNothingOpens)
+{
+    const struct {
+        MessageBox::Buttons buttons;
+        MessageBox::Answer answer;
+    } cases[] = {
+        {MessageBox::Buttons::Ok, MessageBox::Answer::Ok},
+        {MessageBox::Buttons::OkCancel, MessageBox::Answer::Cancel},
+        {MessageBox::Buttons::YesNo, MessageBox::Answer::No},
+        {MessageBox::Buttons::YesNoCancel, MessageBox::Answer::Cancel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBox::Show("prompt", c.buttons, MessageBox::Icon::Question, "Title"), c.answer);
+    EXPECT_EQ(FileDialog::GetOpenFileName(nullptr, "Title", "*.mdb"), QString());
+    EXPECT_FALSE(Shell::Open("https://example.invalid/page"));
+    EXPECT_FALSE(Screen::Size().isValid());
 }

@@ -4,7 +4,9 @@
 #include <utility>
 
 // One outside effect (the clock, a message box, the beep...) behind a function that tests can
-// replace. The program always runs the real one.
+// replace. The program always runs the real one. Effects that need the window system start with a
+// stand-in that shows nothing; the window-side platform layer installs the real one at start, so
+// that the engines reach the effect without linking any widget code.
 template <class Signature>
 class Seam;
 
@@ -20,6 +22,8 @@ public:
         return m_replacement ? m_replacement(std::forward<Args>(args)...)
                              : m_real(std::forward<Args>(args)...);
     }
+    // Sets the real effect, for the layer that can carry it out.
+    void install(Function real) { m_real = std::move(real); }
     void replace(Function replacement) { m_replacement = std::move(replacement); }
     void restore() { m_replacement = nullptr; }
 

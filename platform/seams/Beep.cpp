@@ -1,7 +1,5 @@
 #include "Beep.h"
 
-#include <QApplication>
-
 void Beep::Sound()
 {
     seam()();
@@ -9,6 +7,7 @@ void Beep::Sound()
 
 Seam<void()>& Beep::seam()
 {
-    static Seam<void()> instance([] { QApplication::beep(); });
+    // Silent until the window side installs the real beep.
+    static Seam<void()> instance([] {});
     return instance;
 }

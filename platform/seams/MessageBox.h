@@ -4,9 +4,10 @@
 
 #include <QString>
 
-class QWidget;
+class QObject;
 
 // Modal message boxes. Every box of the program goes through here, so that tests can answer them.
+// The owner is the window the box belongs to (a widget), or none.
 class MessageBox {
 public:
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -18,10 +19,14 @@ public:
         Buttons buttons;
         Icon icon;
         QString title;
-        QWidget* owner;
+        QObject* owner;
     };
 
     static Answer Show(const QString& prompt, Buttons buttons, Icon icon, const QString& title,
-                       QWidget* owner = nullptr);
+                       QObject* owner = nullptr);
+    // Until the window side installs the real box, a box is written to the log and answered as a
+    // box closed without a choice would be.
     static Seam<Answer(const Request&)>& seam();
+    // The answer of a box closed without a choice.
+    static Answer Dismissed(Buttons buttons);
 };

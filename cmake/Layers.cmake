@@ -1,0 +1,71 @@
+# The layers the build keeps. Includes run downwards only: platform, core, ui, the subsystems'
+# engines, their windows, the main window, app. Every engine (the platform layers without windows,
+# core, each subsystem's records, storage and commands, the fee library's engine) and every test of
+# one links Qt Core, and Qt Gui where it handles images, never Qt Widgets: the widget side of the
+# platform (platform/win) installs itself behind the seams the engines call (platform/seams).
+# tallowfield_widget_free() names such a target; tallowfield_check_layers(), called once every
+# target is known, refuses the configuration and names the target when one links Qt Widgets.
+
+# Whether the target links the library `wanted`, directly or through the libraries it links.
+function(tallowfield_links target wanted result)
+  set(found FALSE)
+  set(pending ${target})
+  set(seen)
+  while(pending AND NOT found)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      set(current ${aliased})
+    endif()
+    if(current STREQUAL wanted)
+      set(found TRUE)
+      break()
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    set(links)
+    if(NOT imported)
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      # Generator expressions (Qt's own, $<LINK_ONLY:...>) name libraries that compile nothing in.
+      if(NOT link MATCHES "[$<>]")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(tallowfield_widget_free)
+  set_property(GLOBAL APPEND PROPERTY TALLOWFIELD_WIDGET_FREE ${ARGN})
+endfunction()
+
+function(tallowfield_check_layers)
+  get_property(targets GLOBAL PROPERTY TALLOWFIELD_WIDGET_FREE)
+  set(offending)
+  foreach(target IN LISTS targets)
+    if(NOT TARGET ${target})
+      message(FATAL_ERROR "The layer rule names ${target}, which is no target")
+    endif()
+    tallowfield_links(${target} Qt6::Widgets widgets)
+    if(widgets)
+      list(APPEND offending ${target})
+    endif()
+  endforeach()
+  if(offending)
+    list(JOIN offending ", " names)
+    message(FATAL_ERROR "These link Qt Widgets: ${names}. An engine and its tests stay free of widget code; "
+                        "they reach the window side through platform/seams.")
+  endif()
+endfunction()
