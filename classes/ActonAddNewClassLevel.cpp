@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
+#include "SecurityManager.h"
 #include "Transaction.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ void ActonAddNewClassLevel::setName(const QString&)
 
 void ActonAddNewClassLevel::Execute(Variant par)
 {
+    // Course titles are part of the classes, which only the office writes.
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     const auto levels = par.object<std::shared_ptr<std::vector<ClassLevel>>>();
     ado::Connection& connection = ModuleActionHelper::GetConnection();
     Transaction::Run([&] {

@@ -1,19 +1,13 @@
 #include "GridCell.h"
 
 #include "AppError.h"
+#include "NumberText.h"
 
 #include <QLocale>
 
 bool GridCell::IsNumeric(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    bool ok = false;
-    QLocale().toDouble(trimmed, &ok);
-    if (!ok)
-        QLocale::c().toDouble(trimmed, &ok);
-    return ok;
+    return NumberText::Read(QLocale(), text) || NumberText::Read(QLocale::c(), text);
 }
 
 void GridCell::Initialize(qint32 type, const QString& name, const QString& value, const QString& description,

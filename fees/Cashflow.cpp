@@ -1,11 +1,25 @@
 #include "Cashflow.h"
 
+#include "ModMain.h"
 #include "TextConverter.h"
 
+void Cashflow::setStartDate(double value)
+{
+    m_StartDate = ModMain::StorableDate(value, "StartDate");
+}
+
+void Cashflow::setAmount(double value)
+{
+    m_Amount = ModMain::StorableAmount(value, "Amount");
+}
+
+// Another implementation of the interface may hold what this one refuses: both values are checked
+// before either is taken.
 void Cashflow::Ctor(const ICashflow& from)
 {
-    m_StartDate = from.StartDate();
-    m_Amount = from.Amount();
+    const double startDate = ModMain::StorableDate(from.StartDate(), "StartDate");
+    m_Amount = ModMain::StorableAmount(from.Amount(), "Amount");
+    m_StartDate = startDate;
 }
 
 QString Cashflow::GetInsertString() const

@@ -6,9 +6,9 @@
 class Cashflow : public ICashflow {
 public:
     double StartDate() const override { return m_StartDate; }
-    void setStartDate(double value) override { m_StartDate = value; }
+    void setStartDate(double value) override;
     double Amount() const override { return m_Amount; }
-    void setAmount(double value) override { m_Amount = value; }
+    void setAmount(double value) override;
     void Ctor(const ICashflow& from) override;
     QString GetInsertString() const override;
 

@@ -9,11 +9,25 @@
 
 void Fee::setStudentID(std::int32_t value) { change(m_StudentID, value); }
 void Fee::setFeeID(std::int32_t value) { change(m_FeeID, value); }
-void Fee::setPaymentStartDate(double value) { change(m_PaymentStartDate, value); }
-void Fee::setPaymentEndDate(double value) { change(m_PaymentEndDate, value); }
+
+void Fee::setPaymentStartDate(double value)
+{
+    change(m_PaymentStartDate, ModMain::StorableDate(value, "PaymentStartDate"));
+}
+
+void Fee::setPaymentEndDate(double value)
+{
+    change(m_PaymentEndDate, ModMain::StorableDate(value, "PaymentEndDate"));
+}
+
 void Fee::setPaymentFrequency(PaymentFrequencies value) { change(m_PaymentFrequency, value); }
 void Fee::setNum(std::int16_t value) { change(m_Num, value); }
-void Fee::setPaymentAmount(double value) { change(m_PaymentAmount, value); }
+
+void Fee::setPaymentAmount(double value)
+{
+    change(m_PaymentAmount, ModMain::StorableAmount(value, "PaymentAmount"));
+}
+
 void Fee::setPaymentDaysPrior(std::int16_t value) { change(m_PaymentDaysPrior, value); }
 void Fee::setPaymentMode(PaymentModes value) { change(m_PaymentMode, value); }
 

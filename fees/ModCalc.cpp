@@ -18,7 +18,7 @@ namespace {
 double shifted(double d, std::int64_t days)
 {
     const double result = d + static_cast<double>(days);
-    if (DayNumber::ToDate(result).year() > 9999)
+    if (!DayNumber::InRange(result))
         raiseInvalidArgument();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DayNumber.h"
+#include "NumberText.h"
 #include "TextConverter.h"
 
 #include <QLocale>
@@ -78,11 +79,10 @@ QString DisplayNumber(double value)
 
 double ReadDouble(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    const std::optional<double> value = NumberText::Read(QLocale(), text);
+    if (!value)
         raiseTypeMismatch();
-    return value;
+    return *value;
 }
 
 std::int16_t ReadInteger(const QString& text)
@@ -91,6 +91,23 @@ std::int16_t ReadInteger(const QString& text)
     if (rounded < -32768 || rounded > 32767)
         throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
     return static_cast<std::int16_t>(rounded);
+}
+
+double StorableDate(double d, const char* property)
+{
+    if (!DayNumber::InRange(d))
+        throw AppError(AppError::UserMessage, QString(),
+                       QStringLiteral("ERROR: invalid %1 value, should be a date from 01 Jan 0001 to 31 Dec 9999")
+                           .arg(QLatin1String(property)));
+    return d;
+}
+
+double StorableAmount(double amount, const char* property)
+{
+    if (!std::isfinite(amount))
+        throw AppError(AppError::UserMessage, QString(),
+                       QStringLiteral("ERROR: invalid %1 value, should be a number").arg(QLatin1String(property)));
+    return amount;
 }
 
 bool IsDateText(const QString& s)

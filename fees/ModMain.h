@@ -34,6 +34,11 @@ bool IsDateText(const QString& s);
 bool IsDoubleText(const QString& s);
 bool IsIntegerText(const QString& s);
 
+// The value itself when the tables can store it and read it back; otherwise raises 666 naming the
+// property: a date must fall on a day of the years 1 to 9999, an amount must be a finite number.
+double StorableDate(double d, const char* property);
+double StorableAmount(double amount, const char* property);
+
 // Raises 777 at the first rule the fee breaks.
 void ValidateFee(const IFee& fee);
 // The message of the rule that the step count must be at least 1.

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DayNumber.h"
+#include "NumberText.h"
 
 #include <QDate>
 #include <QLocale>
@@ -36,11 +37,10 @@ QString ZeroText()
 
 double ParseAmount(const QString& text, const QString& source)
 {
-    bool ok = false;
-    const double amount = Regional().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    const std::optional<double> amount = NumberText::Read(Regional(), text);
+    if (!amount)
         RaiseMismatch(source);
-    return amount;
+    return *amount;
 }
 
 double ParseDate(const QString& text, const QString& source)

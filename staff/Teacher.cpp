@@ -4,6 +4,7 @@
 #include "StaffNumbers.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -36,7 +37,11 @@ double Teacher::AsAmount(const Variant& value)
         return 0;
     if (value.kind() == Variant::Kind::Text)
         return StaffNumbers::ParseAmount(value.toText(), Source);
-    return value.toDouble();
+    // NaN and the infinities would be stored as nothing and read back as 0.
+    const double amount = value.toDouble();
+    if (!std::isfinite(amount))
+        throw AppError(AppError::TypeMismatch, Source, QStringLiteral("Type mismatch"));
+    return amount;
 }
 
 qint32 Teacher::AsWholeNumber(const Variant& value)

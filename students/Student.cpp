@@ -4,6 +4,7 @@
 #include "Class.h"
 #include "ClassStudentDataCollection.h"
 #include "Connection.h"
+#include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolmentForm.h"
@@ -21,6 +22,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -35,10 +38,35 @@ Variant idFromText(const QString& text)
     return Variant(id);
 }
 
-// An empty value stays empty (never given); any other is converted.
-Variant dateGiven(const Variant& value)
+// A value that could not be stored and read back (a text that is no number or date, NaN, an
+// infinity, a day outside the years 1 to 9999) is refused, naming the property it was meant for.
+[[noreturn]] void refuse(const char* property, const char* expected)
 {
-    return value.isEmpty() ? Variant() : Variant::FromDate(value.toDate());
+    throw AppError(AppError::TypeMismatch, QStringLiteral("Student"),
+                   QStringLiteral("Type mismatch: %1 must be %2").arg(QLatin1String(property), QLatin1String(expected)));
+}
+
+template <class Conversion>
+double converted(Conversion conversion)
+{
+    try {
+        return conversion();
+    } catch (const AppError& error) {
+        if (error.number() != AppError::TypeMismatch)
+            throw;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+// An empty value stays empty (never given); any other is converted.
+Variant dateGiven(const Variant& value, const char* property)
+{
+    if (value.isEmpty())
+        return Variant();
+    const double day = converted([&] { return value.toDate(); });
+    if (!DayNumber::InRange(day))
+        refuse(property, "a date from the year 1 to the year 9999");
+    return Variant::FromDate(day);
 }
 
 Variant textGiven(const Variant& value)
@@ -46,9 +74,14 @@ Variant textGiven(const Variant& value)
     return value.isEmpty() ? Variant() : Variant(value.toText());
 }
 
-Variant numberGiven(const Variant& value)
+Variant numberGiven(const Variant& value, const char* property)
 {
-    return value.isEmpty() ? Variant() : Variant(value.toDouble());
+    if (value.isEmpty())
+        return Variant();
+    const double number = converted([&] { return value.toDouble(); });
+    if (!std::isfinite(number))
+        refuse(property, "a number");
+    return Variant(number);
 }
 
 std::shared_ptr<ParentClass>& heldParent(std::shared_ptr<ParentClass>& parent)
@@ -215,12 +248,12 @@ void Student::setEmSpec2(const QString& text)
 
 void Student::setDateJoin(const Variant& value)
 {
-    m_dateJoin = dateGiven(value);
+    m_dateJoin = dateGiven(value, "DateJoin");
 }
 
 void Student::setDateLeft(const Variant& value)
 {
-    m_dateLeft = dateGiven(value);
+    m_dateLeft = dateGiven(value, "DateLeft");
 }
 
 void Student::setLeavingReason(const Variant& value)
@@ -240,27 +273,27 @@ void Student::setStudentType(const Variant& value)
 
 void Student::setDateQ(const Variant& value)
 {
-    m_dateQ = dateGiven(value);
+    m_dateQ = dateGiven(value, "DateQ");
 }
 
 void Student::setSessionStart(const Variant& value)
 {
-    m_sessionStart = dateGiven(value);
+    m_sessionStart = dateGiven(value, "SessionStart");
 }
 
 void Student::setPayedFee(const Variant& value)
 {
-    m_payedFee = numberGiven(value);
+    m_payedFee = numberGiven(value, "PayedFee");
 }
 
 void Student::setTotalFee(const Variant& value)
 {
-    m_totalFee = numberGiven(value);
+    m_totalFee = numberGiven(value, "TotalFee");
 }
 
 void Student::setBalance(const Variant& value)
 {
-    m_balance = numberGiven(value);
+    m_balance = numberGiven(value, "Balance");
 }
 
 void Student::ScoreLasyLoad()

@@ -11,6 +11,9 @@ class ValidatorTextBoxNum : public TextBoxValidator {
 public:
     explicit ValidatorTextBoxNum(QObject* parent = nullptr);
 
+    // Raises the message that names a box whose text the owner cannot take as a number.
+    [[noreturn]] static void RaiseInvalidNumber(const QString& source, const QString& boxName);
+
 protected:
     void Leave() override;
 };

@@ -184,13 +184,33 @@ void FeeDetailsCtrl::showFee()
 void FeeDetailsCtrl::readFee()
 {
     IFee& fee = requireFee();
-    fee.setPaymentStartDate(m_Converter.StringToDate(txtPaymentStartDate->text()));
-    fee.setPaymentEndDate(m_Converter.StringToDate(txtPaymentEndDate->text()));
-    fee.setPaymentDaysPrior(ModMain::ReadInteger(txtNotificationDaysPrior->text()));
+    const char* const date = "a date, should be DD MMM YYYY (15 Jul 2010)";
+    const char* const wholeNumber = "a whole number from -32768 to 32767";
+    readBox(txtPaymentStartDate, "Payment Start Date", date,
+            [&](const QString& text) { fee.setPaymentStartDate(m_Converter.StringToDate(text)); });
+    readBox(txtPaymentEndDate, "Payment End Date", date,
+            [&](const QString& text) { fee.setPaymentEndDate(m_Converter.StringToDate(text)); });
+    readBox(txtNotificationDaysPrior, "Notification Days Prior", wholeNumber,
+            [&](const QString& text) { fee.setPaymentDaysPrior(ModMain::ReadInteger(text)); });
     fee.setPaymentFrequency(m_Converter.StringToPaymentFrequency(cmbPaymentFrequency->currentText()));
-    fee.setNum(ModMain::ReadInteger(txtNum->text()));
-    fee.setPaymentAmount(ModMain::ReadDouble(txtPaymentAmount->text()));
+    readBox(txtNum, "Num", wholeNumber, [&](const QString& text) { fee.setNum(ModMain::ReadInteger(text)); });
+    readBox(txtPaymentAmount, "Payment Amount", "a number",
+            [&](const QString& text) { fee.setPaymentAmount(ModMain::ReadDouble(text)); });
     fee.setPaymentMode(m_Converter.StringToPaymentMode(cmbPaymentMode->currentText()));
+}
+
+// Whatever a box holds that the fee cannot take is refused with a message that names the box.
+void FeeDetailsCtrl::readBox(QLineEdit* box, const char* caption, const char* expected,
+                             const std::function<void(const QString&)>& read)
+{
+    try {
+        read(box->text());
+    } catch (const AppError&) {
+        box->setFocus();
+        throw AppError(AppError::UserMessage, QString(),
+                       QStringLiteral("ERROR: \"%1\" in %2 is not %3")
+                           .arg(box->text(), QLatin1String(caption), QLatin1String(expected)));
+    }
 }
 
 void FeeDetailsCtrl::calculateCashflows()

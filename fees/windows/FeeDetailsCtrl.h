@@ -3,6 +3,7 @@
 #include "TextConverter.h"
 
 #include <QWidget>
+#include <functional>
 
 class CtrlTextbox;
 class IFee;
@@ -23,7 +24,8 @@ public:
     // Keeps a reference to the fee (no copy) and shows it.
     void setFee(IFee& fee);
     // False shows the fee; true reads the boxes back into it, field by field, raising at the
-    // first that does not convert. The instalment list is never read back.
+    // first that does not convert with a message naming its box. The instalment list is never
+    // read back.
     void UpdateData(bool fromUi);
     bool Dirty() const;
 
@@ -35,6 +37,8 @@ private:
     void placeControls();
     void showFee();
     void readFee();
+    static void readBox(QLineEdit* box, const char* caption, const char* expected,
+                        const std::function<void(const QString&)>& read);
     void calculateCashflows();
     IFee& requireFee() const;
 

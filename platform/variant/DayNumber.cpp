@@ -30,6 +30,9 @@ QDate ToDate(double dayNumber)
 
 QDateTime ToDateTime(double dayNumber)
 {
+    // The comparison keeps NaN out too; a day beyond the range would overflow the day count.
+    if (!(dayNumber > FirstDay - 1 && dayNumber < LastDay + 1))
+        return QDateTime();
     double whole = std::trunc(dayNumber);
     qint64 seconds = static_cast<qint64>(std::nearbyint(std::fabs(dayNumber - whole) * SecondsPerDay));
     if (seconds >= SecondsPerDay) {
@@ -39,6 +42,12 @@ QDateTime ToDateTime(double dayNumber)
     }
     const QDate date = DayZero.addDays(static_cast<qint64>(whole));
     return QDateTime(date, QTime(0, 0).addSecs(seconds));
+}
+
+bool InRange(double dayNumber)
+{
+    const QDate date = ToDate(dayNumber);
+    return date.isValid() && date >= QDate(1, 1, 1) && date <= QDate(9999, 12, 31);
 }
 
 double DatePart(double dayNumber)

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DayNumber.h"
+#include "NumberText.h"
 
 #include <QLocale>
 #include <cmath>
@@ -13,9 +14,9 @@ const QString Source = QStringLiteral("Variant");
 
 bool parseNumber(const QString& text, double& result)
 {
-    bool ok = false;
-    result = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok;
+    const std::optional<double> number = NumberText::Read(QLocale::c(), text);
+    result = number.value_or(0);
+    return number.has_value();
 }
 
 QString dateText(double dayNumber)

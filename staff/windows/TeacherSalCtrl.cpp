@@ -1,5 +1,6 @@
 #include "TeacherSalCtrl.h"
 
+#include "AppError.h"
 #include "DayNumber.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -142,13 +143,12 @@ void TeacherSalCtrl::UpdateView(bool fromUI)
     if (!person)
         return;
     if (fromUI) {
+        // Every amount is read before anything is copied, so that a refused box changes nothing.
+        const auto amounts = ReadAmounts();
         person->setJobTitle(txtJobTitle->text());
         ReadSalaryDate();
-        // An empty box reads as the zero its placeholder shows.
-        for (std::size_t index = 0; index < m_amounts.size(); ++index) {
-            const QString text = m_amounts[index]->text().trimmed();
-            (person->*Amounts[index].second)(text.isEmpty() ? Variant() : Variant(text));
-        }
+        for (std::size_t index = 0; index < amounts.size(); ++index)
+            (person->*Amounts[index].second)(amounts[index]);
         return;
     }
     const double storedDate = ModuleStart::DateOnly(person->SalaryDate().toDate());
@@ -157,6 +157,25 @@ void TeacherSalCtrl::UpdateView(bool fromUI)
     SelectSalaryDate(storedDate);
     for (std::size_t index = 0; index < m_amounts.size(); ++index)
         m_amounts[index]->setText(StaffNumbers::AmountText((person->*Amounts[index].first)().toDouble()));
+}
+
+std::array<Variant, 8> TeacherSalCtrl::ReadAmounts() const
+{
+    // An empty box reads as the zero its placeholder shows; any other text must be a number.
+    std::array<Variant, 8> amounts;
+    for (std::size_t index = 0; index < m_amounts.size(); ++index) {
+        const QString text = m_amounts[index]->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        try {
+            amounts[index] = StaffNumbers::ParseAmount(text, QStringLiteral("TeacherSalCtrl"));
+        } catch (const AppError&) {
+            m_amounts[index]->setFocus();
+            const auto* label = findChild<QLabel*>(QLatin1String(Rows[index + FirstAmountRow].label));
+            ValidatorTextBoxNum::RaiseInvalidNumber(QStringLiteral("TeacherSalCtrl"), label->text());
+        }
+    }
+    return amounts;
 }
 
 void TeacherSalCtrl::ApplyLanguage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StaffPage.h"
+#include "Variant.h"
 
 #include <QString>
 #include <array>
@@ -32,6 +33,8 @@ private:
     // when it lies outside them, so that a save never changes it unasked.
     void FillSalaryDates(double storedDate);
     void ReadSalaryDate();
+    // The eight amounts as typed; raises the message naming the first box that holds no number.
+    std::array<Variant, 8> ReadAmounts() const;
     void SelectSalaryDate(double storedDate);
 
     QLineEdit* txtJobTitle;

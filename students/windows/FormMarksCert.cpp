@@ -1,7 +1,6 @@
 #include "FormMarksCert.h"
 
 #include "ActionManager.h"
-#include "AppError.h"
 #include "Class.h"
 #include "ClassStudentDataCollection.h"
 #include "DialogLayout.h"
@@ -11,6 +10,7 @@
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "ModuleStudentStorage.h"
+#include "NumberText.h"
 #include "StudentControls.h"
 #include "Student.h"
 #include "StudentListRegistry.h"
@@ -53,17 +53,15 @@ qint16 WholeNumber(QLineEdit* box, const QString& boxName)
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return 0;
-    bool isNumber = false;
-    double value = QLocale().toDouble(text, &isNumber);
-    if (!isNumber)
-        value = QLocale::c().toDouble(text, &isNumber);
-    if (!isNumber || value != std::trunc(value) || value < std::numeric_limits<qint16>::min()
-        || value > std::numeric_limits<qint16>::max()) {
+    std::optional<double> value = NumberText::Read(QLocale(), text);
+    if (!value)
+        value = NumberText::Read(QLocale::c(), text);
+    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<qint16>::min()
+        || *value > std::numeric_limits<qint16>::max()) {
         box->setFocus();
-        throw AppError(AppError::UserMessage, QStringLiteral("FormMarksCert"),
-                       QStringLiteral("Invalid numeric format - ") + boxName);
+        ValidatorTextBoxNum::RaiseInvalidNumber(QStringLiteral("FormMarksCert"), boxName);
     }
-    return static_cast<qint16>(value);
+    return static_cast<qint16>(*value);
 }
 
 }

@@ -159,6 +159,8 @@ void FormStudentList::PrintStudentID()
 
 void FormStudentList::EnrollIntoClass()
 {
+    // Asked before the chooser opens, as unenrolling asks before its questions.
+    SecurityManager::instance().Demand(SecurityManager::Secretaries);
     const std::shared_ptr<Student> student = SelectedStudent();
     if (!student)
         return;

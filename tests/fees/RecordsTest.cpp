@@ -150,6 +150,11 @@ TEST(TextChecks, WhatTheBoxesAccept)
         {"-3", false, true, true},
         {"40000", false, true, false},
         {"abc", false, false, false},
+        {"NaN", false, false, false},
+        {"inf", false, false, false},
+        {"1e400", false, false, false},
+        {"01 Jan 10000", false, false, false},
+        {"01 Jan -050", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -200,6 +201,69 @@ TEST_F(FeeStorageTest, DeletingAFeeRemovesBothTablesRowsOrNeither)
     ModMain::DeleteFee(con, 1);
     EXPECT_EQ(rows(QStringLiteral("select fee_id from fees")), (Lines{"2"}));
     EXPECT_EQ(rows(QStringLiteral("select distinct fee_id from cashflows")), (Lines{"2"}));
+}
+
+TEST_F(FeeStorageTest, ValuesTheTablesCannotHoldAreRefusedNamingThePropertyAndNeverStored)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double year10000 = DayNumber::FromDate(QDate(10000, 1, 1));
+    const double yearMinus50 = DayNumber::FromDate(QDate(-50, 3, 1));
+    using Setter = void (*)(Fee&, double);
+    const Setter start = [](Fee& fee, double value) { fee.setPaymentStartDate(value); };
+    const Setter end = [](Fee& fee, double value) { fee.setPaymentEndDate(value); };
+    const Setter amount = [](Fee& fee, double value) { fee.setPaymentAmount(value); };
+    const Setter instalmentDate = [](Fee& fee, double value) {
+        CashflowList schedule = fee.Cashflows();
+        schedule.back()->setStartDate(value);
+        fee.setCashflows(schedule);
+    };
+    const Setter instalmentAmount = [](Fee& fee, double value) {
+        CashflowList schedule = fee.Cashflows();
+        schedule.front()->setAmount(value);
+        fee.setCashflows(schedule);
+    };
+    const QString dateRange = QStringLiteral(" value, should be a date from 01 Jan 0001 to 31 Dec 9999");
+    const struct {
+        const char* property;
+        Setter set;
+        double value;
+        QString message;
+    } cases[] = {
+        {"PaymentStartDate", start, year10000, "ERROR: invalid PaymentStartDate" + dateRange},
+        {"PaymentStartDate", start, yearMinus50, "ERROR: invalid PaymentStartDate" + dateRange},
+        {"PaymentStartDate", start, 1e308, "ERROR: invalid PaymentStartDate" + dateRange},
+        {"PaymentStartDate", start, nan, "ERROR: invalid PaymentStartDate" + dateRange},
+        {"PaymentEndDate", end, year10000, "ERROR: invalid PaymentEndDate" + dateRange},
+        {"PaymentEndDate", end, -1e308, "ERROR: invalid PaymentEndDate" + dateRange},
+        {"PaymentAmount", amount, nan, "ERROR: invalid PaymentAmount value, should be a number"},
+        {"PaymentAmount", amount, infinity, "ERROR: invalid PaymentAmount value, should be a number"},
+        {"PaymentAmount", amount, -infinity, "ERROR: invalid PaymentAmount value, should be a number"},
+        {"StartDate", instalmentDate, yearMinus50, "ERROR: invalid StartDate" + dateRange},
+        {"StartDate", instalmentDate, 1e308, "ERROR: invalid StartDate" + dateRange},
+        {"Amount", instalmentAmount, nan, "ERROR: invalid Amount value, should be a number"},
+    };
+    const QString feeValues = QStringLiteral("select fee_id, student_id, start_date, end_date, frequency, num, amount, "
+                                             "days_prior, mode from fees");
+    monthlyFee()->Save(con);
+    const Lines storedFees = rows(feeValues);
+    const Lines storedCashflows = cashflowRows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.value));
+        auto loaded = std::move(ModMain::LoadFees(con, 7).front());
+        try {
+            c.set(*loaded, c.value);
+            ADD_FAILURE() << "the value was taken";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), 666);
+            EXPECT_EQ(error.description(), c.message);
+        }
+        // What the fee holds is still storable: saving it writes back what was loaded.
+        loaded->Save(con);
+        EXPECT_EQ(rows(feeValues), storedFees);
+        EXPECT_EQ(cashflowRows(), storedCashflows);
+        EXPECT_EQ(ModMain::LoadFees(con, 7).size(), 1u);
+    }
 }
 
 TEST_F(FeeStorageTest, LoadingRaisesForDamagedRows)

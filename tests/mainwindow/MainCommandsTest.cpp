@@ -226,6 +226,7 @@ TEST_F(MainCommandsTest, EachMenuItemReachesItsWorkOnlyForTheGroupItAsksFor)
             const Outcome refused = run([&] { item(*form, c.item)->trigger(); });
             EXPECT_EQ(refused.boxes, QStringList{"Error: Access denied"});
             EXPECT_TRUE(refused.commands.isEmpty() && refused.dialogs.isEmpty() && refused.forms.isEmpty());
+            EXPECT_TRUE(refused.windows.isEmpty() && refused.pages.isEmpty() && refused.helpTopics.isEmpty());
         }
         logInWithGroup(std::max(c.group, 1));
         if (c.effect == Dialog)

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Class.h"
 #include "ClassStudentDataCollection.h"
+#include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
@@ -17,6 +18,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -253,6 +255,51 @@ TEST_F(StudentStorageTest, AStudentWithoutAnyNameIsRefusedBeforeAnythingIsWritte
     }
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(nameless.id(), 0);
+}
+
+TEST_F(StudentStorageTest, AFeeOrDateThatCannotBeStoredIsRefusedNamingItsPropertyAndNeverWritten)
+{
+    using Setter = void (Student::*)(const Variant&);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const char* const number = "a number";
+    const char* const date = "a date from the year 1 to the year 9999";
+    const struct {
+        const char* property;
+        Setter set;
+        Variant value;
+        const char* expected;
+    } cases[] = {
+        {"Balance", &Student::setBalance, Variant("NaN"), number},
+        {"Balance", &Student::setBalance, Variant("inf"), number},
+        {"Balance", &Student::setBalance, Variant("ten"), number},
+        {"Balance", &Student::setBalance, Variant(nan), number},
+        {"PayedFee", &Student::setPayedFee, Variant("1e400"), number},
+        {"TotalFee", &Student::setTotalFee, Variant(-infinity), number},
+        {"DateQ", &Student::setDateQ, Variant("2026-02-31"), date},
+        {"SessionStart", &Student::setSessionStart, Variant::FromDate(DayNumber::FromDate(QDate(10000, 1, 1))), date},
+        {"DateJoin", &Student::setDateJoin, Variant::FromDate(DayNumber::FromDate(QDate(-50, 1, 1))), date},
+        {"DateLeft", &Student::setDateLeft, Variant(1e308), date},
+    };
+    const std::shared_ptr<Student> stored = storedStudent();
+    const Fields loaded = fieldsOf(*stored);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        try {
+            ((*stored).*c.set)(c.value);
+            ADD_FAILURE() << "the value was taken";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::TypeMismatch);
+            EXPECT_EQ(error.description(), QStringLiteral("Type mismatch: %1 must be %2")
+                                               .arg(QLatin1String(c.property), QLatin1String(c.expected)));
+        }
+    }
+    EXPECT_EQ(fieldsOf(*stored), loaded);
+    stored->UpdateInDB(*stored);
+    const std::shared_ptr<Student> again = reload(stored->id());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(fieldsOf(*again), loaded);
+    EXPECT_EQ(rows("select datejoin, dateleft from EnrolmentForm"), Lines{"45001|45300"});
 }
 
 TEST_F(StudentStorageTest, AFailureInAnyDependentSaveRollsTheWholeSaveBack)

@@ -99,7 +99,7 @@ TEST_F(FeeDetailsCtrlTest, AReadBackStopsAtTheFirstFieldThatDoesNotConvert)
     ScriptedWindows::Type(&ctrl, "txtNum", "2,5");
     ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "");
     ScriptedWindows::Click(&ctrl, "btnCalculate");
-    ASSERT_EQ(boxes.prompts(), (QStringList{"Type mismatch"}));
+    ASSERT_EQ(boxes.prompts(), (QStringList{R"(ERROR: "" in Payment Amount is not a number)"}));
     EXPECT_EQ(fee.PaymentEndDate(), day(2010, 6, 1));
     EXPECT_EQ(fee.PaymentDaysPrior(), 4);
     EXPECT_EQ(fee.Num(), 2);
@@ -132,6 +132,7 @@ TEST_F(FeeDetailsCtrlTest, LeavingABoxThatDoesNotConvertBeepsAndTurnsItRed)
         {"txtPaymentAmount", "", false}, {"txtPaymentAmount", "1,5", true},
         {"txtPaymentStartDate", "15/07/2010", true}, {"txtPaymentStartDate", "31 Feb 2010", false},
         {"txtPaymentEndDate", "", true}, {"txtNotificationDaysPrior", "x", false},
+        {"txtPaymentAmount", "NaN", false}, {"txtPaymentAmount", "inf", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);

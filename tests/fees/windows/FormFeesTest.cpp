@@ -140,6 +140,48 @@ TEST_F(FormFeesTest, ARejectedFeeKeepsItsDialogAndInput)
               (Lines{"05 Mar 2010", "06 Mar 2010", "07 Mar 2010"}));
 }
 
+TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
+{
+    const QString notADate = QStringLiteral(" is not a date, should be DD MMM YYYY (15 Jul 2010)");
+    const struct {
+        const char* box;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"txtPaymentAmount", "NaN", R"(ERROR: "NaN" in Payment Amount is not a number)"},
+        {"txtPaymentAmount", "inf", R"(ERROR: "inf" in Payment Amount is not a number)"},
+        {"txtPaymentAmount", "1e400", R"(ERROR: "1e400" in Payment Amount is not a number)"},
+        {"txtPaymentAmount", "twelve", R"(ERROR: "twelve" in Payment Amount is not a number)"},
+        {"txtPaymentStartDate", "31 Feb 2026", R"(ERROR: "31 Feb 2026" in Payment Start Date)" + notADate},
+        {"txtPaymentStartDate", "01 Jan -050", R"(ERROR: "01 Jan -050" in Payment Start Date)" + notADate},
+        {"txtPaymentEndDate", "01 Jan 10000", R"(ERROR: "01 Jan 10000" in Payment End Date)" + notADate},
+        {"txtNum", "1e308", R"(ERROR: "1e308" in Num is not a whole number from -32768 to 32767)"},
+        {"txtNotificationDaysPrior", "NaN",
+         R"(ERROR: "NaN" in Notification Days Prior is not a whole number from -32768 to 32767)"},
+    };
+    windows.queue([&](QDialog* fees) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+            windows.queue([&](QDialog* dialog) {
+                const qsizetype before = boxes.prompts().size();
+                ScriptedWindows::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
+                ScriptedWindows::Type(dialog, "txtPaymentAmount", "10");
+                ScriptedWindows::Type(dialog, c.box, QString::fromLatin1(c.typed));
+                ScriptedWindows::Click(dialog, "btnSave");
+                EXPECT_EQ(boxes.prompts().mid(before), QStringList{c.message});
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(boxText(dialog, c.box), QString::fromLatin1(c.typed));
+                EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>(QLatin1String(c.box)));
+                ScriptedWindows::Click(dialog, "btnCancel");
+            });
+            press(fees, "add");
+            EXPECT_TRUE(listed(fees).isEmpty());
+        }
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(rows("select count(*) from fees union all select count(*) from cashflows"), (Lines{"0", "0"}));
+}
+
 TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
 {
     windows.queue([&](QDialog* fees) {

@@ -121,3 +121,15 @@ TEST(Variant, SameValueComparesNumbersByValueAndTextsWithoutCase)
     EXPECT_FALSE(Variant("Smith").sameValue(Variant("Smyth")));
     EXPECT_FALSE(Variant::Null().sameValue(Variant::Null()));
 }
+
+TEST(Variant, TextsThatNameNoFiniteNumberAreNoNumbers)
+{
+    for (const char* text : {"NaN", "nan", "inf", "-inf", "1e400", "abc", ""}) {
+        SCOPED_TRACE(text);
+        const Variant value(text);
+        EXPECT_FALSE(value.isNumeric());
+        EXPECT_EQ(errorNumberOf([&] { value.toDouble(); }), AppError::TypeMismatch);
+        EXPECT_EQ(errorNumberOf([&] { value.toDate(); }), AppError::TypeMismatch);
+    }
+    EXPECT_EQ(Variant(" 1e308 ").toDouble(), 1e308);
+}

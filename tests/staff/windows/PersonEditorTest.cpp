@@ -227,6 +227,38 @@ TEST_F(PersonEditorTest, AmountsAreReadInTheRegionalFormAndNeverLoseTheirDecimal
     EXPECT_EQ(boxes.prompts().size(), 2);
 }
 
+TEST_F(PersonEditorTest, AnAmountThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsStored)
+{
+    useLocale("en_US");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* label;
+    } cases[] = {
+        {"txtBasicSalary", "NaN", "Basic salary"}, {"txtTax", "inf", "Tax (IRG)"},
+        {"txtLoan", "-inf", "Loan"},               {"txtBonus", "twelve", "Bonus"},
+        {"txtAdvance", "1e400", "Advance"},        {"txtNetSalary", "1,2,3", "Net Salary Amount"},
+    };
+    const auto editor = open(person("Ann", "Lee"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = control<QLineEdit>(editor.get(), c.box);
+        box->setText(QLatin1String(c.typed));
+        const qsizetype reported = boxes.prompts().size();
+        click(editor.get(), "btnSave");
+        ASSERT_EQ(boxes.prompts().size(), reported + 1);
+        EXPECT_EQ(boxes.prompts().last().section('\n', 0, 0),
+                  QStringLiteral("Error: Invalid numeric format - ") + QLatin1String(c.label));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->focusWidget(), box);
+        EXPECT_EQ(tableCounts(), (Lines{"0", "0", "0"}));
+        box->setText(QStringLiteral("7.5"));
+    }
+    click(editor.get(), "btnSave");
+    EXPECT_EQ(rows("select BasicSalary, Tax, Loan, Bonus, Advance, NetSalary from SalaryInfo"),
+              Lines{"7.5|7.5|7.5|7.5|7.5|7.5"});
+}
+
 TEST_F(PersonEditorTest, TheGeneralPageShowsANewPersonsDefaults)
 {
     const auto editor = open(person("", ""));

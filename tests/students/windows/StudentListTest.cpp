@@ -354,7 +354,7 @@ TEST_F(StudentListTest, PrintTranscriptRunsTheReportOnTheSelectedStudentOnly)
 
 }
 
-TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
+TEST_F(StudentListTest, ATeacherCannotEnrolOrUnenrolFromTheList)
 {
     FormStudentList* list = showStudents();
     select(list, "Ann");
@@ -362,12 +362,16 @@ TEST_F(StudentListTest, ATeacherCannotUnenrolFromTheList)
     ASSERT_TRUE(ScriptedLogin::LogIn("teacher", "chalk"));
     const Lines before = rows("select idclass, deleted from StudentClass order by rowid");
     MessageBoxRecorder boxes(MessageBox::Answer::Yes);
-    for (const char* item : {"mnuUnenrolFromClassList", "mnuUnenrollFromClass"}) {
+    const char* const items[] = {"mnuUnenrolFromClassList", "mnuUnenrollFromClass", "mnuEnrollIntoClass",
+                                 "mnuEnrollIntoClassList"};
+    for (const char* item : items) {
         SCOPED_TRACE(item);
         list->findChild<QAction*>(item)->trigger();
         EXPECT_EQ(rows("select idclass, deleted from StudentClass order by rowid"), before);
     }
-    ASSERT_EQ(boxes.prompts().size(), 2);
+    // Refused before the class chooser or any question.
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(boxes.prompts().size(), 4);
     for (const QString& prompt : boxes.prompts())
         EXPECT_TRUE(prompt.startsWith("Error: Access denied")) << prompt.toStdString();
 }
