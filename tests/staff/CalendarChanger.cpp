@@ -1,10 +1,10 @@
 // One copy of the program changing a person's time off over and over, for the test of two copies
 // on one file: calendar_changer DATABASE PERSON_ID SECONDS. Each round reads the first three days
-// of May 2024 as the calendar shows them and asks to raise one of them by one, or, every fourth
-// round, all three at once, as "set all" does. Counting upwards makes every stored change visible
-// in the table: the three days end holding the number of changes stored. Prints "stored N refused
-// M days K" (K the day changes stored) and fails only when a change ends in anything but being
-// stored or refused with a message for the user.
+// of May 2024 as the calendar shows them and, a moment later, asks to raise one of them by one,
+// or, every fourth round, all three at once, as "set all" does. Counting upwards makes every
+// stored change visible in the table: the three days end holding the number of day changes
+// stored. Prints "stored N refused M days K" (K the day changes stored) and fails only when a
+// change ends in anything but being stored or refused with a message for the user.
 #include "AppError.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
                 const auto k = static_cast<int>(rows.Value(QStringLiteral("date")).toDouble() - first);
                 shown[k].V = rows.Value(QStringLiteral("presence")).toInt();
             }
+            // A user looks at the calendar before clicking: the other copy may store meanwhile.
+            QThread::msleep(static_cast<unsigned long>(round % 3));
             std::vector<TeacherCalendarDayChange> changes;
             for (int k = 0; k < Days; ++k) {
                 if (round % 4 == 3 || k == round % Days)

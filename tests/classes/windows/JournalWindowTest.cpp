@@ -246,7 +246,7 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     const QImage drawn = grid->viewport()->grab().toImage();
     const auto frame = [&](qint32 col) {
         const QRect cell = grid->CellRect(col, 1);
-        return drawn.pixelColor(cell.left() + 2, cell.center().y());
+        return drawn.pixelColor(cell.left() + 1, cell.center().y());
     };
     EXPECT_EQ(frame(Day1), QColor(0xFF, 0x8C, 0x00));
     EXPECT_NE(frame(Day2), QColor(0xFF, 0x8C, 0x00));

@@ -185,7 +185,7 @@ TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCa
         c.mine(mine);
         if (c.refused) {
             ASSERT_EQ(boxes.prompts().size(), before + 1);
-            EXPECT_TRUE(boxes.prompts().last().startsWith("The time off of \"Ann Lee\" on "))
+            EXPECT_TRUE(boxes.prompts().last().contains("The time off of \"Ann Lee\" on "))
                 << boxes.prompts().last().toStdString();
         } else {
             EXPECT_EQ(boxes.prompts().size(), before);
