@@ -166,27 +166,126 @@ qint32 ClassJournalData::markValue(qint32 col, qint32 row) const
 
 void ClassJournalData::Save()
 {
+    StoredJournal stored;
+    bool refused = false;
     auto writtenAttendance = m_loadedAttendance;
     auto writtenMarks = m_loadedMarks;
+    // The transaction holds the write lock from its start: what is read here stays so until the
+    // writes are committed.
     Transaction::Run([&] {
-        saveAttendance(ModuleActionHelper::ReadClassAttendance(m_class->id()), writtenAttendance);
-        saveMarks(ModuleActionHelper::ReadClassExams(m_class->id()), writtenMarks);
+        stored = {ModuleActionHelper::ReadClassAttendance(m_class->id()), ModuleActionHelper::ReadClassExams(m_class->id())};
+        refused = meetsOtherChanges(stored);
+        if (refused)
+            return;
+        saveAttendance(stored, writtenAttendance);
+        saveMarks(stored, writtenMarks);
     });
+    if (refused) {
+        takeStoredValues(stored);
+        refuseChangedElsewhere();
+    }
     m_loadedAttendance = std::move(writtenAttendance);
     m_loadedMarks = std::move(writtenMarks);
+    unmarkChangedElsewhere();
+}
+
+StoredAttendance ClassJournalData::storedCell(const StoredJournal& stored, std::size_t student, std::size_t day) const
+{
+    const auto found = stored.attendance.find(AttendanceKey(m_students[student].id, dayKey(m_days[day])));
+    return found == stored.attendance.end() ? StoredAttendance() : found->second;
+}
+
+ClassJournalData::LoadedMarks ClassJournalData::storedMarks(const StoredJournal& stored, std::size_t student) const
+{
+    LoadedMarks marks;
+    const auto found = stored.exams.find(m_students[student].id);
+    if (found != stored.exams.end())
+        marks = {found->second.rowId, {found->second.score, found->second.score2, found->second.sertno}};
+    return marks;
+}
+
+namespace {
+
+// Whether two attendance cells hold the same; a missing row holds state 0 and no description.
+bool sameCell(const StoredAttendance& one, const StoredAttendance& other)
+{
+    return one.state == other.state && one.description == other.description;
+}
+
+}
+
+bool ClassJournalData::meetsOtherChanges(const StoredJournal& stored) const
+{
+    for (std::size_t student = 0; student < m_students.size(); ++student) {
+        const auto row = static_cast<qint32>(student + 1);
+        for (std::size_t day = 0; day < m_days.size(); ++day) {
+            const auto col = static_cast<qint32>(FixedColumns + day);
+            const StoredAttendance& loaded = m_loadedAttendance[student][day];
+            const StoredAttendance shown{0, m_matrix->CellType(col, row), m_matrix->Description(col, row)};
+            const StoredAttendance current = storedCell(stored, student, day);
+            if (!sameCell(shown, loaded) && !sameCell(current, loaded) && !sameCell(shown, current))
+                return true;
+        }
+        const LoadedMarks current = storedMarks(stored, student);
+        for (qint32 mark = 0; mark < 3; ++mark) {
+            const qint32 loaded = m_loadedMarks[student].values[mark];
+            const qint32 shown = markValue(Mark1Column + mark, row);
+            if (shown != loaded && current.values[mark] != loaded && shown != current.values[mark])
+                return true;
+        }
+    }
+    return false;
+}
+
+void ClassJournalData::takeStoredValues(const StoredJournal& stored)
+{
+    for (std::size_t student = 0; student < m_students.size(); ++student) {
+        const auto row = static_cast<qint32>(student + 1);
+        for (std::size_t day = 0; day < m_days.size(); ++day) {
+            const auto col = static_cast<qint32>(FixedColumns + day);
+            StoredAttendance& loaded = m_loadedAttendance[student][day];
+            const StoredAttendance current = storedCell(stored, student, day);
+            const bool changed = !sameCell(current, loaded);
+            if (changed) {
+                loaded = current;
+                m_matrix->setCellType(col, row, current.state);
+                m_matrix->setDescription(col, row, current.description);
+            }
+            m_matrix->setChangedElsewhere(col, row, changed);
+        }
+        LoadedMarks& loaded = m_loadedMarks[student];
+        const LoadedMarks current = storedMarks(stored, student);
+        loaded.rowId = current.rowId;
+        for (qint32 mark = 0; mark < 3; ++mark) {
+            const bool changed = current.values[mark] != loaded.values[mark];
+            if (changed) {
+                loaded.values[mark] = current.values[mark];
+                m_matrix->setCellValue(Mark1Column + mark, row, QString::number(current.values[mark]));
+            }
+            m_matrix->setChangedElsewhere(Mark1Column + mark, row, changed);
+        }
+    }
+}
+
+void ClassJournalData::unmarkChangedElsewhere()
+{
+    for (qint32 row = 1; row < m_matrix->RowCount(); ++row) {
+        for (qint32 col = Mark1Column; col < m_matrix->ColCount(); ++col)
+            m_matrix->setChangedElsewhere(col, row, false);
+    }
 }
 
 void ClassJournalData::refuseChangedElsewhere() const
 {
     throw AppError(AppError::UserMessage, QStringLiteral("ClassJournalData"),
                    QStringLiteral("The journal of the class \"%1\" was changed in another copy of the program after it "
-                                  "was opened here. Nothing was saved.\nPrint the journal to keep your changes, then "
-                                  "close it without saving and open it again.")
+                                  "was opened here, also in cells you changed. Nothing was saved.\nThe marked cells now "
+                                  "show what the other copy stored; your other changes are kept. Check the marked "
+                                  "cells and save again.")
                        .arg(m_class->ToString()));
 }
 
-void ClassJournalData::saveAttendance(const std::map<AttendanceKey, StoredAttendance>& stored,
-                                      std::vector<std::vector<StoredAttendance>>& written)
+void ClassJournalData::saveAttendance(const StoredJournal& stored, std::vector<std::vector<StoredAttendance>>& written)
 {
     ado::Connection& connection = ModuleActionHelper::GetConnection();
     ado::Command update(connection, QStringLiteral("update Attendance set [idoption]=?, [desc]=? where rowid=?"));
@@ -197,71 +296,63 @@ void ClassJournalData::saveAttendance(const std::map<AttendanceKey, StoredAttend
         for (std::size_t day = 0; day < m_days.size(); ++day) {
             const auto col = static_cast<qint32>(FixedColumns + day);
             StoredAttendance& cell = written[student][day];
-            const qint32 state = m_matrix->CellType(col, row);
-            const QString& description = m_matrix->Description(col, row);
-            if (state == cell.state && description == cell.description)
+            const StoredAttendance shown{0, m_matrix->CellType(col, row), m_matrix->Description(col, row)};
+            if (sameCell(shown, cell))
                 continue;
-            const auto current = stored.find(AttendanceKey(m_students[student].id, dayKey(m_days[day])));
-            const bool storedNow = current != stored.end();
-            if (storedNow != (cell.rowId != 0)
-                || (storedNow && (current->second.state != cell.state
-                                  || current->second.description != cell.description)))
-                refuseChangedElsewhere();
-            ado::Command& statement = storedNow ? update : insert;
+            const qint64 rowId = storedCell(stored, student, day).rowId;
+            ado::Command& statement = rowId != 0 ? update : insert;
             statement.ClearParameters();
-            if (!storedNow) {
+            if (rowId == 0) {
                 statement.AppendParameter(ParameterType::Integer, m_students[student].id);
                 statement.AppendParameter(ParameterType::Integer, m_class->id());
                 statement.AppendParameter(ParameterType::DateOnly, Variant::FromDate(m_days[day]));
             }
-            statement.AppendParameter(ParameterType::Integer, state);
-            statement.AppendParameter(ParameterType::Text, description);
-            if (storedNow)
-                statement.AppendParameter(ParameterType::Integer, current->second.rowId);
+            statement.AppendParameter(ParameterType::Integer, shown.state);
+            statement.AppendParameter(ParameterType::Text, shown.description);
+            if (rowId != 0)
+                statement.AppendParameter(ParameterType::Integer, rowId);
             statement.Execute();
-            cell = {storedNow ? current->second.rowId : connection.LastInsertId(), state, description};
+            cell = {rowId != 0 ? rowId : connection.LastInsertId(), shown.state, shown.description};
         }
     }
 }
 
-void ClassJournalData::saveMarks(const std::map<qint32, StoredExam>& stored, std::vector<LoadedMarks>& written)
+void ClassJournalData::saveMarks(const StoredJournal& stored, std::vector<LoadedMarks>& written)
 {
     ado::Connection& connection = ModuleActionHelper::GetConnection();
     for (std::size_t student = 0; student < m_students.size(); ++student) {
         const auto row = static_cast<qint32>(student + 1);
         LoadedMarks& marks = written[student];
-        const auto current = stored.find(m_students[student].id);
-        const bool storedNow = current != stored.end();
-        const qint32 storedValues[3] = {storedNow ? current->second.score : 0, storedNow ? current->second.score2 : 0,
-                                        storedNow ? current->second.sertno : 0};
+        const LoadedMarks current = storedMarks(stored, student);
+        // A column the user left keeps what is stored, also in a row inserted now.
+        LoadedMarks writing = current;
         QStringList changedColumns;
-        std::vector<qint32> values;
+        std::vector<qint32> changedValues;
         for (qint32 mark = 0; mark < 3; ++mark) {
             const qint32 value = markValue(Mark1Column + mark, row);
             if (value == marks.values[mark])
                 continue;
-            if (storedNow != (marks.rowId != 0) || storedValues[mark] != marks.values[mark])
-                refuseChangedElsewhere();
             changedColumns << QStringLiteral("[%1]=?").arg(QLatin1String(MarkColumns[mark]));
-            values.push_back(value);
+            changedValues.push_back(value);
+            writing.values[mark] = value;
             marks.values[mark] = value;
         }
         if (changedColumns.isEmpty())
             continue;
-        if (storedNow) {
+        if (current.rowId != 0) {
             ado::Command update(connection,
                                 QStringLiteral("update Exams set %1 where rowid=?").arg(changedColumns.join(QLatin1Char(','))));
-            for (const qint32 value : values)
+            for (const qint32 value : changedValues)
                 update.AppendParameter(ParameterType::Integer, value);
-            update.AppendParameter(ParameterType::Integer, current->second.rowId);
+            update.AppendParameter(ParameterType::Integer, current.rowId);
             update.Execute();
-            marks.rowId = current->second.rowId;
+            marks.rowId = current.rowId;
         } else {
             ado::Command insert(connection, QStringLiteral("insert into Exams ([idclass],[idstudent],[score],[score2],"
                                                            "[sertno])values(?,?,?,?,?)"));
             insert.AppendParameter(ParameterType::Integer, m_class->id());
             insert.AppendParameter(ParameterType::Integer, m_students[student].id);
-            for (const qint32 value : marks.values)
+            for (const qint32 value : writing.values)
                 insert.AppendParameter(ParameterType::Integer, value);
             insert.Execute();
             marks.rowId = connection.LastInsertId();

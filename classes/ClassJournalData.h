@@ -44,9 +44,11 @@ public:
     const std::vector<JournalStudent>& Students() const { return m_students; }
     const std::vector<double>& Days() const { return m_days; }
     // Writes, in one transaction, the attendance cells and end results that differ from what was
-    // read: update of the live row, else insert. When another copy of the program stored a
-    // different value for one of those cells since the build, nothing is written and 666 names
-    // the class. After a save the written values count as read.
+    // read: update of the live row, else insert. After a save the written values count as read.
+    // When another copy of the program stored a different value for a cell that the user changed
+    // too, nothing is written: every cell that another copy changed takes the stored value and is
+    // marked as changed elsewhere, every other change of the user stays, and 666 names the class;
+    // the next save then writes the changes that remain.
     void Save();
 
 private:
@@ -54,16 +56,28 @@ private:
         qint64 rowId = 0;
         qint32 values[3] = {0, 0, 0};
     };
+    // What the database holds for the class at the time of a save.
+    struct StoredJournal {
+        std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance> attendance;
+        std::map<qint32, ModuleActionHelper::StoredExam> exams;
+    };
 
     void loadStudents();
     void fillStudentRow(qint32 row, const JournalStudent& student, const ModuleActionHelper::StoredExam* exam,
                         const std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance>& attendance);
     void setCell(qint32 col, qint32 row, qint32 type, const QString& text, const QString& description, qint32 width);
     qint32 markValue(qint32 col, qint32 row) const;
+    // The stored cell of the student and day; state 0 and no description when there is no row.
+    ModuleActionHelper::StoredAttendance storedCell(const StoredJournal& stored, std::size_t student,
+                                                    std::size_t day) const;
+    LoadedMarks storedMarks(const StoredJournal& stored, std::size_t student) const;
+    // True when another copy stored, in a cell the user changed too, something other than the user's value.
+    bool meetsOtherChanges(const StoredJournal& stored) const;
+    void takeStoredValues(const StoredJournal& stored);
     [[noreturn]] void refuseChangedElsewhere() const;
-    void saveAttendance(const std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance>& stored,
-                        std::vector<std::vector<ModuleActionHelper::StoredAttendance>>& written);
-    void saveMarks(const std::map<qint32, ModuleActionHelper::StoredExam>& stored, std::vector<LoadedMarks>& written);
+    void saveAttendance(const StoredJournal& stored, std::vector<std::vector<ModuleActionHelper::StoredAttendance>>& written);
+    void saveMarks(const StoredJournal& stored, std::vector<LoadedMarks>& written);
+    void unmarkChangedElsewhere();
 
     std::shared_ptr<Class> m_class;
     std::shared_ptr<Matrix> m_matrix = std::make_shared<Matrix>();

@@ -48,6 +48,10 @@ public:
     void setDescription(const QString& description) { m_description = description; }
     const Variant& Tag() const { return m_tag; }
     void setTag(const Variant& tag) { m_tag = tag; }
+    // True while the cell shows a value that another copy of the program stored over the one this
+    // journal had read.
+    bool ChangedElsewhere() const { return m_changedElsewhere; }
+    void setChangedElsewhere(bool changed) { m_changedElsewhere = changed; }
 
     // Hears the new display text after each change of kind or value.
     std::function<void(const QString& value)> OnValueChanged;
@@ -61,4 +65,5 @@ private:
     QString m_description;
     qint32 m_width = 0;
     Variant m_tag;
+    bool m_changedElsewhere = false;
 };

@@ -53,6 +53,15 @@ void Matrix::setCellValue(qint32 col, qint32 row, const QString& value)
     announce(col, row);
 }
 
+void Matrix::setChangedElsewhere(qint32 col, qint32 row, bool changed)
+{
+    GridCell& target = cell(col, row);
+    if (target.ChangedElsewhere() == changed)
+        return;
+    target.setChangedElsewhere(changed);
+    announce(col, row);
+}
+
 void Matrix::DblClick(qint32 col, qint32 row)
 {
     cell(col, row).DblClick();

@@ -31,6 +31,9 @@ public:
     void setCellTag(qint32 col, qint32 row, const Variant& tag) { cell(col, row).setTag(tag); }
     const QString& Description(qint32 col, qint32 row) const { return cell(col, row).Description(); }
     void setDescription(qint32 col, qint32 row, const QString& text) { cell(col, row).setDescription(text); }
+    bool ChangedElsewhere(qint32 col, qint32 row) const { return cell(col, row).ChangedElsewhere(); }
+    // Announces the place when the mark changes.
+    void setChangedElsewhere(qint32 col, qint32 row, bool changed);
     // Steps an attendance cell to its next state; the place is announced whatever its kind.
     void DblClick(qint32 col, qint32 row);
     // The stored number of the cell, whatever its kind.

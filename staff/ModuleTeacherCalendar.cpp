@@ -1,11 +1,15 @@
 #include "ModuleTeacherCalendar.h"
 
+#include "AppError.h"
 #include "Command.h"
+#include "DayNumber.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
 #include "ModuleStart.h"
 #include "Teacher.h"
 #include "Transaction.h"
+
+#include <QLocale>
 
 namespace ModuleTeacherCalendar {
 
@@ -41,11 +45,35 @@ void SaveDay(qint32 tid, double day, qint32 presence)
         InsertDay(tid, day, presence);
 }
 
-void SaveDays(qint32 tid, const std::vector<TeacherCalendarData>& days)
+qint32 StoredDay(qint32 tid, double day)
 {
+    ado::Command query(ModuleActionHelper::GetConnection(),
+                       QStringLiteral("select [presence] from TeacherCalendar where [tid]=? and [date]=? "
+                                      "order by rowid desc limit 1"));
+    query.AppendParameter(ParameterType::Integer, tid);
+    query.AppendParameter(ParameterType::Double, ModuleStart::DateOnly(day));
+    RecordSetWrapper row(query.Execute());
+    return row.Ready() ? row.Value(0).toInt() : TeacherCalendarData::Normal;
+}
+
+void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes)
+{
+    // The transaction holds the write lock from its start: no other copy can store a day between
+    // the comparison and the write.
     Transaction::Run([&] {
-        for (const TeacherCalendarData& day : days)
-            SaveDay(tid, day.d, day.V);
+        for (const TeacherCalendarDayChange& change : changes) {
+            if (StoredDay(person.id(), change.shown.d) != change.shown.V)
+                throw AppError(AppError::UserMessage, QStringLiteral("ModuleTeacherCalendar"),
+                               QStringLiteral("The time off of \"%1\" on %2 was changed in another copy of the "
+                                              "program after this calendar showed it. Nothing was saved: the "
+                                              "calendar now shows the stored days.")
+                                   .arg(person.FullName(), QLocale().toString(DayNumber::ToDate(change.shown.d),
+                                                                              QStringLiteral("dd MMM yyyy"))));
+        }
+        for (const TeacherCalendarDayChange& change : changes) {
+            if (change.wanted != change.shown.V)
+                SaveDay(person.id(), change.shown.d, change.wanted);
+        }
     });
 }
 
@@ -53,7 +81,7 @@ RecordSetWrapper ReadDays(const Teacher& person, double from, double to)
 {
     ado::Command query(ModuleActionHelper::GetConnection(),
                        QStringLiteral("select * from TeacherCalendar where [tid]=? and ?<=[date] and [date]<=? "
-                                      "order by [date] asc"));
+                                      "order by [date] asc, rowid asc"));
     query.AppendParameter(ParameterType::Integer, person.id());
     query.AppendParameter(ParameterType::Double, ModuleStart::DateOnly(from));
     query.AppendParameter(ParameterType::Double, ModuleStart::DateOnly(to));

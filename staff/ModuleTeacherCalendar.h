@@ -18,9 +18,16 @@ void EnsureCalendarTable();
 void InsertDay(qint32 tid, double day, qint32 presence);
 // Updates the person's row of that day, or inserts it when there is none; raises on database errors.
 void SaveDay(qint32 tid, double day, qint32 presence);
-// Stores every day given, all or none.
-void SaveDays(qint32 tid, const std::vector<TeacherCalendarData>& days);
-// The person's rows from the first day to the last, both included, in order of day.
+// The calendar's one road for changing days: in one transaction, each day is checked against the
+// status the calendar showed for it and, when it is to change, written through SaveDay. When
+// another copy of the program stored another status for any of the days after they were shown,
+// nothing is written and 666 names the person and the first such day; the caller then shows the
+// stored days again.
+void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes);
+// The status of the person's day as the calendar shows it: that of its last row, 0 when it has none.
+qint32 StoredDay(qint32 tid, double day);
+// The person's rows from the first day to the last, both included, in order of day; rows of one
+// day in the order they were stored, so that the last one read is the one that counts.
 RecordSetWrapper ReadDays(const Teacher& person, double from, double to);
 
 }

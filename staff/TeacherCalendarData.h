@@ -11,3 +11,9 @@ struct TeacherCalendarData {
     double d = 0;
     qint32 V = Normal;
 };
+
+// A day as the calendar showed it and the status the user wants it to take.
+struct TeacherCalendarDayChange {
+    TeacherCalendarData shown;
+    qint32 wanted = TeacherCalendarData::Normal;
+};

@@ -27,6 +27,9 @@ constexpr int RowHeight = 285 / TwipsPerPixel + 2;
 // The room on each side of a cell's text.
 constexpr int TextMargin = 2;
 
+// The frame of a cell that shows what another copy of the program stored over what was read here.
+const QColor ChangedElsewhereColour(0xFF, 0x8C, 0x00);
+
 // The vertical gradient of each attendance state and of the header, top colour first.
 struct Look {
     QColor top;
@@ -188,6 +191,10 @@ void ClassJornal::drawCell(QPainter& painter, qint32 col, qint32 row, const QRec
         painter.setPen(Qt::white);
         painter.drawLine(rect.topLeft(), rect.topRight());
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+    if (m_matrix->ChangedElsewhere(col, row)) {
+        painter.setPen(QPen(ChangedElsewhereColour, 2));
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     const QString text = m_matrix->CellValue(col, row);
     if (text.isEmpty())
@@ -417,7 +424,9 @@ void ClassJornal::ShowToolTip(qint32 col, qint32 row)
 {
     const Variant& tag = m_matrix->CellTag(col, row);
     QString tip;
-    if (!tag.isEmpty()) {
+    if (m_matrix->ChangedElsewhere(col, row)) {
+        tip = QStringLiteral("Changed in another copy of the program: this cell shows the stored value.");
+    } else if (!tag.isEmpty()) {
         const QDate date = DayNumber::ToDate(tag.toDate());
         tip = QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QLocale().toString(date, QStringLiteral(" dd MMM yyyy"));
     }

@@ -11,7 +11,8 @@ class QMenu;
 
 // The journal grid: draws a journal's grid model with its header row and the four name columns
 // fixed, and lets the user step attendance states, choose them from a pop-up, attach a
-// description and type end marks of up to three digits. Every change goes into the model.
+// description and type end marks of up to three digits. Every change goes into the model. A cell
+// that shows what another copy of the program stored is framed in orange and says so in its tooltip.
 class ClassJornal : public QAbstractScrollArea {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "WeekCtrl.h"
 
+#include "AppError.h"
 #include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
@@ -259,34 +260,44 @@ void WeekCtrl::ClickDay(int k)
     if (next >= TeacherCalendarData::Normal && next <= TeacherCalendarData::Sick)
         next = (next + 1) % 3;
     // Stored first: a store that fails leaves the cell showing what the table still holds.
-    ModuleTeacherCalendar::SaveDay(Teacher()->id(), m_days[k]->d, next);
-    m_days[k]->V = next;
-    Redraw();
+    Store({{*m_days[k], next}});
 }
 
 void WeekCtrl::SetAll(qint32 value)
 {
     if (!Teacher())
         return;
-    std::vector<TeacherCalendarData> changed;
+    std::vector<TeacherCalendarDayChange> changes;
+    bool changing = false;
     for (const std::optional<TeacherCalendarData>& day : m_days) {
-        if (day && day->V != value)
-            changed.push_back(TeacherCalendarData{day->d, value});
+        if (!day)
+            continue;
+        // Every shown day is compared, also those already at the value: after "set all" the
+        // calendar must not show a day as set that another copy stored otherwise.
+        changes.push_back({*day, value});
+        changing = changing || day->V != value;
     }
-    if (changed.empty())
-        return;
+    if (changing)
+        Store(changes);
+}
+
+void WeekCtrl::Store(const std::vector<TeacherCalendarDayChange>& changes)
+{
     try {
-        ModuleTeacherCalendar::SaveDays(Teacher()->id(), changed);
-    } catch (...) {
-        // Nothing was stored: show what the table holds.
-        ClearDays();
-        LoadMonth();
-        Redraw();
+        ModuleTeacherCalendar::ChangeDays(*Teacher(), changes);
+    } catch (const AppError& error) {
+        // Refused because another copy changed a shown day: show what the table holds now.
+        if (error.number() == AppError::UserMessage) {
+            ClearDays();
+            LoadMonth();
+            Redraw();
+        }
         throw;
     }
-    for (std::optional<TeacherCalendarData>& day : m_days) {
-        if (day)
-            day->V = value;
+    for (const TeacherCalendarDayChange& change : changes) {
+        const auto k = static_cast<qint64>(change.shown.d - FirstShownDay(DayNumber::FromDate(txtDate->date())));
+        if (k >= 0 && k < CellCount && m_days[k])
+            m_days[k]->V = change.wanted;
     }
     Redraw();
 }

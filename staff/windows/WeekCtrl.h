@@ -6,6 +6,7 @@
 #include <QColor>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QDateEdit;
@@ -44,6 +45,9 @@ private:
     void ClickDay(int k);
     void LoadMonth();
     void SetAll(qint32 value);
+    // Stores the changes of shown days and shows them; when another copy changed one of those days
+    // after it was drawn, nothing is stored and the calendar shows the stored month again.
+    void Store(const std::vector<TeacherCalendarDayChange>& changes);
     void DateChanged();
 
     QToolBar* TB;

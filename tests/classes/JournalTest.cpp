@@ -10,6 +10,7 @@
 #include "SelectAttendanceData.h"
 #include "WorkbookFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(JournalTest, ASaveNeverOverwritesWhatAnotherCopyStoredAfterTheJournalWasO
     }
     EXPECT_EQ(rows(QStringLiteral("select idoption from Attendance where idstudent=%1 order by [date]").arg(ann)),
               (Lines{"4", "1"}));
-    EXPECT_EQ(mine.matrix()->CellType(dayColumn(0), 1), GridCell::Late) << "the refused change stays in the grid";
+    EXPECT_EQ(mine.matrix()->CellType(dayColumn(0), 1), GridCell::Absent) << "the refused cell takes the stored state";
 
     ClassJournalData marks = build(record);
     other.matrix()->setCellValue(7, 1, "45");
@@ -196,6 +197,83 @@ TEST_F(JournalTest, ASaveNeverOverwritesWhatAnotherCopyStoredAfterTheJournalWasO
     marks.matrix()->setCellValue(7, 1, "50");
     EXPECT_THROW(marks.Save(), AppError);
     EXPECT_EQ(rows(QStringLiteral("select score from Exams where idstudent=%1").arg(ann)), Lines{"45"});
+}
+
+TEST_F(JournalTest, AfterARefusalTheCellsAnotherCopyChangedShowItsValuesAndTheNextSaveStoresEveryOtherChange)
+{
+    const auto record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
+    enrol(record, "Ann", "Lee");
+    enrol(record, "Bob", "Moss");
+    ClassJournalData mine = build(record);
+    ClassJournalData other = build(record);
+    using Change = std::function<void(Matrix&, qint32 col, qint32 row)>;
+    const auto state = [](qint32 type) -> Change {
+        return [type](Matrix& m, qint32 col, qint32 row) { m.setCellType(col, row, type); };
+    };
+    const auto mark = [](const char* value) -> Change {
+        return [value](Matrix& m, qint32 col, qint32 row) { m.setCellValue(col, row, value); };
+    };
+    const Change note = [](Matrix& m, qint32 col, qint32 row) { m.setDescription(col, row, "bus"); };
+    const struct {
+        const char* what;
+        qint32 col;
+        qint32 row;
+        Change otherCopy;
+        Change mine;
+        const char* shown; // the cell's text and description after the refusal
+        bool marked;
+    } cells[] = {
+        {"both changed a day", dayColumn(0), 1, state(GridCell::Absent), state(GridCell::Late), "A|", true},
+        {"only this copy changed a day", dayColumn(1), 1, {}, state(GridCell::Present), "P|", false},
+        {"only the other copy changed a day", dayColumn(2), 1, state(GridCell::Sick), {}, "S|", true},
+        {"this copy wrote a description", dayColumn(3), 1, {}, note, "|bus", false},
+        {"both gave a day the same state", dayColumn(0), 2, state(GridCell::Present), state(GridCell::Present), "P|",
+         true},
+        {"both changed mark 1", 7, 1, mark("40"), mark("50"), "40|", true},
+        {"only this copy changed mark 2", 8, 1, {}, mark("55"), "55|", false},
+        {"only the other copy changed the certificate", 9, 1, mark("7"), {}, "7|", true},
+        {"this copy changed the other student's mark", 7, 2, {}, mark("30"), "30|", false},
+    };
+    const auto text = [](const Matrix& m, qint32 col, qint32 row) {
+        return (m.CellValue(col, row) + "|" + m.Description(col, row)).toStdString();
+    };
+    for (const auto& cell : cells) {
+        if (cell.otherCopy)
+            cell.otherCopy(*other.matrix(), cell.col, cell.row);
+        if (cell.mine)
+            cell.mine(*mine.matrix(), cell.col, cell.row);
+    }
+    other.Save();
+    const AppError refusal = [&] {
+        try {
+            mine.Save();
+        } catch (const AppError& error) {
+            return error;
+        }
+        return AppError(0, "", "");
+    }();
+    EXPECT_EQ(refusal.number(), 666);
+    EXPECT_TRUE(refusal.description().contains("\"English 1\"")) << refusal.description().toStdString();
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        EXPECT_EQ(text(*mine.matrix(), cell.col, cell.row), cell.shown);
+        EXPECT_EQ(mine.matrix()->ChangedElsewhere(cell.col, cell.row), cell.marked);
+    }
+
+    mine.Save();
+    const ClassJournalData reopened = build(record);
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        EXPECT_EQ(text(*reopened.matrix(), cell.col, cell.row), cell.shown);
+        EXPECT_FALSE(mine.matrix()->ChangedElsewhere(cell.col, cell.row)) << "a save clears the marks";
+    }
+
+    // Two copies that agree on a cell do not refuse each other.
+    ClassJournalData third = build(record);
+    third.matrix()->setCellType(dayColumn(4), 2, GridCell::Late);
+    third.Save();
+    mine.matrix()->setCellType(dayColumn(4), 2, GridCell::Late);
+    EXPECT_NO_THROW(mine.Save());
 }
 
 TEST_F(JournalTest, AFailureMidSaveWritesNothingAndTheChangesStayToSaveAgain)

@@ -50,17 +50,83 @@ TEST_F(CalendarStorageTest, ReadDaysGivesThePersonsRowsInTheRangeInOrder)
     EXPECT_EQ(found, (QStringList{"2024-04-29", "2024-05-31", "2024-06-09"}));
 }
 
-TEST_F(CalendarStorageTest, SavingSeveralDaysIsAllOrNothing)
+TEST_F(CalendarStorageTest, ChangingSeveralDaysIsAllOrNothing)
 {
     ModuleTeacherCalendar::SaveDay(7, date(2024, 5, 6), 2);
+    Teacher person;
+    person.setId(7);
+    const std::vector<TeacherCalendarDayChange> changes = {{{date(2024, 5, 6), 2}, 1}, {{date(2024, 5, 7), 0}, 1}};
     failStatementsContaining(QStringLiteral("insert into TeacherCalendar"));
-    const std::vector<TeacherCalendarData> days = {{date(2024, 5, 6), 1}, {date(2024, 5, 7), 1}};
-    EXPECT_THROW(ModuleTeacherCalendar::SaveDays(7, days), AppError);
+    EXPECT_THROW(ModuleTeacherCalendar::ChangeDays(person, changes), AppError);
     EXPECT_EQ(rows("select date, presence from TeacherCalendar"), Lines{"45418|2"});
     EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
     ModuleActionHelper::GetConnection().setStatementHook({});
-    ModuleTeacherCalendar::SaveDays(7, days);
+    ModuleTeacherCalendar::ChangeDays(person, changes);
     EXPECT_EQ(rows("select date, presence from TeacherCalendar order by date"), (Lines{"45418|1", "45419|1"}));
+}
+
+TEST_F(CalendarStorageTest, AChangeOverADayAnotherCopyStoredAfterItWasShownIsRefusedAndWritesNothing)
+{
+    const double monday = date(2024, 5, 6);
+    const double tuesday = monday + 1;
+    const auto person = store("Ann", "Lee");
+    // What this copy showed of Monday and Tuesday, what it wants them to become, and what another
+    // copy (its own connection) stores after they were shown.
+    struct Case {
+        const char* what;
+        std::vector<TeacherCalendarDayChange> changes;
+        std::vector<std::pair<double, qint32>> otherCopyStores;
+        bool refused;
+        Lines stored;
+    };
+    const Case cases[] = {
+        {"nobody else wrote", {{{monday, 0}, 1}}, {}, false, {"45418|1"}},
+        {"the other copy set the same day", {{{monday, 0}, 1}}, {{monday, 2}}, true, {"45418|2"}},
+        {"the other copy stored what this copy showed", {{{monday, 0}, 1}}, {{monday, 0}}, false, {"45418|1"}},
+        {"the other copy changed another day", {{{monday, 0}, 1}}, {{tuesday, 2}}, false, {"45418|1", "45419|2"}},
+        {"set all meets a change on its last day", {{{monday, 0}, 1}, {{tuesday, 0}, 1}}, {{tuesday, 2}}, true,
+         {"45419|2"}},
+        {"set all meets a change on a day it leaves as it is", {{{monday, 0}, 1}, {{tuesday, 1}, 1}}, {{tuesday, 2}},
+         true, {"45419|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("delete from TeacherCalendar");
+        {
+            ado::Connection otherCopy;
+            otherCopy.Open(databasePath());
+            for (const auto& [day, presence] : c.otherCopyStores)
+                otherCopy.Execute(QStringLiteral("insert into TeacherCalendar ([tid],[date],[presence]) values (%1, %2, %3)")
+                                      .arg(person->id())
+                                      .arg(day)
+                                      .arg(presence));
+        }
+        if (c.refused) {
+            const AppError error = raised([&] { ModuleTeacherCalendar::ChangeDays(*person, c.changes); });
+            EXPECT_EQ(error.number(), AppError::UserMessage);
+            EXPECT_TRUE(error.description().startsWith("The time off of \"Ann Lee\" on ")) << error.description().toStdString();
+        } else {
+            ModuleTeacherCalendar::ChangeDays(*person, c.changes);
+        }
+        EXPECT_EQ(rows("select date, presence from TeacherCalendar order by date"), c.stored);
+        EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    }
+}
+
+TEST_F(CalendarStorageTest, OfTwoRowsForOneDayTheLastStoredCountsAndAChangeSetsBoth)
+{
+    const double monday = date(2024, 5, 6);
+    execute(QStringLiteral("insert into TeacherCalendar (tid, date, presence) values (7, %1, 2), (7, %1, 1)").arg(monday));
+    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, monday + 0.5), 1);
+    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, monday + 1), 0);
+    Teacher person;
+    person.setId(7);
+    QList<int> shown;
+    for (RecordSetWrapper days = ModuleTeacherCalendar::ReadDays(person, monday, monday); days.Ready(); days.MoveNext())
+        shown << days.Value(QStringLiteral("presence")).toInt();
+    EXPECT_EQ(shown, (QList<int>{2, 1})) << "the calendar keeps the last row it reads";
+    ModuleTeacherCalendar::ChangeDays(person, {{{monday, 1}, 2}});
+    EXPECT_EQ(rows("select presence from TeacherCalendar"), (Lines{"2", "2"}));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "ActionManager.h"
 #include "AppError.h"
 #include "ClassJornal.h"
+#include "ClassJournalData.h"
 #include "ClassWindowsFixture.h"
 #include "Connection.h"
 #include "FormClassJournal.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -221,6 +223,43 @@ TEST_F(JournalWindowTest, AFailedSaveIsReportedAndTheWindowStaysOpenWithEveryCha
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored().size(), 2u);
+}
+
+TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextSaveKeepsEveryOtherChange)
+{
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    doubleClick(grid, Day1, 1);
+    doubleClick(grid, Day2, 1);
+    ClassJournalData otherCopy;
+    otherCopy.Build(record, QStringList());
+    otherCopy.matrix()->setCellType(Day1, 1, GridCell::Absent);
+    otherCopy.Save();
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(boxes.prompts().join("|").contains("changed in another copy of the program"));
+    EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "A") << "the stored state";
+    EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "P") << "the user's change";
+    // The changed cell is framed and says why; the user's own change is not.
+    const QImage drawn = grid->viewport()->grab().toImage();
+    const auto frame = [&](qint32 col) {
+        const QRect cell = grid->CellRect(col, 1);
+        return drawn.pixelColor(cell.left() + 1, cell.center().y());
+    };
+    EXPECT_EQ(frame(Day1), QColor(0xFF, 0x8C, 0x00));
+    EXPECT_NE(frame(Day2), QColor(0xFF, 0x8C, 0x00));
+    QTest::mouseMove(grid->viewport(), centre(grid, Day1, 1));
+    EXPECT_TRUE(grid->viewport()->toolTip().contains("another copy")) << grid->viewport()->toolTip().toStdString();
+    QTest::mouseMove(grid->viewport(), centre(grid, Day2, 1));
+    EXPECT_EQ(grid->viewport()->toolTip(), "");
+
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(), (std::vector<std::string>{std::to_string(int(dayOf(First))) + "|4|",
+                                                   std::to_string(int(dayOf(Last))) + "|1|"}));
 }
 
 TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRightToLeftInArabic)

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +26,11 @@ protected:
         calendar.show();
     }
 
-    QLabel* cell(int k) const { return control<QLabel>(&calendar, QStringLiteral("labDay%1").arg(k).toLatin1()); }
+    QLabel* cell(int k) const { return cellOf(calendar, k); }
+    static QLabel* cellOf(const WeekCtrl& copy, int k)
+    {
+        return control<QLabel>(&copy, QStringLiteral("labDay%1").arg(k).toLatin1());
+    }
     static QColor colour(const QLabel* day) { return day->palette().color(QPalette::Window); }
     void showMonth(int year, int month) { control<QDateEdit>(&calendar, "txtDate")->setDate(QDate(year, month, 1)); }
     void clickCell(int k) { QTest::mouseClick(cell(k), Qt::LeftButton); }
@@ -125,6 +130,77 @@ TEST_F(DayStatusCalendarTest, SetAllStoresEveryShownDayAtOnceOrNone)
     ModuleActionHelper::GetConnection().setStatementHook([&statements](const QString&) { ++statements; });
     control<QAction>(&calendar, "setY")->trigger();
     EXPECT_EQ(statements, 0);
+}
+
+TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCalendarShowsTheStoredMonth)
+{
+    // May 2024: cell 2 is Wednesday 1 May, cell 3 Thursday 2 May.
+    using Action = std::function<void(WeekCtrl&)>;
+    const auto click = [](int k) {
+        return [k](WeekCtrl& copy) { QTest::mouseClick(cellOf(copy, k), Qt::LeftButton); };
+    };
+    const auto setAll = [](const char* button) {
+        return [button](WeekCtrl& copy) { control<QAction>(&copy, button)->trigger(); };
+    };
+    const auto twice = [](Action action) {
+        return [action](WeekCtrl& copy) {
+            action(copy);
+            action(copy);
+        };
+    };
+    struct Case {
+        const char* what;
+        Action otherCopy;
+        Action mine;
+        bool refused;
+        QColor wednesday;
+        QColor thursday;
+        Lines stored;
+    };
+    const QColor normal = *WeekCtrl::PresenceColour(TeacherCalendarData::Normal);
+    const Case cases[] = {
+        {"a click on the day the other copy clicked", twice(click(2)), click(2), true, Sick, normal,
+         {day(2024, 5, 1) + "|2"}},
+        {"a click after the other copy set all", setAll("setN"), click(3), true, Sick, Sick,
+         {day(2024, 5, 1) + "|2", day(2024, 5, 2) + "|2"}},
+        {"set all after the other copy clicked one day", click(2), setAll("setY"), true, Vacation, normal,
+         {day(2024, 5, 1) + "|1"}},
+        {"set all after the other copy gave a day the same value", twice(click(2)), setAll("setN"), true, Sick, normal,
+         {day(2024, 5, 1) + "|2"}},
+        {"a click on another day", click(3), click(2), false, Vacation, normal,
+         {day(2024, 5, 1) + "|1", day(2024, 5, 2) + "|1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("delete from TeacherCalendar");
+        WeekCtrl mine;
+        WeekCtrl other;
+        for (WeekCtrl* copy : {&mine, &other}) {
+            copy->resize(490, 600);
+            copy->setTeacher(teacher);
+            copy->show();
+        }
+        c.otherCopy(other);
+        const qsizetype before = boxes.prompts().size();
+        c.mine(mine);
+        if (c.refused) {
+            ASSERT_EQ(boxes.prompts().size(), before + 1);
+            EXPECT_TRUE(boxes.prompts().last().contains("The time off of \"Ann Lee\" on "))
+                << boxes.prompts().last().toStdString();
+        } else {
+            EXPECT_EQ(boxes.prompts().size(), before);
+        }
+        EXPECT_EQ(rows(QStringLiteral("select date, presence from TeacherCalendar where date in (%1, %2) order by date")
+                           .arg(QString::fromStdString(day(2024, 5, 1)), QString::fromStdString(day(2024, 5, 2)))),
+                  c.stored);
+        EXPECT_EQ(colour(cellOf(mine, 2)), c.wednesday);
+        EXPECT_EQ(colour(cellOf(mine, 3)), c.thursday);
+        // What is shown is what is stored, so the next change goes through.
+        const QColor shown = colour(cellOf(mine, 2));
+        click(2)(mine);
+        EXPECT_EQ(boxes.prompts().size(), before + (c.refused ? 1 : 0));
+        EXPECT_NE(colour(cellOf(mine, 2)), shown);
+    }
 }
 
 TEST_F(DayStatusCalendarTest, MonthsMoveByTheButtonsAndAMoveWithinTheMonthOnlyMovesTheBoldDay)
