@@ -202,10 +202,10 @@ void WeekCtrl::ClearDays()
 
 void WeekCtrl::LoadMonth()
 {
-    if (!Teacher())
+    if (!Person())
         return;
     const double first = FirstShownDay(DayNumber::FromDate(txtDate->date()));
-    for (RecordSetWrapper rows = ModuleTeacherCalendar::ReadDays(*Teacher(), first, first + CellCount - 1);
+    for (RecordSetWrapper rows = ModuleTeacherCalendar::ReadDays(*Person(), first, first + CellCount - 1);
          rows.Ready(); rows.MoveNext()) {
         const double day = rows.Value(QStringLiteral("date")).toDouble();
         const auto k = static_cast<qint64>(ModuleStart::DateOnly(day) - first);
@@ -253,20 +253,20 @@ void WeekCtrl::Redraw()
 
 void WeekCtrl::ClickDay(int k)
 {
-    if (IsWeekend(k) || !m_days[k] || !Teacher())
+    if (IsWeekend(k) || !m_days[k] || !Person())
         return;
     qint32 next = m_days[k]->V;
     if (next >= TeacherCalendarData::Normal && next <= TeacherCalendarData::Sick)
         next = (next + 1) % 3;
     // Stored first: a store that fails leaves the cell showing what the table still holds.
-    ModuleTeacherCalendar::SaveDay(Teacher()->id(), m_days[k]->d, next);
+    ModuleTeacherCalendar::SaveDay(Person()->id(), m_days[k]->d, next);
     m_days[k]->V = next;
     Redraw();
 }
 
 void WeekCtrl::SetAll(qint32 value)
 {
-    if (!Teacher())
+    if (!Person())
         return;
     std::vector<TeacherCalendarData> changed;
     for (const std::optional<TeacherCalendarData>& day : m_days) {
@@ -276,7 +276,7 @@ void WeekCtrl::SetAll(qint32 value)
     if (changed.empty())
         return;
     try {
-        ModuleTeacherCalendar::SaveDays(Teacher()->id(), changed);
+        ModuleTeacherCalendar::SaveDays(Person()->id(), changed);
     } catch (...) {
         // Nothing was stored: show what the table holds.
         ClearDays();
