@@ -2,6 +2,7 @@
 
 #include "Cashflow.h"
 #include "IFee.h"
+#include "LiveObject.h"
 
 #include <vector>
 
@@ -60,4 +61,5 @@ private:
     std::vector<Cashflow> m_Cashflows;
     bool m_Dirty = false;
     std::int32_t m_RowVersion = 0;
+    LiveObject m_live;
 };
