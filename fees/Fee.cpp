@@ -12,7 +12,7 @@ void Fee::setFeeID(std::int32_t value) { change(m_FeeID, value); }
 void Fee::setPaymentStartDate(double value) { change(m_PaymentStartDate, value); }
 void Fee::setPaymentEndDate(double value) { change(m_PaymentEndDate, value); }
 void Fee::setPaymentFrequency(PaymentFrequencies value) { change(m_PaymentFrequency, value); }
-void Fee::setNum(std::int16_t value) { change(m_Num, value); }
+void Fee::setNum(std::int32_t value) { change(m_Num, value); }
 void Fee::setPaymentAmount(double value) { change(m_PaymentAmount, value); }
 void Fee::setPaymentDaysPrior(std::int16_t value) { change(m_PaymentDaysPrior, value); }
 void Fee::setPaymentMode(PaymentModes value) { change(m_PaymentMode, value); }
@@ -66,7 +66,7 @@ std::int32_t Fee::saveRow(ado::Connection& con) const
     command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentStartDate));
     command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentEndDate));
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentFrequency));
-    command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_Num));
+    command.AppendParameter(ado::ParameterType::Integer, m_Num);
     command.AppendParameter(ado::ParameterType::Double, m_PaymentAmount);
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentDaysPrior));
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentMode));

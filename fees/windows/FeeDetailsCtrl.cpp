@@ -52,7 +52,7 @@ FeeDetailsCtrl::FeeDetailsCtrl(QWidget* parent) : QWidget(parent)
         const std::pair<QLineEdit*, CtrlTextbox::DataKind> checked[] = {
             {txtPaymentStartDate, CtrlTextbox::Date}, {txtPaymentEndDate, CtrlTextbox::Date},
             {txtNotificationDaysPrior, CtrlTextbox::Integer}, {txtPaymentAmount, CtrlTextbox::Real},
-            {txtNum, CtrlTextbox::Integer}};
+            {txtNum, CtrlTextbox::Long}};
         for (const auto& [textBox, kind] : checked)
             (new CtrlTextbox(this))->Init(textBox, kind);
         for (int freq = SINGLE_PAYMENT; freq < PaymentFrequenciesCount; ++freq)
@@ -188,7 +188,7 @@ void FeeDetailsCtrl::readFee()
     fee.setPaymentEndDate(m_Converter.StringToDate(txtPaymentEndDate->text()));
     fee.setPaymentDaysPrior(ModMain::ReadInteger(txtNotificationDaysPrior->text()));
     fee.setPaymentFrequency(m_Converter.StringToPaymentFrequency(cmbPaymentFrequency->currentText()));
-    fee.setNum(ModMain::ReadInteger(txtNum->text()));
+    fee.setNum(ModMain::ReadLong(txtNum->text()));
     fee.setPaymentAmount(ModMain::ReadDouble(txtPaymentAmount->text()));
     fee.setPaymentMode(m_Converter.StringToPaymentMode(cmbPaymentMode->currentText()));
 }
