@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ICashflow.h"
+#include "LiveObject.h"
 
 // One instalment of a fee. A new one falls on the zero date with amount 0.
 class Cashflow : public ICashflow {
@@ -15,4 +16,5 @@ public:
 private:
     double m_StartDate = 0;
     double m_Amount = 0;
+    LiveObject m_live;
 };

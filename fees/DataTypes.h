@@ -4,7 +4,7 @@
 
 // The version of the fee library's interfaces (IFeeManager, IFee, ICashflow). The library exports
 // it, and the program refuses a library built for another one, whose entry tables may differ.
-inline constexpr std::int32_t LedgroveInterfaceVersion = 2;
+inline constexpr std::int32_t LedgroveInterfaceVersion = 3;
 
 // How the instalments of a fee recur.
 enum PaymentFrequencies : std::int32_t {

@@ -21,7 +21,7 @@ void Fee::setPaymentEndDate(double value)
 }
 
 void Fee::setPaymentFrequency(PaymentFrequencies value) { change(m_PaymentFrequency, value); }
-void Fee::setNum(std::int16_t value) { change(m_Num, value); }
+void Fee::setNum(std::int32_t value) { change(m_Num, value); }
 
 void Fee::setPaymentAmount(double value)
 {
@@ -80,7 +80,7 @@ std::int32_t Fee::saveRow(ado::Connection& con) const
     command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentStartDate));
     command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentEndDate));
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentFrequency));
-    command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_Num));
+    command.AppendParameter(ado::ParameterType::Integer, m_Num);
     command.AppendParameter(ado::ParameterType::Double, m_PaymentAmount);
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentDaysPrior));
     command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentMode));

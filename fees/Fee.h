@@ -2,6 +2,7 @@
 
 #include "Cashflow.h"
 #include "IFee.h"
+#include "LiveObject.h"
 
 #include <vector>
 
@@ -19,8 +20,8 @@ public:
     void setPaymentEndDate(double value) override;
     PaymentFrequencies PaymentFrequency() const override { return m_PaymentFrequency; }
     void setPaymentFrequency(PaymentFrequencies value) override;
-    std::int16_t Num() const override { return m_Num; }
-    void setNum(std::int16_t value) override;
+    std::int32_t Num() const override { return m_Num; }
+    void setNum(std::int32_t value) override;
     double PaymentAmount() const override { return m_PaymentAmount; }
     void setPaymentAmount(double value) override;
     std::int16_t PaymentDaysPrior() const override { return m_PaymentDaysPrior; }
@@ -53,11 +54,12 @@ private:
     double m_PaymentStartDate = 0;
     double m_PaymentEndDate = 0;
     PaymentFrequencies m_PaymentFrequency = PaymentFrequencies(0);
-    std::int16_t m_Num = 0;
+    std::int32_t m_Num = 0;
     double m_PaymentAmount = 0;
     std::int16_t m_PaymentDaysPrior = 0;
     PaymentModes m_PaymentMode = PaymentModes(0);
     std::vector<Cashflow> m_Cashflows;
     bool m_Dirty = false;
     std::int32_t m_RowVersion = 0;
+    LiveObject m_live;
 };

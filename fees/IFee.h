@@ -35,8 +35,8 @@ public:
     virtual void setPaymentEndDate(double value) = 0;
     virtual PaymentFrequencies PaymentFrequency() const = 0;
     virtual void setPaymentFrequency(PaymentFrequencies value) = 0;
-    virtual std::int16_t Num() const = 0;
-    virtual void setNum(std::int16_t value) = 0;
+    virtual std::int32_t Num() const = 0;
+    virtual void setNum(std::int32_t value) = 0;
     virtual double PaymentAmount() const = 0;
     virtual void setPaymentAmount(double value) = 0;
     virtual std::int16_t PaymentDaysPrior() const = 0;

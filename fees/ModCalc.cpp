@@ -10,6 +10,8 @@ namespace ModCalc {
 
 namespace {
 
+constexpr std::int64_t MonthsOfTheCalendar = std::int64_t{12} * 10000;
+
 [[noreturn]] void raiseInvalidArgument()
 {
     throw AppError(5, QString(), QStringLiteral("Invalid procedure call or argument"));
@@ -23,9 +25,12 @@ double shifted(double d, std::int64_t days)
     return result;
 }
 
-double shiftedByMonths(double d, std::int32_t months)
+double shiftedByMonths(double d, std::int64_t months)
 {
-    const QDateTime moved = DayNumber::ToDateTime(d).addMonths(months);
+    // No date of the calendar lies this many months away within the years the program takes.
+    if (months > MonthsOfTheCalendar || months < -MonthsOfTheCalendar)
+        raiseInvalidArgument();
+    const QDateTime moved = DayNumber::ToDateTime(d).addMonths(static_cast<int>(months));
     if (!moved.isValid() || moved.date().year() > 9999)
         raiseInvalidArgument();
     return DayNumber::FromDateTime(moved);
@@ -55,14 +60,14 @@ void CalculateCashflows(IFee& fee)
             break;
         // Each date is counted from the start, so a date moved back to a month's end does not
         // drag the later ones with it.
-        due = NextPaymentDate(start, frequency, k * num);
+        due = NextPaymentDate(start, frequency, std::int64_t{k} * num);
         if (due >= end)
             break;
     }
     fee.setCashflows(schedule);
 }
 
-double NextPaymentDate(double d, PaymentFrequencies freq, std::int32_t num)
+double NextPaymentDate(double d, PaymentFrequencies freq, std::int64_t num)
 {
     switch (freq) {
     case SINGLE_PAYMENT:
@@ -70,7 +75,7 @@ double NextPaymentDate(double d, PaymentFrequencies freq, std::int32_t num)
     case DAYS:
         return shifted(d, num);
     case WEEKS:
-        return shifted(d, std::int64_t{7} * num);
+        return shifted(d, 7 * num);
     case MONTHS:
         return shiftedByMonths(d, num);
     case YEARS:

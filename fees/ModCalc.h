@@ -19,7 +19,7 @@ inline constexpr int MaxInstalments = 1000;
 void CalculateCashflows(IFee& fee);
 // The date `num` frequency units after `d`, keeping the time of day; a month or year that lacks
 // the day of the month gives its last day. Raises 666 for an unknown frequency and 5 for a date
-// after 31 December 9999.
-double NextPaymentDate(double d, PaymentFrequencies freq, std::int32_t num);
+// after 31 December 9999. The units are counted in 64 bits: k steps of a 32-bit Num never wrap.
+double NextPaymentDate(double d, PaymentFrequencies freq, std::int64_t num);
 
 }

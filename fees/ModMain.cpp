@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace ModMain {
 
@@ -36,6 +37,16 @@ int monthNumber(const QString& name)
             return static_cast<int>(i) + 1;
     }
     return 0;
+}
+
+// The whole number the text stands for, rounded half to even; an overflow outside the type.
+template <class Whole>
+Whole readWhole(const QString& text)
+{
+    const double rounded = std::nearbyint(ReadDouble(text));
+    if (rounded < std::numeric_limits<Whole>::min() || rounded > std::numeric_limits<Whole>::max())
+        throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
+    return static_cast<Whole>(rounded);
 }
 
 template <class Conversion>
@@ -87,10 +98,12 @@ double ReadDouble(const QString& text)
 
 std::int16_t ReadInteger(const QString& text)
 {
-    const double rounded = std::nearbyint(ReadDouble(text));
-    if (rounded < -32768 || rounded > 32767)
-        throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
-    return static_cast<std::int16_t>(rounded);
+    return readWhole<std::int16_t>(text);
+}
+
+std::int32_t ReadLong(const QString& text)
+{
+    return readWhole<std::int32_t>(text);
 }
 
 double StorableDate(double d, const char* property)
@@ -123,6 +136,11 @@ bool IsDoubleText(const QString& s)
 bool IsIntegerText(const QString& s)
 {
     return converts([&] { ReadInteger(s); });
+}
+
+bool IsLongText(const QString& s)
+{
+    return converts([&] { ReadLong(s); });
 }
 
 void ValidateFee(const IFee& fee)

@@ -27,12 +27,14 @@ double ParseDate(const QString& text);
 // The user's locale forms of numbers, as the fee windows show and read them.
 QString DisplayNumber(double value);
 // Raise a type mismatch for text that is no number, an overflow for a whole number outside
-// -32768..32767; fractions round half to even.
+// -32768..32767 (an integer) or the 32-bit range (a long); fractions round half to even.
 double ReadDouble(const QString& text);
 std::int16_t ReadInteger(const QString& text);
+std::int32_t ReadLong(const QString& text);
 bool IsDateText(const QString& s);
 bool IsDoubleText(const QString& s);
 bool IsIntegerText(const QString& s);
+bool IsLongText(const QString& s);
 
 // The value itself when the tables can store it and read it back; otherwise raises 666 naming the
 // property: a date must fall on a day of the years 1 to 9999, an amount must be a finite number.

@@ -6,6 +6,8 @@
 #include "Recordset.h"
 #include "TextConverter.h"
 
+#include <limits>
+
 namespace ModMain {
 
 namespace {
@@ -36,12 +38,23 @@ Variant field(const ado::Recordset& rs, const char* name)
     return value.isNull() ? Variant() : value;
 }
 
-std::int16_t int16Field(const ado::Recordset& rs, const char* name)
+template <class Whole>
+Whole wholeField(const ado::Recordset& rs, const char* name)
 {
     const qint64 value = field(rs, name).toInteger();
-    if (value < -32768 || value > 32767)
+    if (value < std::numeric_limits<Whole>::min() || value > std::numeric_limits<Whole>::max())
         throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
-    return static_cast<std::int16_t>(value);
+    return static_cast<Whole>(value);
+}
+
+std::int16_t int16Field(const ado::Recordset& rs, const char* name)
+{
+    return wholeField<std::int16_t>(rs, name);
+}
+
+std::int32_t int32Field(const ado::Recordset& rs, const char* name)
+{
+    return wholeField<std::int32_t>(rs, name);
 }
 
 // A stored date; an empty or missing one stands for no date.
@@ -78,7 +91,7 @@ std::vector<std::unique_ptr<Fee>> LoadFees(ado::Connection& con, std::int32_t st
         fee->setPaymentStartDate(ParseDate(field(*rs, "start_date").toText()));
         fee->setPaymentEndDate(storedDate(*rs, "end_date"));
         fee->setPaymentFrequency(static_cast<PaymentFrequencies>(int16Field(*rs, "frequency")));
-        fee->setNum(int16Field(*rs, "num"));
+        fee->setNum(int32Field(*rs, "num"));
         fee->setPaymentAmount(field(*rs, "amount").toDouble());
         fee->setPaymentDaysPrior(int16Field(*rs, "days_prior"));
         fee->setPaymentMode(static_cast<PaymentModes>(int16Field(*rs, "mode")));

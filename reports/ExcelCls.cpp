@@ -3,6 +3,13 @@
 #include "Excel.h"
 #include "ModulePrintForms.h"
 
+namespace {
+
+constexpr int PrintQuality = 300;
+constexpr int FullSize = 100;
+
+}
+
 ExcelCls::ExcelCls() : m_excel(ModulePrintForms::GetExcel()), m_workbook(m_excel->Workbooks().Add()) {}
 
 bool ExcelCls::Visible() const
@@ -89,6 +96,14 @@ void ExcelCls::SetCellFont(const excel::Range& cell, const QString& name, int si
     font.setName(name);
     font.setSize(size);
     font.setBold(bold);
+    // Plain text of the standard colour, whatever the cell showed before.
+    font.setStrikethrough(false);
+    font.setSuperscript(false);
+    font.setSubscript(false);
+    font.setOutlineFont(false);
+    font.setShadow(false);
+    font.setUnderline(excel::xl::UnderlineStyleNone);
+    font.setColorIndex(excel::xl::Automatic);
 }
 
 void ExcelCls::AutoFitColumn(int col)
@@ -133,11 +148,20 @@ void ExcelCls::align(const excel::Range& cell, int alignment)
     m_excel->Selection().setHorizontalAlignment(alignment);
 }
 
-// Headers, footers, printed headings, gridlines and comments, orientation, page order, zoom and
-// colour printing are left at a new sheet's values, which are the ones wanted here.
+// Printed headings, gridlines and comments, centring, the first page number, page order, colour
+// printing and the printing of errors are left at a new sheet's values, which are the ones wanted.
 void ExcelCls::setupPage(double sides, double topAndBottom, double headerAndFooter)
 {
     excel::PageSetup& page = m_excel->ActiveSheet()->PageSetup();
+    page.setLeftHeader(QString());
+    page.setCenterHeader(QString());
+    page.setRightHeader(QString());
+    page.setLeftFooter(QString());
+    page.setCenterFooter(QString());
+    page.setRightFooter(QString());
+    page.setPrintQuality(PrintQuality);
+    page.setOrientation(excel::xl::Portrait);
+    page.setZoom(FullSize);
     page.setLeftMargin(m_excel->InchesToPoints(sides));
     page.setRightMargin(m_excel->InchesToPoints(sides));
     page.setTopMargin(m_excel->InchesToPoints(topAndBottom));

@@ -34,13 +34,15 @@ public:
     void CellAlignCenter(const excel::Range& cell);
     void CellAlignLeft(const excel::Range& cell);
     void CellAlignRight(const excel::Range& cell);
+    // Resets the cell's font to plain text of the standard colour in the font, size and boldness.
     void SetCellFont(const excel::Range& cell, const QString& name, int size, bool bold);
     void AutoFitColumn(int col);
-    // A5 paper; left and right margins 0.75 inch, top and bottom 1, header and footer 0.5.
+    // A5 paper in portrait at full size and 300 dots per inch, without header or footer texts;
+    // left and right margins 0.75 inch, top and bottom 1, header and footer 0.5.
     void SetupPageA5();
     void SetTopMargin(double inches);
     void SetupReceiptPrintArea(const QString& area);
-    // A5 paper with all margins 0.1 inch.
+    // The same page with all margins 0.1 inch.
     void SetupPageReceipt();
     void SetColumnWidth(int col, double width);
 

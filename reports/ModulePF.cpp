@@ -76,11 +76,12 @@ void PrintStatistics()
     }
     sheet->Cells(1, 1).setValue(QStringLiteral("Statistics Report"));
     sheet->Cells(3, 1).setValue(QStringLiteral("Total Number of Enrolled Students"));
-    sheet->Cells(3, 2).setValue(females + males);
+    // The three counts go in as decimal texts; the view counts below stay numbers as read.
+    sheet->Cells(3, 2).setValue(QString::number(females + males));
     sheet->Cells(4, 1).setValue(QStringLiteral("Total Number of Enrolled Females"));
-    sheet->Cells(4, 2).setValue(females);
+    sheet->Cells(4, 2).setValue(QString::number(females));
     sheet->Cells(5, 1).setValue(QStringLiteral("Total Number of Enrolled Males"));
-    sheet->Cells(5, 2).setValue(males);
+    sheet->Cells(5, 2).setValue(QString::number(males));
     sheet->Cells(7, 1).setValue(QStringLiteral("Nationalities"));
     int row =
         writeCounts(*sheet, 9, QStringLiteral("select name, cnt from QSEL_NAT_STAT"), QStringLiteral("Not specified"));

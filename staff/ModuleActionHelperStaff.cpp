@@ -1,5 +1,6 @@
 #include "ModuleActionHelperStaff.h"
 
+#include "ActionManager.h"
 #include "AppError.h"
 #include "Command.h"
 #include "Connection.h"
@@ -215,6 +216,24 @@ void LoadTeachers(qint32 kind, TeacherList& persons)
             person->setSex(found->sex);
         }
         persons.push_back(std::move(person));
+    }
+}
+
+void StoreTeacher(const std::shared_ptr<Teacher>& person)
+{
+    const qint32 id = person->id();
+    const qint64 version = person->RowVersion();
+    const QString name = id != 0 ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
+    try {
+        IAction* command = ActionManager::instance().action(name);
+        if (!command)
+            throw AppError(AppError::InternalError, Source, QStringLiteral("The command \"%1\" is not registered").arg(name));
+        Transaction::Run([&] { command->Execute(Variant::FromObject(person)); });
+    } catch (...) {
+        // A new person is new again; a stored one keeps the version it was loaded with.
+        person->setId(id);
+        person->setRowVersion(version);
+        throw;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include <QtGlobal>
 
-// Students' birthdays by the month and day of their date of birth. A birthday on 29 February is
-// kept on 28 February in a year without that day, so that it is never skipped; a student without
-// a date of birth has no birthday.
+// Students' birthdays by the month and day of their date of birth. A birthday on 29 February falls
+// on that day only, so a day of a year without it counts none; a range of month-days that passes
+// the end of February lists it in any year. A student without a date of birth has no birthday.
 namespace ModuleBirthdays {
 
 // The live students whose birthday falls on a calendar day from the day of from to the day of to,

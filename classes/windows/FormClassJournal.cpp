@@ -8,10 +8,10 @@
 #include "MessageBox.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
+#include "ProgramIcons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,8 +31,8 @@ const char* const HeaderKeys[][2] = {
 }
 
 FormClassJournal::FormClassJournal(QWidget* owner)
-    : QDialog(owner), tb(new QToolBar(this)), btnPrint(tb->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                                                     QStringLiteral("Print"))),
+    : QDialog(owner), tb(new QToolBar(this)),
+      btnPrint(tb->addAction(ProgramIcons::Named(QStringLiteral("document-print")), QStringLiteral("Print"))),
       CJ(new ClassJornal(this))
 {
     setObjectName(QStringLiteral("FormClassJournal"));
@@ -57,8 +57,8 @@ FormClassJournal::FormClassJournal(QWidget* owner)
 
 void FormClassJournal::setClass(std::shared_ptr<::Class> record)
 {
-    setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("Journal")) +
-                   QStringLiteral(" - ") + record->ToString());
+    // The class names the window, whatever the language file's caption: it replaces that at once.
+    setWindowTitle(QStringLiteral("Journal - ") + record->ToString());
     QStringList headers;
     for (const auto& [key, builtIn] : HeaderKeys)
         headers << m_texts.Text(QStringLiteral("List"), QLatin1String(key), QLatin1String(builtIn));

@@ -1,24 +1,31 @@
 #include "ComponentEntryPoints.h"
 
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 
-// register_component <library> <registry file>: writes the library's classes into the registry.
+// register_component [--unregister] <library> <registry file>: writes the library's classes into
+// the registry, or takes them out of it.
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: register_component <library> <registry file>\n");
+    const bool unregistering = argc == 4 && std::strcmp(argv[1], "--unregister") == 0;
+    if (argc != 3 && !unregistering) {
+        std::fprintf(stderr, "usage: register_component [--unregister] <library> <registry file>\n");
         return 2;
     }
-    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    const char* libraryPath = argv[argc - 2];
+    const char* registryPath = argv[argc - 1];
+    void* library = dlopen(libraryPath, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         std::fprintf(stderr, "register_component: %s\n", dlerror());
         return 1;
     }
-    const auto registerClasses = reinterpret_cast<com::RegisterEntry>(dlsym(library, com::RegisterEntryName));
-    const int result = registerClasses ? registerClasses(argv[2]) : 1;
+    const char* entryName = unregistering ? com::UnregisterEntryName : com::RegisterEntryName;
+    const auto entry = reinterpret_cast<com::RegisterEntry>(dlsym(library, entryName));
+    const int result = entry ? entry(registryPath) : 1;
     if (result != 0)
-        std::fprintf(stderr, "register_component: %s was not registered in %s\n", argv[1], argv[2]);
+        std::fprintf(stderr, "register_component: %s was not %s %s\n", libraryPath,
+                     unregistering ? "unregistered from" : "registered in", registryPath);
     dlclose(library);
     return result;
 }

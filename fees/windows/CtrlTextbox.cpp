@@ -42,6 +42,8 @@ bool CtrlTextbox::textConverts() const
         return ModMain::IsDateText(text);
     case Real:
         return ModMain::IsDoubleText(text);
+    case Long:
+        return ModMain::IsLongText(text);
     case Integer:
         break;
     }

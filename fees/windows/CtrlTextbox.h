@@ -10,7 +10,7 @@ class QLineEdit;
 class CtrlTextbox : public QObject {
     Q_OBJECT
 public:
-    enum DataKind { Date = 0, Real = 1, Integer = 2 };
+    enum DataKind { Date = 0, Real = 1, Integer = 2, Long = 3 };
 
     explicit CtrlTextbox(QObject* parent = nullptr) : QObject(parent) {}
     void Init(QLineEdit* ctrl, DataKind dt);

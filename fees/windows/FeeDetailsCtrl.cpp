@@ -52,7 +52,7 @@ FeeDetailsCtrl::FeeDetailsCtrl(QWidget* parent) : QWidget(parent)
         const std::pair<QLineEdit*, CtrlTextbox::DataKind> checked[] = {
             {txtPaymentStartDate, CtrlTextbox::Date}, {txtPaymentEndDate, CtrlTextbox::Date},
             {txtNotificationDaysPrior, CtrlTextbox::Integer}, {txtPaymentAmount, CtrlTextbox::Real},
-            {txtNum, CtrlTextbox::Integer}};
+            {txtNum, CtrlTextbox::Long}};
         for (const auto& [textBox, kind] : checked)
             (new CtrlTextbox(this))->Init(textBox, kind);
         for (int freq = SINGLE_PAYMENT; freq < PaymentFrequenciesCount; ++freq)
@@ -193,7 +193,7 @@ void FeeDetailsCtrl::readFee()
     readBox(txtNotificationDaysPrior, "Notification Days Prior", wholeNumber,
             [&](const QString& text) { fee.setPaymentDaysPrior(ModMain::ReadInteger(text)); });
     fee.setPaymentFrequency(m_Converter.StringToPaymentFrequency(cmbPaymentFrequency->currentText()));
-    readBox(txtNum, "Num", wholeNumber, [&](const QString& text) { fee.setNum(ModMain::ReadInteger(text)); });
+    readBox(txtNum, "Num", wholeNumber, [&](const QString& text) { fee.setNum(ModMain::ReadLong(text)); });
     readBox(txtPaymentAmount, "Payment Amount", "a number",
             [&](const QString& text) { fee.setPaymentAmount(ModMain::ReadDouble(text)); });
     fee.setPaymentMode(m_Converter.StringToPaymentMode(cmbPaymentMode->currentText()));

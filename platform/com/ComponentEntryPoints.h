@@ -21,4 +21,14 @@ inline constexpr char CreateInstanceEntryName[] = "ComponentCreateInstance";
 using RegisterEntry = std::int32_t (*)(const char* registryPath);
 inline constexpr char RegisterEntryName[] = "ComponentRegister";
 
+// Takes the library's classes out of the component registry file at the path and keeps every
+// other line; 0 on success, also when none of them was registered. Uninstalling runs it.
+using UnregisterEntry = std::int32_t (*)(const char* registryPath);
+inline constexpr char UnregisterEntryName[] = "ComponentUnregister";
+
+// 0 when no object the library made is alive any more, so that it may be unloaded; 1 while one
+// is. The loader asks before it unloads the library and keeps a library that answers 1.
+using CanUnloadNowEntry = std::int32_t (*)();
+inline constexpr char CanUnloadNowEntryName[] = "ComponentCanUnloadNow";
+
 }

@@ -4,11 +4,32 @@
 #include "ComponentError.h"
 
 #include <dlfcn.h>
+#include <vector>
 
 namespace com {
 
+namespace {
+
+// The handles of libraries let go while objects they made were alive. Never destroyed, so that a
+// library released during the program's exit still finds it.
+std::vector<void*>& waitingLibraries()
+{
+    static auto* handles = new std::vector<void*>();
+    return *handles;
+}
+
+// A library that does not answer the question may go as soon as it is let go.
+bool mayUnload(void* handle)
+{
+    const auto canUnloadNow = reinterpret_cast<CanUnloadNowEntry>(dlsym(handle, CanUnloadNowEntryName));
+    return !canUnloadNow || canUnloadNow() == 0;
+}
+
+}
+
 std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const QString& path, std::int32_t interfaceVersion)
 {
+    FreeUnusedLibraries();
     void* handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         raiseCreationError(QStringLiteral("The component library %1 cannot be loaded: %2")
@@ -28,7 +49,24 @@ ComponentLibrary::ComponentLibrary(void* handle, QString path) : m_handle(handle
 
 ComponentLibrary::~ComponentLibrary()
 {
-    dlclose(m_handle);
+    if (mayUnload(m_handle))
+        dlclose(m_handle);
+    else
+        waitingLibraries().push_back(m_handle);
+    FreeUnusedLibraries();
+}
+
+void ComponentLibrary::FreeUnusedLibraries()
+{
+    std::vector<void*>& waiting = waitingLibraries();
+    for (auto handle = waiting.begin(); handle != waiting.end();) {
+        if (mayUnload(*handle)) {
+            dlclose(*handle);
+            handle = waiting.erase(handle);
+        } else {
+            ++handle;
+        }
+    }
 }
 
 void* ComponentLibrary::CreateInstance(const QUuid& classId, const char* interfaceId) const

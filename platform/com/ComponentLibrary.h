@@ -7,7 +7,8 @@
 
 namespace com {
 
-// One loaded component library, unloaded when the last holder lets it go.
+// One loaded component library, unloaded when the last holder lets it go, unless objects it made
+// are still alive: such a library stays loaded until a later release or load finds it may go.
 class ComponentLibrary {
 public:
     // Loads the library at the absolute path and checks that it was built against the interface
@@ -20,6 +21,9 @@ public:
     // A new object of the class seen through the interface; raises a creation error when the
     // library does not make one.
     void* CreateInstance(const QUuid& classId, const char* interfaceId) const;
+
+    // Unloads the libraries kept for their living objects that may now be unloaded.
+    static void FreeUnusedLibraries();
 
 private:
     ComponentLibrary(void* handle, QString path);

@@ -24,6 +24,13 @@ struct CellFormat {
     bool bold = false;
     double fontSize = 0; // 0: the workbook's standard size
     QString fontName;    // empty: the workbook's standard font
+    bool strikethrough = false;
+    bool superscript = false;
+    bool subscript = false;
+    bool outlineFont = false;
+    bool shadow = false;
+    int underline = xl::UnderlineStyleNone;
+    int fontColorIndex = xl::Automatic;
     int horizontalAlignment = xl::General;
     // A number format code such as "dd mmm yyyy"; empty: general, dates in the short date form.
     QString numberFormat;

@@ -3,6 +3,7 @@
 #include "CellArea.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace excel {
@@ -26,6 +27,29 @@ public:
     // 0 until set: the printer's own paper.
     int PaperSize() const { return m_paperSize; }
     void setPaperSize(int paperSize);
+    // 0 until set: the printer's own quality. In dots per inch.
+    int PrintQuality() const { return m_printQuality; }
+    void setPrintQuality(int dotsPerInch);
+    // 0 until set: the printer's own orientation. Portrait or Landscape.
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int orientation);
+    // The printed size in percent, from 10 to 400.
+    int Zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    // The texts printed at the left, in the centre and at the right of the top and the bottom of
+    // each page; a new sheet has none.
+    const QString& LeftHeader() const { return m_headerTexts[0]; }
+    void setLeftHeader(const QString& text) { m_headerTexts[0] = text; }
+    const QString& CenterHeader() const { return m_headerTexts[1]; }
+    void setCenterHeader(const QString& text) { m_headerTexts[1] = text; }
+    const QString& RightHeader() const { return m_headerTexts[2]; }
+    void setRightHeader(const QString& text) { m_headerTexts[2] = text; }
+    const QString& LeftFooter() const { return m_footerTexts[0]; }
+    void setLeftFooter(const QString& text) { m_footerTexts[0] = text; }
+    const QString& CenterFooter() const { return m_footerTexts[1]; }
+    void setCenterFooter(const QString& text) { m_footerTexts[1] = text; }
+    const QString& RightFooter() const { return m_footerTexts[2]; }
+    void setRightFooter(const QString& text) { m_footerTexts[2] = text; }
     // An A1 reference; the empty text prints the whole sheet.
     const QString& PrintArea() const { return m_printArea; }
     void setPrintArea(const QString& area);
@@ -39,6 +63,11 @@ private:
     double m_header = 21.6;
     double m_footer = 21.6;
     int m_paperSize = 0;
+    int m_printQuality = 0;
+    int m_orientation = 0;
+    int m_zoom = 100;
+    std::array<QString, 3> m_headerTexts;
+    std::array<QString, 3> m_footerTexts;
     QString m_printArea;
     std::optional<CellArea> m_printAreaCells;
 };

@@ -29,6 +29,14 @@ constexpr int InsideVertical = 11;
 constexpr int InsideHorizontal = 12;
 
 constexpr int PaperA5 = 11;
+constexpr int Portrait = 1;
+constexpr int Landscape = 2;
+
+constexpr int UnderlineStyleNone = None;
+constexpr int UnderlineStyleSingle = 2;
+constexpr int UnderlineStyleDouble = -4119;
+constexpr int UnderlineStyleSingleAccounting = 4;
+constexpr int UnderlineStyleDoubleAccounting = 5;
 
 constexpr double StandardWidth = 8.43;
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace excel::XlsxFile {
@@ -23,6 +24,8 @@ constexpr double FirstFaithfulDay = 61;
 // The file format's built-in number formats that show the system's short date (and time).
 constexpr std::uint8_t ShortDate = 14;
 constexpr std::uint8_t ShortDateTime = 22;
+// The printed size of a sheet that names none.
+constexpr int StandardZoom = 100;
 
 struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
@@ -71,18 +74,47 @@ lxw_error writeValue(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, cons
     }
 }
 
+// A header or footer in the file's own notation: each text after the code of its place, and every
+// "&" doubled so that it prints as itself.
+QByteArray headerFooter(const QString& left, const QString& centre, const QString& right)
+{
+    QString line;
+    for (const auto& [code, text] : {std::pair(QStringLiteral("&L"), left), std::pair(QStringLiteral("&C"), centre),
+                                     std::pair(QStringLiteral("&R"), right)}) {
+        if (!text.isEmpty())
+            line += code + QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+    return line.toUtf8();
+}
+
 void writePageSetup(lxw_worksheet* sheet, const PageSetup& page)
 {
     worksheet_set_margins(sheet, page.LeftMargin() / PointsPerInch, page.RightMargin() / PointsPerInch,
                           page.TopMargin() / PointsPerInch, page.BottomMargin() / PointsPerInch);
     lxw_header_footer_options header = {};
     header.margin = page.HeaderMargin() / PointsPerInch;
-    check(worksheet_set_header_opt(sheet, "", &header), QStringLiteral("the header margin"));
+    check(worksheet_set_header_opt(
+              sheet, headerFooter(page.LeftHeader(), page.CenterHeader(), page.RightHeader()).constData(), &header),
+          QStringLiteral("the header"));
     lxw_header_footer_options footer = {};
     footer.margin = page.FooterMargin() / PointsPerInch;
-    check(worksheet_set_footer_opt(sheet, "", &footer), QStringLiteral("the footer margin"));
+    check(worksheet_set_footer_opt(
+              sheet, headerFooter(page.LeftFooter(), page.CenterFooter(), page.RightFooter()).constData(), &footer),
+          QStringLiteral("the footer"));
     if (page.PaperSize() > 0)
         worksheet_set_paper(sheet, static_cast<uint8_t>(page.PaperSize()));
+    if (page.Orientation() == xl::Landscape)
+        worksheet_set_landscape(sheet);
+    else if (page.Orientation() == xl::Portrait)
+        worksheet_set_portrait(sheet);
+    if (page.Zoom() != StandardZoom)
+        worksheet_set_print_scale(sheet, static_cast<uint16_t>(page.Zoom()));
+    if (page.PrintQuality() > 0) {
+        // The library has no setter for the print quality; it writes these fields when set.
+        sheet->horizontal_dpi = static_cast<uint16_t>(page.PrintQuality());
+        sheet->vertical_dpi = static_cast<uint16_t>(page.PrintQuality());
+        sheet->page_setup_changed = LXW_TRUE;
+    }
     if (const auto& area = page.PrintAreaCells())
         check(worksheet_print_area(sheet, area->firstRow - 1, area->firstColumn - 1, area->lastRow - 1,
                                    area->lastColumn - 1),

@@ -62,6 +62,40 @@ uint8_t alignment(int horizontalAlignment)
     }
 }
 
+uint8_t underline(int style)
+{
+    switch (style) {
+    case xl::UnderlineStyleSingle:
+        return LXW_UNDERLINE_SINGLE;
+    case xl::UnderlineStyleDouble:
+        return LXW_UNDERLINE_DOUBLE;
+    case xl::UnderlineStyleSingleAccounting:
+        return LXW_UNDERLINE_SINGLE_ACCOUNTING;
+    case xl::UnderlineStyleDoubleAccounting:
+        return LXW_UNDERLINE_DOUBLE_ACCOUNTING;
+    default:
+        return LXW_UNDERLINE_NONE;
+    }
+}
+
+void setFontEffects(lxw_format* handle, const CellFormat& format)
+{
+    if (format.strikethrough)
+        format_set_font_strikeout(handle);
+    if (format.superscript)
+        format_set_font_script(handle, LXW_FONT_SUPERSCRIPT);
+    else if (format.subscript)
+        format_set_font_script(handle, LXW_FONT_SUBSCRIPT);
+    if (format.outlineFont)
+        format_set_font_outline(handle);
+    if (format.shadow)
+        format_set_font_shadow(handle);
+    if (underline(format.underline) != LXW_UNDERLINE_NONE)
+        format_set_underline(handle, underline(format.underline));
+    if (Palette::Contains(format.fontColorIndex))
+        format_set_font_color(handle, colour(format.fontColorIndex));
+}
+
 void setEdges(lxw_format* handle, const CellFormat& format)
 {
     for (const Edge& edge : Edges) {
@@ -120,6 +154,7 @@ lxw_format* XlsxFormats::make(const CellFormat& format, std::uint8_t numberForma
         format_set_font_size(handle, format.fontSize);
     if (!format.fontName.isEmpty())
         format_set_font_name(handle, format.fontName.toUtf8().constData());
+    setFontEffects(handle, format);
     if (format.horizontalAlignment != xl::General)
         format_set_align(handle, alignment(format.horizontalAlignment));
     setEdges(handle, format);

@@ -220,9 +220,12 @@ void FormStaffList::EditSelected()
 
 void FormStaffList::SelectById(qint32 id)
 {
+    // A person no longer listed (deleted, or of another kind now) leaves the first row selected.
     const int row = m_model->RowOf(id);
     if (row >= 0)
         SelectRow(row);
+    else if (m_model->rowCount() > 0)
+        SelectRow(0);
 }
 
 void FormStaffList::SelectRow(int row)

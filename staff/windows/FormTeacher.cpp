@@ -1,17 +1,15 @@
 #include "FormTeacher.h"
 
-#include "ActionManager.h"
-#include "AppError.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
+#include "ModuleActionHelperStaff.h"
 #include "ModuleStartWindows.h"
 #include "PendingError.h"
 #include "Teacher.h"
 #include "TeacherGenCtrl.h"
 #include "TeacherSalCtrl.h"
-#include "Transaction.h"
 #include "WeekCtrl.h"
 
 #include <QPushButton>
@@ -27,6 +25,7 @@ constexpr int DesignHeight = 517;
 constexpr int TimeOffTab = 2;
 
 // The language file of the kind and the built-in texts of its captions, in the order of the kinds.
+// A customer's editor has no caption at all.
 struct KindTexts {
     const char* file;
     const char* title;
@@ -34,7 +33,7 @@ struct KindTexts {
 };
 const KindTexts Kinds[] = {{"teacher", "Teacher: {1}", "New Teacher"},
                            {"employee", "Employee: {1}", "New Employee"},
-                           {"customer", "Customer: {1}", "New Customer"}};
+                           {"customer", nullptr, nullptr}};
 
 const KindTexts& TextsOf(qint32 kind)
 {
@@ -100,7 +99,9 @@ void FormTeacher::ApplyLanguage()
     const KindTexts& kind = TextsOf(m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher);
     m_texts = LanguageTexts::ForWindow(QLatin1String(kind.file));
     const QString section = QStringLiteral("Form");
-    if (m_teacher && m_teacher->id() != 0) {
+    if (!kind.title) {
+        setWindowTitle(QString());
+    } else if (m_teacher && m_teacher->id() != 0) {
         const QString person = m_teacher->JobTitle().toText() + QStringLiteral(" - ") + m_teacher->FullName();
         setWindowTitle(m_texts.Text(section, QStringLiteral("title"), QLatin1String(kind.title))
                            .replace(QStringLiteral("{1}"), person));
@@ -127,20 +128,9 @@ void FormTeacher::Save()
         ReportFailure();
         return;
     }
-    const qint32 id = m_teacher->id();
-    const qint64 version = m_teacher->RowVersion();
-    const QString name = id != 0 ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
     try {
-        IAction* command = ActionManager::instance().action(name);
-        if (!command)
-            throw AppError(AppError::InternalError, QStringLiteral("FormTeacher"),
-                           QStringLiteral("The command \"%1\" is not registered").arg(name));
-        Transaction::Run([&] { command->Execute(Variant::FromObject(m_teacher)); });
+        ModuleActionHelper::StoreTeacher(m_teacher);
     } catch (...) {
-        // The rollback undid the rows: a new person is new again, a stored one keeps the version
-        // it was loaded with.
-        m_teacher->setId(id);
-        m_teacher->setRowVersion(version);
         ReportFailure();
         return;
     }

@@ -17,7 +17,8 @@ class StaffPage : public QWidget {
 public:
     using QWidget::QWidget;
 
-    const std::shared_ptr<::Teacher>& Teacher() const { return m_teacher; }
+    // The person as the page holds it; what is typed reaches it only through the page's copy back.
+    const std::shared_ptr<::Teacher>& Person() const { return m_teacher; }
     // Keeps the person and shows it.
     void setTeacher(std::shared_ptr<::Teacher> person);
     const GlosselFile& LangSet() const { return m_texts.File(); }

@@ -3,7 +3,9 @@
 #include "DatePicker.h"
 #include "Beep.h"
 #include "DayNumber.h"
+#include "ErrorManager.h"
 #include "MessageBox.h"
+#include "ModuleActionHelperStaff.h"
 #include "PhoneCtrl.h"
 #include "ProductInfo.h"
 #include "Teacher.h"
@@ -46,6 +48,8 @@ const char* const MaritalKeys[] = {"ms_single", "ms_married", "ms_divorced"};
 const char* const MaritalTexts[] = {"Single", "Married", "Divorced"};
 const char* const GenderKeys[] = {"gender_male", "gender_female"};
 const char* const GenderTexts[] = {"male", "female"};
+// The number label's key and built-in text by kind of person.
+const char* const NumberKeys[] = {"teacher_id", "employee_id", "customer_id"};
 const char* const NumberCaptions[] = {"Teacher ID", "Employee ID", "Customer ID"};
 
 template <class Box>
@@ -162,14 +166,30 @@ void TeacherGenCtrl::FillComboboxes()
 
 void TeacherGenCtrl::ShowNumberCaption()
 {
-    const qint32 kind = Teacher() ? Teacher()->tflag().toInt() : ::Teacher::KindTeacher;
+    const qint32 kind = Person() ? Person()->tflag().toInt() : ::Teacher::KindTeacher;
     if (kind >= 0 && kind < static_cast<qint32>(std::size(NumberCaptions)))
-        labNameID->setText(Texts().Text(Section, QStringLiteral("teacher_id"), QLatin1String(NumberCaptions[kind])));
+        labNameID->setText(Texts().Text(Section, QLatin1String(NumberKeys[kind]), QLatin1String(NumberCaptions[kind])));
+}
+
+std::shared_ptr<::Teacher> TeacherGenCtrl::Teacher()
+{
+    UpdateData(true);
+    return Person();
+}
+
+void TeacherGenCtrl::Save()
+{
+    if (!Person())
+        return;
+    ErrorManager::instance().HandleErrorsOf([this] {
+        UpdateData(true);
+        ModuleActionHelper::StoreTeacher(Person());
+    });
 }
 
 void TeacherGenCtrl::UpdateData(bool fromUI)
 {
-    ::Teacher* person = Teacher().get();
+    ::Teacher* person = Person().get();
     if (!person)
         return;
     if (fromUI) {

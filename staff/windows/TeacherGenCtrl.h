@@ -3,6 +3,7 @@
 #include "StaffPage.h"
 
 #include <QString>
+#include <memory>
 
 class PhoneCtrl;
 class QComboBox;
@@ -22,6 +23,11 @@ public:
 
     // True copies the boxes into the person; false shows the person. Nothing without a person.
     void UpdateData(bool fromUI);
+    // Copies the boxes into the person and stores it in one transaction; a failure is reported
+    // here and the person keeps what was copied. The editor stores through its own Save instead.
+    void Save();
+    // The person with what the boxes hold copied into it.
+    std::shared_ptr<::Teacher> Teacher();
     // Fills the marital-status and gender lists, keeping what is chosen.
     void FillComboboxes();
 
@@ -31,7 +37,7 @@ protected:
 
 private:
     QLabel* AddRow(QGridLayout* grid, const QString& name, const QString& caption, QWidget* field);
-    // The number label names the kind of person.
+    // The number label names the kind of person, in the page's language.
     void ShowNumberCaption();
     void ShowPhoneLimit(const PhoneCtrl* box) const;
 

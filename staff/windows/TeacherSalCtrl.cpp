@@ -134,12 +134,18 @@ void TeacherSalCtrl::SelectSalaryDate(double storedDate)
 void TeacherSalCtrl::ReadSalaryDate()
 {
     if (cmbSalaryDate->currentIndex() >= 0)
-        Teacher()->setSalaryDate(Variant::FromDate(cmbSalaryDate->currentData().toDouble()));
+        Person()->setSalaryDate(Variant::FromDate(cmbSalaryDate->currentData().toDouble()));
+}
+
+std::shared_ptr<::Teacher> TeacherSalCtrl::Teacher()
+{
+    UpdateView(true);
+    return Person();
 }
 
 void TeacherSalCtrl::UpdateView(bool fromUI)
 {
-    ::Teacher* person = Teacher().get();
+    ::Teacher* person = Person().get();
     if (!person)
         return;
     if (fromUI) {

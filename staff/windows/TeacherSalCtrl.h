@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -17,6 +18,8 @@ class TeacherSalCtrl : public StaffPage {
 public:
     explicit TeacherSalCtrl(QWidget* parent = nullptr);
 
+    // The person with what the boxes hold copied into it.
+    std::shared_ptr<::Teacher> Teacher();
     // True copies the boxes into the person; false shows the person. Nothing without a person.
     void UpdateView(bool fromUI);
     // The date a salary-date entry such as "15 Jan 2006" stands for; day 0 for any other text.

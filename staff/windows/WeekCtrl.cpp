@@ -203,10 +203,10 @@ void WeekCtrl::ClearDays()
 
 void WeekCtrl::LoadMonth()
 {
-    if (!Teacher())
+    if (!Person())
         return;
     const double first = FirstShownDay(DayNumber::FromDate(txtDate->date()));
-    for (RecordSetWrapper rows = ModuleTeacherCalendar::ReadDays(*Teacher(), first, first + CellCount - 1);
+    for (RecordSetWrapper rows = ModuleTeacherCalendar::ReadDays(*Person(), first, first + CellCount - 1);
          rows.Ready(); rows.MoveNext()) {
         const double day = rows.Value(QStringLiteral("date")).toDouble();
         const auto k = static_cast<qint64>(ModuleStart::DateOnly(day) - first);
@@ -254,7 +254,7 @@ void WeekCtrl::Redraw()
 
 void WeekCtrl::ClickDay(int k)
 {
-    if (IsWeekend(k) || !m_days[k] || !Teacher())
+    if (IsWeekend(k) || !m_days[k] || !Person())
         return;
     qint32 next = m_days[k]->V;
     if (next >= TeacherCalendarData::Normal && next <= TeacherCalendarData::Sick)
@@ -265,7 +265,7 @@ void WeekCtrl::ClickDay(int k)
 
 void WeekCtrl::SetAll(qint32 value)
 {
-    if (!Teacher())
+    if (!Person())
         return;
     std::vector<TeacherCalendarDayChange> changes;
     bool changing = false;
@@ -284,7 +284,7 @@ void WeekCtrl::SetAll(qint32 value)
 void WeekCtrl::Store(const std::vector<TeacherCalendarDayChange>& changes)
 {
     try {
-        ModuleTeacherCalendar::ChangeDays(*Teacher(), changes);
+        ModuleTeacherCalendar::ChangeDays(*Person(), changes);
     } catch (const AppError& error) {
         // Refused because another copy changed a shown day: show what the table holds now.
         if (error.number() == AppError::UserMessage) {

@@ -110,10 +110,7 @@ void FormStudent::UpdateData(bool fromUI)
 
 void FormStudent::reject()
 {
-    if (HasTypedData() && AskToSave())
-        Save();
-    else
-        hide();
+    hide();
 }
 
 void FormStudent::closeEvent(QCloseEvent* event)

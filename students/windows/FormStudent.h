@@ -34,7 +34,8 @@ public:
     void UpdateData(bool fromUI);
 
 public slots:
-    // Close and Esc: hides the card, first offering to save what was typed.
+    // Close and Esc: hides the card. Nothing is saved and nothing typed reaches the student; the
+    // next student handed to the hidden card is shown afresh.
     void reject() override;
 
 protected:

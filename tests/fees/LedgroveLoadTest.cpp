@@ -152,3 +152,98 @@ TEST_F(LedgroveLoadTest, ALibraryOutsideTheFolderOrForAnotherVersionIsRefused)
 }
 
 }
+
+namespace {
+
+// The library's own answer to whether it may be unloaded, asked of the loaded copy; -1 when the
+// library is not loaded.
+int canUnloadNow(const QString& path)
+{
+    void* handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return -1;
+    const auto entry = reinterpret_cast<com::CanUnloadNowEntry>(dlsym(handle, com::CanUnloadNowEntryName));
+    const int answer = entry ? entry() : -2;
+    dlclose(handle);
+    return answer;
+}
+
+QStringList registryLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}
+
+TEST_F(LedgroveLoadTest, UnregisteringTakesOnlyTheLibrarysClassesOutOfTheRegistry)
+{
+    const QString registry = inProgram(QLatin1String(com::ComponentRegistry::FileName));
+    const QString other = QStringLiteral("{11111111-2222-3333-4444-555555555555}=libother.so");
+    {
+        QFile file(registry);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write((other + QLatin1Char('\n')).toUtf8());
+    }
+    copyLibraryTo(inProgram(LibraryName));
+    registerLibrary(inProgram(LibraryName), registry);
+    ASSERT_EQ(registryLines(registry).size(), 4);
+    EXPECT_NO_THROW(com::ComponentObject<IFeeManager>::Create(FeeManagerClass));
+
+    void* handle = dlopen(inProgram(LibraryName).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    const auto unregister = reinterpret_cast<com::UnregisterEntry>(dlsym(handle, com::UnregisterEntryName));
+    ASSERT_NE(unregister, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(unregister(registry.toUtf8().constData()), 0);
+        EXPECT_EQ(registryLines(registry), QStringList{other});
+    }
+    const QString missing = inProgram(QStringLiteral("missing.list"));
+    EXPECT_EQ(unregister(missing.toUtf8().constData()), 0) << "nothing to take out";
+    EXPECT_FALSE(QFile::exists(missing));
+    dlclose(handle);
+
+    try {
+        com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+        ADD_FAILURE() << "an unregistered class was created";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), com::CannotCreateObject);
+    }
+}
+
+TEST_F(LedgroveLoadTest, TheLibraryStaysLoadedWhileAnObjectItMadeLivesAndLeavesAfterTheLast)
+{
+    const QString library = inProgram(LibraryName);
+    copyLibraryTo(library);
+    registerLibrary(library, inProgram(QLatin1String(com::ComponentRegistry::FileName)));
+    FeeList fees;
+    {
+        auto manager = com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+        EXPECT_EQ(canUnloadNow(library), 1) << "the manager lives";
+        manager->UpdateDB(con);
+        auto fee = com::ComponentObject<IFee>::Create(QUuid::fromString(QLatin1String(FeeClassId)));
+        fee->setStudentID(7);
+        fee->setPaymentStartDate(DayNumber::FromDate(QDate(2010, 3, 1)));
+        fee->setPaymentEndDate(ModMain::NullDate);
+        fee->setPaymentFrequency(SINGLE_PAYMENT);
+        fee->setNum(1);
+        fee->setPaymentMode(CASH);
+        fee->Save(con);
+        fees = manager->GetFees(con, 7);
+    }
+    // The manager and its library were let go; the fees it handed out still need the library's code.
+    ASSERT_EQ(fees.size(), 1u);
+    EXPECT_TRUE(isLoaded(library));
+    EXPECT_EQ(canUnloadNow(library), 1);
+    EXPECT_EQ(fees[0]->StudentID(), 7);
+    com::ComponentLibrary::FreeUnusedLibraries();
+    EXPECT_TRUE(isLoaded(library));
+
+    fees.clear();
+    EXPECT_EQ(canUnloadNow(library), 0);
+    com::ComponentLibrary::FreeUnusedLibraries();
+    EXPECT_FALSE(isLoaded(library));
+}

@@ -139,22 +139,24 @@ TEST(TextChecks, WhatTheBoxesAccept)
     const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         const char* text;
-        bool date, real, integer;
+        bool date, real, integer, whole32;
     };
     const Case cases[] = {
-        {"", true, false, false},
-        {"15 Jul 2010", true, false, false},
-        {"15/07/2010", true, false, false},
-        {"30 Feb 2010", false, false, false},
-        {"2.5", false, true, true},
-        {"-3", false, true, true},
-        {"40000", false, true, false},
-        {"abc", false, false, false},
-        {"NaN", false, false, false},
-        {"inf", false, false, false},
-        {"1e400", false, false, false},
-        {"01 Jan 10000", false, false, false},
-        {"01 Jan -050", false, false, false},
+        {"", true, false, false, false},
+        {"15 Jul 2010", true, false, false, false},
+        {"15/07/2010", true, false, false, false},
+        {"30 Feb 2010", false, false, false, false},
+        {"2.5", false, true, true, true},
+        {"-3", false, true, true, true},
+        {"40000", false, true, false, true},
+        {"2147483647", false, true, false, true},
+        {"2147483648", false, true, false, false},
+        {"abc", false, false, false, false},
+        {"NaN", false, false, false, false},
+        {"inf", false, false, false, false},
+        {"1e400", false, false, false, false},
+        {"01 Jan 10000", false, false, false, false},
+        {"01 Jan -050", false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,9 +164,12 @@ TEST(TextChecks, WhatTheBoxesAccept)
         EXPECT_EQ(ModMain::IsDateText(text), c.date);
         EXPECT_EQ(ModMain::IsDoubleText(text), c.real);
         EXPECT_EQ(ModMain::IsIntegerText(text), c.integer);
+        EXPECT_EQ(ModMain::IsLongText(text), c.whole32);
     }
     EXPECT_EQ(ModMain::ReadInteger(QStringLiteral("2.5")), 2);
     expectError([] { ModMain::ReadInteger(QStringLiteral("40000")); }, AppError::Overflow, QStringLiteral("Overflow"));
+    EXPECT_EQ(ModMain::ReadLong(QStringLiteral("40000")), 40000);
+    expectError([] { ModMain::ReadLong(QStringLiteral("-2147483649")); }, AppError::Overflow, QStringLiteral("Overflow"));
 }
 
 }

@@ -105,7 +105,7 @@ TEST(CalculateCashflowsTest, EachDateIsCountedFromTheStart)
         const char* name;
         double start, end;
         PaymentFrequencies frequency;
-        std::int16_t num;
+        std::int32_t num;
         std::vector<QString> dates;
     };
     const Case cases[] = {
@@ -119,6 +119,7 @@ TEST(CalculateCashflowsTest, EachDateIsCountedFromTheStart)
         {"single payment, whatever the end", day(2010, 3, 1), ModMain::NullDate, SINGLE_PAYMENT, 1, {"01 Mar 2010"}},
         {"start equal to end", day(2010, 3, 1), day(2010, 3, 1), MONTHS, 1, {"01 Mar 2010"}},
         {"every 5000 weeks", day(2010, 3, 1), day(2150, 1, 1), WEEKS, 5000, {"01 Mar 2010", "28 Dec 2105"}},
+        {"every 40000 days", day(2010, 3, 1), day(2200, 1, 1), DAYS, 40000, {"01 Mar 2010", "06 Sep 2119"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +156,10 @@ TEST(CalculateCashflowsTest, ARefusedScheduleLeavesTheOldInstalments)
          777, "A schedule cannot have more than 1000 instalments"},
         {"an unknown frequency", [](Fee& f) { f.setPaymentFrequency(PaymentFrequencies(7)); }, 666, "Invalid payment frequency"},
         {"beyond the year 9999", [](Fee& f) { f.setPaymentFrequency(YEARS); f.setNum(9000); f.setPaymentEndDate(day(9999, 12, 31)); },
+         5, "Invalid procedure call or argument"},
+        {"the largest Num in years", [](Fee& f) { f.setPaymentFrequency(YEARS); f.setNum(2147483647); f.setPaymentEndDate(day(9999, 12, 31)); },
+         5, "Invalid procedure call or argument"},
+        {"the largest Num in weeks", [](Fee& f) { f.setPaymentFrequency(WEEKS); f.setNum(2147483647); f.setPaymentEndDate(day(9999, 12, 31)); },
          5, "Invalid procedure call or argument"},
     };
     for (const Case& c : cases) {

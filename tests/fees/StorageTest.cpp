@@ -269,18 +269,27 @@ TEST_F(FeeStorageTest, ValuesTheTablesCannotHoldAreRefusedNamingThePropertyAndNe
 TEST_F(FeeStorageTest, LoadingRaisesForDamagedRows)
 {
     con.Execute(QStringLiteral("insert into fees (student_id, start_date, end_date, frequency, num, amount, days_prior, mode) "
-                               "values (7, null, '01 Jan 1900', 1, 1, 0, 0, 2), (8, '01 Mar 2010', '01 Jan 1900', 1, 40000, 0, 0, 2)"));
+                               "values (7, null, '01 Jan 1900', 1, 1, 0, 0, 2), (8, '01 Mar 2010', '01 Jan 1900', 1, 40000, 0, 0, 2), "
+                               "(9, '01 Mar 2010', '01 Jan 1900', 1, 3000000000, 0, 0, 2), "
+                               "(10, '01 Mar 2010', '01 Jan 1900', 1, 1, 0, 40000, 2)"));
     try {
         ModMain::LoadFees(con, 7);
         ADD_FAILURE() << "a fee without a start date loaded";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), AppError::TypeMismatch);
     }
-    try {
-        ModMain::LoadFees(con, 8);
-        ADD_FAILURE() << "a Num beyond 16 bits loaded";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.number(), AppError::Overflow);
+    // Num is a 32-bit count; the days before a payment stay 16-bit.
+    const auto wide = ModMain::LoadFees(con, 8);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0]->Num(), 40000);
+    for (const std::int32_t student : {9, 10}) {
+        SCOPED_TRACE(student);
+        try {
+            ModMain::LoadFees(con, student);
+            ADD_FAILURE() << "a value beyond its width loaded";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::Overflow);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "Excel.h"
 #include "ExcelCls.h"
 #include "WorkbookFolder.h"
 
@@ -80,6 +81,64 @@ TEST(ExcelCls, SetsUpAnA5Page)
     EXPECT_EQ(book.sheet()["margins"].toObject(),
               (QJsonObject{{"left", 0.75}, {"right", 0.75}, {"top", 1}, {"bottom", 1}, {"header", 0.5}, {"footer", 0.5}}));
     EXPECT_TRUE(book.sheet()["printArea"].isNull());
+}
+
+TEST(ExcelCls, SetCellFontLeavesPlainTextWhateverTheCellShowedBefore)
+{
+    WorkbookFolder folder;
+    ExcelCls sheet;
+    excel::Font dressed = sheet.GetCell(1, 1).Font();
+    dressed.setStrikethrough(true);
+    dressed.setSuperscript(true);
+    dressed.setOutlineFont(true);
+    dressed.setShadow(true);
+    dressed.setUnderline(excel::xl::UnderlineStyleDouble);
+    dressed.setColorIndex(3);
+    excel::Font lowered = sheet.GetCell(1, 2).Font();
+    lowered.setSubscript(true);
+    lowered.setUnderline(excel::xl::UnderlineStyleSingleAccounting);
+    for (int row = 1; row <= 3; ++row) {
+        sheet.SetCellText(1, row, "text");
+        sheet.SetCellFont(sheet.GetCell(1, row), "DejaVu Serif", 11, row == 3);
+    }
+    sheet.setVisible(true);
+
+    ASSERT_EQ(folder.opened().size(), 1);
+    const WorkbookReadBack book(folder.opened()[0]);
+    const QJsonObject plain = book.cell("A3");
+    EXPECT_EQ(plain["font"], "DejaVu Serif");
+    EXPECT_FALSE(plain["strike"].toBool());
+    EXPECT_TRUE(plain["underline"].isNull());
+    EXPECT_TRUE(plain["script"].isNull());
+    EXPECT_NE(plain["fontColour"], "FF0000");
+    for (const char* cell : {"A1", "A2"}) {
+        for (const char* key : {"font", "size", "strike", "script", "outline", "shadow", "underline", "fontColour"})
+            EXPECT_EQ(book.cell(cell)[key], plain[key]) << cell << " " << key;
+        EXPECT_FALSE(book.cell(cell)["bold"].toBool()) << cell;
+    }
+}
+
+TEST(ExcelCls, BothPageSetupsPrintPortraitAtFullSizeAndThreeHundredDotsWithoutHeaderTexts)
+{
+    const std::pair<const char*, void (ExcelCls::*)()> setups[] = {{"A5", &ExcelCls::SetupPageA5},
+                                                                    {"receipt", &ExcelCls::SetupPageReceipt}};
+    for (const auto& [name, setup] : setups) {
+        SCOPED_TRACE(name);
+        WorkbookFolder folder;
+        ExcelCls sheet;
+        sheet.SetCellText(1, 1, "page");
+        (sheet.*setup)();
+        sheet.setVisible(true);
+        ASSERT_EQ(folder.opened().size(), 1);
+        const QJsonObject page = WorkbookReadBack(folder.opened()[0]).sheet();
+        EXPECT_EQ(page["orientation"], "portrait");
+        EXPECT_EQ(page["quality"].toArray(), (QJsonArray{300, 300}));
+        EXPECT_TRUE(page["zoom"].isNull() || page["zoom"] == 100) << "full size";
+        const QJsonObject none{{"left", QJsonValue()}, {"center", QJsonValue()}, {"right", QJsonValue()}};
+        EXPECT_EQ(page["header"].toObject(), none);
+        EXPECT_EQ(page["footer"].toObject(), none);
+        EXPECT_EQ(page["paper"], 11);
+    }
 }
 
 TEST(ExcelClsTest, WithoutATemporaryFolderTheWrapperStartsNothing)

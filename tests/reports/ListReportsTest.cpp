@@ -36,13 +36,16 @@ TEST_F(ListReportsTest, StatisticsCountEnrolledStudentsByGenderNationalityAndCla
     const WorkbookReadBack book = lastWorkbook();
     const std::pair<const char*, QJsonValue> cells[] = {
         {"A1", "Statistics Report"},
-        {"A3", "Total Number of Enrolled Students"}, {"B3", 2},
-        {"A4", "Total Number of Enrolled Females"}, {"B4", 1},
-        {"A5", "Total Number of Enrolled Males"}, {"B5", 1},
+        {"A3", "Total Number of Enrolled Students"}, {"B3", "2"},
+        {"A4", "Total Number of Enrolled Females"}, {"B4", "1"},
+        {"A5", "Total Number of Enrolled Males"}, {"B5", "1"},
         {"A7", "Nationalities"},
     };
     for (const auto& [cell, expected] : cells)
         EXPECT_EQ(value(book, cell), expected) << cell;
+    for (const char* count : {"B3", "B4", "B5"})
+        EXPECT_EQ(book.cell(count)["type"], "s") << count << " is written as text";
+    EXPECT_EQ(book.cell("B9")["type"], "n") << "the view's counts stay numbers";
     // Two nationality rows (no nationality: 2 students; Irish: 1) in the view's order.
     QMap<QString, int> nationalities;
     for (const char* row : {"9", "10"})

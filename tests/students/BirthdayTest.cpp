@@ -71,7 +71,8 @@ TEST_F(BirthdayTest, TheRangeListsTheBirthdaysByMonthAndDayBoundsIncludedOverThe
         {"two years", day(2023, 3, 15), day(2025, 3, 14), everyone},
         {"a year less a day, over a leap day", day(2023, 3, 16), day(2024, 3, 14),
          {"January1", "Leap", "March1", "March14", "Zoë", "محمد"}},
-        {"28 February without a 29th", day(2023, 2, 28), day(2023, 2, 28), {"Leap"}},
+        {"28 February without a 29th", day(2023, 2, 28), day(2023, 2, 28), {}},
+        {"28 February to 1 March without a 29th", day(2023, 2, 28), day(2023, 3, 1), {"Leap", "March1"}},
         {"28 February of a leap year", day(2024, 2, 28), day(2024, 2, 28), {}},
         {"29 February", day(2024, 2, 29), day(2024, 2, 29), {"Leap"}},
         {"1 March without a 29th", day(2023, 3, 1), day(2023, 3, 1), {"March1"}},
@@ -83,7 +84,7 @@ TEST_F(BirthdayTest, TheRangeListsTheBirthdaysByMonthAndDayBoundsIncludedOverThe
     }
 }
 
-TEST_F(BirthdayTest, TheCountOfADayTakesLeapDayBirthdaysOn28FebruaryOnlyInOtherYears)
+TEST_F(BirthdayTest, TheCountOfADayTakesLeapDayBirthdaysOnlyOn29February)
 {
     const double leapDayBirth = day(2000, 2, 29);
     const struct {
@@ -93,7 +94,7 @@ TEST_F(BirthdayTest, TheCountOfADayTakesLeapDayBirthdaysOn28FebruaryOnlyInOtherY
         bool leapDay;
     } cases[] = {
         {"15 March, the deleted twin aside", day(2023, 3, 15) + 0.75, 1, false},
-        {"28 February 2023", day(2023, 2, 28), 1, true},
+        {"28 February 2023", day(2023, 2, 28), 0, false},
         {"28 February 2024", day(2024, 2, 28), 0, false},
         {"29 February 2024", day(2024, 2, 29), 1, true},
         {"1 March 2023", day(2023, 3, 1), 1, false},
@@ -182,6 +183,26 @@ TEST_F(AlarmManagerTest, WithoutABirthdayTodayTheEntryStaysNormalWhileTheChecksR
     EXPECT_EQ(tickAfter(1), Shown{});
     EXPECT_EQ(tickAfter(1), Shown{});
     EXPECT_EQ(watch.count(), 3);
+}
+
+TEST_F(AlarmManagerTest, ALeapDayBirthdayIsRemindedInALeapYearOnly)
+{
+    const struct {
+        const char* name;
+        double day;
+        Shown shown;
+    } cases[] = {
+        {"28 February of a common year", day(2023, 2, 28), {}},
+        {"28 February of a leap year", day(2024, 2, 28), {}},
+        {"29 February", day(2024, 2, 29), {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = c.day + 0.5;
+        manager = std::make_unique<AlarmManager>([this](bool hot) { shown.push_back(hot); });
+        EXPECT_EQ(tickAfter(60), c.shown);
+        EXPECT_TRUE(manager->Blinking());
+    }
 }
 
 TEST_F(AlarmManagerTest, LongGapsAndAClockSetBackRaiseNothing)

@@ -8,6 +8,8 @@
 #include "Matrix.h"
 #include "ModuleActionHelper.h"
 #include "PhoneCtrl.h"
+#include "ProgramIcons.h"
+#include "WorkbookFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -272,7 +275,7 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     }
     useLanguageFile("journal.ara", "Arabic");
     auto window = open();
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("السجل - English 1"));
+    EXPECT_EQ(window->windowTitle(), "Journal - English 1") << "the class caption, not the file's title";
     EXPECT_EQ(window->Grid()->DataSource()->CellValue(4, 0), QString::fromUtf8("اسم العائلة"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     ClassJornal* grid = window->Grid();
@@ -282,9 +285,10 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "");
 }
 
-TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndPrintsItsGrid)
+TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndItsPrintButtonPrintsTheGridAsItIs)
 {
     QWidget owner;
+    WorkbookFolder folder;
     dialogs.queue([&](QDialog* journal) {
         EXPECT_EQ(journal->parentWidget(), &owner);
         auto* window = qobject_cast<FormClassJournal*>(journal);
@@ -292,9 +296,28 @@ TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndPrintsItsGrid)
         EXPECT_EQ(window->Grid()->DataSource()->RowCount(), 2);
         EXPECT_TRUE(window->isClassDay(dayOf(Last)));
         EXPECT_FALSE(window->isClassDay(dayOf(QDate(2010, 3, 2))));
+        window->show();
+        QAction* print = window->findChild<QAction*>("print");
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(print->icon().pixmap(24).toImage(),
+                  ProgramIcons::Named("document-print").pixmap(24).toImage()) << "a print picture";
+        window->Grid()->DataSource()->setCellType(Day2, 1, GridCell::Late); // not saved
+        QTest::mouseClick(window->findChild<QToolBar*>("tb")->widgetForAction(print), Qt::LeftButton);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(window->isVisible()) << "printing leaves the journal open";
     });
     ActionManager::instance().Execute("Show class's students",
                                       Variant(std::vector<Variant>{Variant::FromObject(record),
                                                                    Variant::FromObject<QWidget*>(&owner)}));
     EXPECT_EQ(dialogs.shown(), QStringList{"FormClassJournal"});
+
+    ASSERT_EQ(folder.opened().size(), 1);
+    const WorkbookReadBack book(folder.opened()[0]);
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "English 1 - Attendence report"}, {"C3", "First Name"}, {"C4", "Ann"}, {"E4", "Lee"},
+        {"K4", "--"}, {"L4", "Late"},
+    };
+    for (const auto& [cell, text] : cells)
+        EXPECT_EQ(book.cell(cell)["value"], text) << cell;
+    EXPECT_EQ(stored(), std::vector<std::string>{}) << "printing saves nothing";
 }

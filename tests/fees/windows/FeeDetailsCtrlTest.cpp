@@ -104,6 +104,10 @@ TEST_F(FeeDetailsCtrlTest, AReadBackStopsAtTheFirstFieldThatDoesNotConvert)
     EXPECT_EQ(fee.PaymentDaysPrior(), 4);
     EXPECT_EQ(fee.Num(), 2);
     EXPECT_EQ(fee.PaymentAmount(), 0);
+    ScriptedWindows::Type(&ctrl, "txtNum", "40000");
+    ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "1");
+    ctrl.UpdateData(true);
+    EXPECT_EQ(fee.Num(), 40000) << "a count of 32 bits";
 
     ScriptedWindows::Type(&ctrl, "txtPaymentStartDate", "15/07/2010");
     try {
@@ -114,7 +118,7 @@ TEST_F(FeeDetailsCtrlTest, AReadBackStopsAtTheFirstFieldThatDoesNotConvert)
     }
     ScriptedWindows::Type(&ctrl, "txtPaymentStartDate", "15 Jul 2010");
     ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "0");
-    ScriptedWindows::Type(&ctrl, "txtNum", "40000");
+    ScriptedWindows::Type(&ctrl, "txtNum", "3000000000");
     EXPECT_THROW(ctrl.UpdateData(true), AppError);
     EXPECT_EQ(fee.PaymentStartDate(), day(2010, 7, 15));
 }
@@ -128,7 +132,8 @@ TEST_F(FeeDetailsCtrlTest, LeavingABoxThatDoesNotConvertBeepsAndTurnsItRed)
         bool accepted;
     };
     const Case cases[] = {
-        {"txtNum", "abc", false},   {"txtNum", "40000", false}, {"txtNum", "2,5", true},
+        {"txtNum", "abc", false},   {"txtNum", "40000", true}, {"txtNum", "3000000000", false},
+        {"txtNum", "2,5", true},    {"txtNotificationDaysPrior", "40000", false},
         {"txtPaymentAmount", "", false}, {"txtPaymentAmount", "1,5", true},
         {"txtPaymentStartDate", "15/07/2010", true}, {"txtPaymentStartDate", "31 Feb 2010", false},
         {"txtPaymentEndDate", "", true}, {"txtNotificationDaysPrior", "x", false},

@@ -2,6 +2,8 @@
 #include "WorkbookFolder.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace excel;
@@ -80,6 +82,109 @@ TEST_F(SheetTest, LaterCallsChangeOnlyThePropertyTheySet)
     EXPECT_TRUE(book.cell("B2")["fill"].isNull());
     EXPECT_EQ(book.cell("A3")["size"], 14);
     EXPECT_EQ(book.cell("A3")["font"], "DejaVu Sans");
+}
+
+TEST_F(SheetTest, FontEffectsAreWrittenAndTurnedOffAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(Font)> set;
+        std::function<void(Font)> unset;
+        const char* key;
+        QJsonValue written;
+    } cases[] = {
+        {"strikethrough", [](Font f) { f.setStrikethrough(true); }, [](Font f) { f.setStrikethrough(false); },
+         "strike", true},
+        {"superscript", [](Font f) { f.setSuperscript(true); }, [](Font f) { f.setSuperscript(false); }, "script",
+         "superscript"},
+        {"subscript", [](Font f) { f.setSubscript(true); }, [](Font f) { f.setSubscript(false); }, "script",
+         "subscript"},
+        {"superscript after subscript", [](Font f) { f.setSubscript(true); f.setSuperscript(true); },
+         [](Font f) { f.setSuperscript(false); }, "script", "superscript"},
+        {"outline", [](Font f) { f.setOutlineFont(true); }, [](Font f) { f.setOutlineFont(false); }, "outline", true},
+        {"shadow", [](Font f) { f.setShadow(true); }, [](Font f) { f.setShadow(false); }, "shadow", true},
+        {"single underline", [](Font f) { f.setUnderline(xl::UnderlineStyleSingle); },
+         [](Font f) { f.setUnderline(xl::UnderlineStyleNone); }, "underline", "single"},
+        {"double underline", [](Font f) { f.setUnderline(xl::UnderlineStyleDouble); },
+         [](Font f) { f.setUnderline(xl::UnderlineStyleNone); }, "underline", "double"},
+        {"accounting underline", [](Font f) { f.setUnderline(xl::UnderlineStyleDoubleAccounting); },
+         [](Font f) { f.setUnderline(xl::UnderlineStyleNone); }, "underline", "doubleAccounting"},
+        {"red", [](Font f) { f.setColorIndex(3); }, [](Font f) { f.setColorIndex(xl::Automatic); }, "fontColour",
+         "FF0000"},
+    };
+    // Row r carries the effect; the cell beside it has it turned off again, the one after never had it.
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        for (int column = 1; column <= 3; ++column) {
+            sheet->Cells(row, column).setValue(c.name);
+            sheet->Cells(row, column).Font().setName("DejaVu Sans");
+        }
+        c.set(sheet->Cells(row, 1).Font());
+        c.set(sheet->Cells(row, 2).Font());
+        c.unset(sheet->Cells(row, 2).Font());
+    }
+    const WorkbookReadBack book = folder.show(excel);
+    row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++row;
+        EXPECT_EQ(book.cell(QStringLiteral("A%1").arg(row))[c.key], c.written);
+        const QJsonObject off = book.cell(QStringLiteral("B%1").arg(row));
+        const QJsonObject plain = book.cell(QStringLiteral("C%1").arg(row));
+        for (const char* key : {"strike", "script", "outline", "shadow", "underline", "fontColour", "font"})
+            EXPECT_EQ(off[key], plain[key]) << key;
+    }
+}
+
+TEST(PageSetupTest, OrientationZoomQualityAndHeaderAndFooterTextsAreWritten)
+{
+    const QJsonValue none;
+    const struct {
+        const char* name;
+        std::function<void(PageSetup&)> set;
+        QJsonObject written;
+    } cases[] = {
+        {"a new sheet", [](PageSetup&) {},
+         {{"orientation", none}, {"zoom", none}, {"quality", QJsonArray{none, none}},
+          {"header", QJsonObject{{"left", none}, {"center", none}, {"right", none}}},
+          {"footer", QJsonObject{{"left", none}, {"center", none}, {"right", none}}}}},
+        {"landscape at 60 percent", [](PageSetup& page) {
+             page.setOrientation(xl::Landscape);
+             page.setZoom(60);
+             page.setPrintQuality(600);
+             page.setLeftHeader("Tallowfield");
+             page.setCenterHeader("Fees & receipts");
+             page.setRightFooter("page");
+         },
+         {{"orientation", "landscape"}, {"zoom", 60}, {"quality", QJsonArray{600, 600}},
+          {"header", QJsonObject{{"left", "Tallowfield"}, {"center", "Fees & receipts"}, {"right", none}}},
+          {"footer", QJsonObject{{"left", none}, {"center", none}, {"right", "page"}}}}},
+        {"portrait at full size, texts taken away", [](PageSetup& page) {
+             page.setOrientation(xl::Landscape);
+             page.setZoom(60);
+             page.setCenterFooter("gone");
+             page.setOrientation(xl::Portrait);
+             page.setZoom(100);
+             page.setCenterFooter(QString());
+             page.setPrintQuality(300);
+         },
+         {{"orientation", "portrait"}, {"zoom", none}, {"quality", QJsonArray{300, 300}},
+          {"header", QJsonObject{{"left", none}, {"center", none}, {"right", none}}},
+          {"footer", QJsonObject{{"left", none}, {"center", none}, {"right", none}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbookFolder folder;
+        Application excel;
+        excel.Workbooks().Add();
+        excel.ActiveSheet()->Cells(1, 1).setValue("page");
+        c.set(excel.ActiveSheet()->PageSetup());
+        const QJsonObject sheet = folder.show(excel).sheet();
+        for (auto expected = c.written.begin(); expected != c.written.end(); ++expected)
+            EXPECT_EQ(QJsonDocument(QJsonObject{{expected.key(), sheet[expected.key()]}}).toJson(QJsonDocument::Compact).toStdString(),
+                      QJsonDocument(QJsonObject{{expected.key(), expected.value()}}).toJson(QJsonDocument::Compact).toStdString());
+    }
 }
 
 TEST_F(SheetTest, HorizontalAlignmentsAreWritten)

@@ -1,5 +1,5 @@
 """Prints the first sheet of an .xlsx file as JSON: every cell with a value or a style, the
-column widths, the merged areas, the selection and the page setup."""
+column widths, the merged areas, the selection and the page setup with its header and footer."""
 import datetime
 import json
 import sys
@@ -38,6 +38,12 @@ def cell_record(cell):
         "bold": bool(cell.font.b),
         "size": cell.font.sz,
         "font": cell.font.name,
+        "strike": bool(cell.font.strike),
+        "underline": cell.font.u,
+        "script": cell.font.vertAlign,
+        "outline": bool(cell.font.outline),
+        "shadow": bool(cell.font.shadow),
+        "fontColour": colour(cell.font.color),
         "fill": colour(fill.fgColor) if fill.fill_type == "solid" else None,
         "align": cell.alignment.horizontal,
         "left": side(border.left),
@@ -55,6 +61,14 @@ def print_area(sheet):
     if isinstance(area, (list, tuple)):
         return ",".join(area)
     return area
+
+
+def texts(header_footer):
+    """The three texts as printed: the file's notation writes a printed "&" as "&&"."""
+    def printed(item):
+        return None if item.text is None else item.text.replace("&&", "&")
+    return {"left": printed(header_footer.left), "center": printed(header_footer.center),
+            "right": printed(header_footer.right)}
 
 
 def main(path):
@@ -79,6 +93,11 @@ def main(path):
         "margins": {"left": margins.left, "right": margins.right, "top": margins.top,
                     "bottom": margins.bottom, "header": margins.header, "footer": margins.footer},
         "printArea": print_area(sheet),
+        "orientation": sheet.page_setup.orientation,
+        "zoom": sheet.page_setup.scale,
+        "quality": [sheet.page_setup.horizontalDpi, sheet.page_setup.verticalDpi],
+        "header": texts(sheet.oddHeader),
+        "footer": texts(sheet.oddFooter),
     }))
 
 

@@ -4,10 +4,13 @@
 #include "FormTeacher.h"
 #include "ModuleActionHelper.h"
 #include "NewPersonOpeners.h"
+#include "Settings.h"
 #include "StaffWindowFixture.h"
+#include "TeacherGenCtrl.h"
 #include "TeacherSalCtrl.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,13 +70,25 @@ TEST_F(PersonEditorTest, CaptionsComeFromTheKindsLanguageFileWithBuiltInTexts)
     teacher->setJobTitle(QString());
     EXPECT_EQ(open(teacher)->windowTitle(), QStringLiteral("Teacher:  - Ann Lee"));
     EXPECT_EQ(open(person("", ""))->windowTitle(), QStringLiteral("New Teacher"));
-    // No employee or customer file in the folder: the built-in texts stay.
+    // No employee or customer file in the folder: the built-in texts stay; a customer has no caption.
     const auto customer = open(person("", "", Teacher::KindCustomer));
-    EXPECT_EQ(customer->windowTitle(), QStringLiteral("New Customer"));
+    EXPECT_EQ(customer->windowTitle(), QString());
     EXPECT_EQ(control<QPushButton>(customer.get(), "btnSave")->text(), QStringLiteral("&Save"));
     EXPECT_EQ(control<QPushButton>(customer.get(), "btnCancel")->text(), QStringLiteral("&Close"));
     EXPECT_EQ(open(person("", "", Teacher::KindEmployee))->windowTitle(), QStringLiteral("New Employee"));
     EXPECT_EQ(control<QLabel>(customer.get(), "labNameID")->text(), QStringLiteral("Customer ID"));
+}
+
+TEST_F(PersonEditorTest, ACustomersEditorHasAnEmptyCaptionWhateverItsLanguageFile)
+{
+    const auto stored = store("Cy", "Buyer", Teacher::KindCustomer);
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        useLanguageFile(QStringLiteral("customer.") + (QLatin1String(language) == "English" ? "eng" : "ara"),
+                        QLatin1String(language));
+        EXPECT_EQ(open(person("", "", Teacher::KindCustomer))->windowTitle(), QString());
+        EXPECT_EQ(open(stored)->windowTitle(), QString());
+    }
 }
 
 TEST_F(PersonEditorTest, ArabicTextsAndReadingDirectionReachThePages)
@@ -274,6 +289,101 @@ TEST_F(PersonEditorTest, TheGeneralPageShowsANewPersonsDefaults)
     EXPECT_EQ(control<QLineEdit>(editor.get(), "txtEmName")->text(), QStringLiteral("mcDonald"));
 }
 
+TEST_F(PersonEditorTest, OnceARecordIsSetTheNumberLabelNamesItsKindAndTheListsHoldEveryChoice)
+{
+    // A teacher file that names the number its own way and lacks one marital status, applied
+    // before the record is set, as the editor applies it.
+    QFile file(filePath(QStringLiteral("lang/teacher.eng")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nteacher_id=Staff number\nms_single=Unmarried\nms_divorced=Divorced\n"
+               "gender_male=Man\ngender_female=Woman\n");
+    file.close();
+    Settings::instance().setLanguageUsed(QStringLiteral("English"));
+    const struct {
+        const char* name;
+        qint32 kind;
+        const char* label;
+    } cases[] = {
+        {"teacher", Teacher::KindTeacher, "Staff number"},
+        {"employee", Teacher::KindEmployee, "Employee ID"},
+        {"customer", Teacher::KindCustomer, "Customer ID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeacherGenCtrl page;
+        page.setLangSet(LanguageTexts::ForWindow(QStringLiteral("teacher")).File());
+        EXPECT_EQ(control<QLabel>(&page, "labNameID")->text(), QStringLiteral("Staff number"));
+        const auto record = person("Ann", "Lee", c.kind);
+        record->setMarried(2);
+        record->setSex(1);
+        for (int round = 0; round < 2; ++round)
+            page.setTeacher(record);
+        EXPECT_EQ(control<QLabel>(&page, "labNameID")->text(), QLatin1String(c.label));
+        EXPECT_EQ(entries(control<QComboBox>(&page, "cmbMarried")), (QStringList{"Unmarried", "Married", "Divorced"}));
+        EXPECT_EQ(entries(control<QComboBox>(&page, "cmbSex")), (QStringList{"Man", "Woman"}));
+        EXPECT_EQ(control<QComboBox>(&page, "cmbMarried")->currentIndex(), 2);
+        EXPECT_EQ(control<QComboBox>(&page, "cmbSex")->currentIndex(), 1);
+    }
+    // The shipped Arabic file names each kind in Arabic.
+    useLanguageFile(QStringLiteral("teacher.ara"), QStringLiteral("Arabic"));
+    TeacherGenCtrl page;
+    page.setLangSet(LanguageTexts::ForWindow(QStringLiteral("teacher")).File());
+    page.setTeacher(person("", "", Teacher::KindCustomer));
+    EXPECT_EQ(control<QLabel>(&page, "labNameID")->text(), QStringLiteral("رقم العميل"));
+}
+
+TEST_F(PersonEditorTest, ThePagesGiveThePersonWithWhatTheirBoxesHold)
+{
+    const auto record = store("Ann", "Lee");
+    const auto editor = open(record);
+    type(editor.get(), "txtSurname", QStringLiteral("lane"));
+    control<QComboBox>(editor.get(), "cmbSex")->setCurrentIndex(1);
+    type(editor.get(), "txtJobTitle", QStringLiteral("Bursar"));
+    type(editor.get(), "txtBonus", QStringLiteral("12"));
+    EXPECT_EQ(record->Surname(), QStringLiteral("Lee")) << "typing alone changes nothing";
+
+    const std::shared_ptr<Teacher> general = editor->findChild<TeacherGenCtrl*>()->Teacher();
+    EXPECT_EQ(general, record);
+    EXPECT_EQ(record->Surname(), QStringLiteral("Lane"));
+    EXPECT_EQ(record->Sex(), 1);
+    EXPECT_EQ(editor->findChild<TeacherSalCtrl*>()->Teacher(), record);
+    EXPECT_EQ(record->JobTitle().toText(), QStringLiteral("Bursar"));
+    EXPECT_EQ(record->Bonus().toDouble(), 12);
+    EXPECT_EQ(rows("select surname from Teachers"), Lines{"Lee"}) << "nothing is stored";
+}
+
+TEST_F(PersonEditorTest, TheGeneralPageStoresThePersonByItselfInOneTransaction)
+{
+    TeacherGenCtrl page;
+    const auto record = person("", "", Teacher::KindEmployee);
+    page.setTeacher(record);
+    type(&page, "txtFirstname", QStringLiteral("ann"));
+    page.Save();
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().front().contains(QLatin1String("Enter firstname and surname.")));
+    EXPECT_EQ(record->FirstName(), QStringLiteral("Ann")) << "the copied boxes stay in the person";
+    EXPECT_EQ(record->id(), 0);
+    EXPECT_EQ(tableCounts(), (Lines{"0", "0", "0"}));
+
+    type(&page, "txtSurname", QStringLiteral("lee"));
+    failStatementsContaining(QStringLiteral("insert into SalaryInfo"));
+    page.Save();
+    EXPECT_EQ(boxes.prompts().size(), 2);
+    EXPECT_EQ(record->id(), 0) << "the rollback leaves the person new";
+    EXPECT_EQ(tableCounts(), (Lines{"0", "0", "0"}));
+
+    ModuleActionHelper::GetConnection().setStatementHook({});
+    page.Save();
+    EXPECT_EQ(boxes.prompts().size(), 2);
+    ASSERT_GT(record->id(), 0);
+    EXPECT_EQ(rows(QStringLiteral("select firstname, surname, tflag from Teachers where id=%1").arg(record->id())),
+              Lines{"Ann|Lee|1"});
+    EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"}));
+    page.Save();
+    EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"})) << "a stored person is updated";
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+}
+
 TEST_F(PersonEditorTest, TheNewMenuOpenersGiveTheEditorANewRecordOfTheirKind)
 {
     std::vector<std::pair<QString, QString>> seen;
@@ -288,7 +398,7 @@ TEST_F(PersonEditorTest, TheNewMenuOpenersGiveTheEditorANewRecordOfTheirKind)
     Module1::AddNewEmployee();
     Module1::AddNewCustomer();
     EXPECT_EQ(seen, (std::vector<std::pair<QString, QString>>{
-                        {"New Teacher", "owned"}, {"New Employee", "free"}, {"New Customer", "free"}}));
+                        {"New Teacher", "owned"}, {"New Employee", "free"}, {"", "free"}}));
 }
 
 }

@@ -164,6 +164,37 @@ TEST_F(StaffListTest, AnEditReloadsAndSelectsThePersonAgainWhateverTheEditorDid)
     (void)bea;
 }
 
+TEST_F(StaffListTest, APersonNoLongerListedAfterAnEditLeavesTheFirstRowSelectedSilently)
+{
+    store("Ann", "Lee");
+    const auto bea = store("Bea", "Lee");
+    StaffWindows::ShowTeachers(nullptr);
+    FormStaffList* window = StaffWindows::OpenList(0);
+    const struct {
+        const char* name;
+        const char* meanwhile;
+        QStringList shown;
+    } cases[] = {
+        {"deleted in another copy", "update Teachers set deleted=1 where id=%1", {"Ann Lee"}},
+        {"made an employee", "update Teachers set deleted=0, tflag=1 where id=%1", {"Ann Lee"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("update Teachers set deleted=0, tflag=0");
+        press(window, "btnRefresh");
+        select(window, 1);
+        ASSERT_EQ(selected(window), QStringLiteral("Bea Lee"));
+        dialogs.queue([&](QDialog* dialog) {
+            execute(QString::fromLatin1(c.meanwhile).arg(bea->id()));
+            dialog->reject();
+        });
+        press(window, "btnEdit");
+        EXPECT_EQ(shown(window), c.shown);
+        EXPECT_EQ(selected(window), QStringLiteral("Ann Lee"));
+        EXPECT_TRUE(boxes.prompts().isEmpty());
+    }
+}
+
 TEST_F(StaffListTest, TheTeacherListRunsItsReportsByNameAndPrintIdGoesToTheIdCard)
 {
     QStringList runs;

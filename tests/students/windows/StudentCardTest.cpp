@@ -165,37 +165,42 @@ TEST_F(StudentCardTest, AFailedSaveKeepsTheCardOpenWithWhatWasTypedAndStoresNoth
     EXPECT_EQ(rows("select firstname, fathersjob from Students"), Lines{"Anna|pilot"});
 }
 
-TEST_F(StudentCardTest, CloseAsksOnlyAfterTypingAndYesSavesAndAnnounces)
+TEST_F(StudentCardTest, CloseAndEscHideTheCardAndSaveNothingOfWhatWasTyped)
 {
     const struct {
+        const char* name;
         const char* typed;
-        MessageBox::Answer answer;
-        int questions;
-        const char* stored;
-        size_t refills;
+        bool escape;
     } cases[] = {
-        {"", MessageBox::Answer::Yes, 0, "Olga", 0},
-        {"Olivia", MessageBox::Answer::No, 1, "Olga", 0},
-        {"Olivia", MessageBox::Answer::Yes, 1, "Olivia", 1},
+        {"Close, untouched", "", false},
+        {"Close after typing", "Olivia", false},
+        {"Esc after typing", "Olivia", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.name);
         execute("delete from Students");
         const std::shared_ptr<Student> student = storedStudent("Olga");
         ListStandIn list;
-        const qsizetype asked = boxes.prompts().count(Unsaved);
-        if (c.questions > 0)
-            boxes.queueAnswer(c.answer);
         FormStudent* card = openCard(student);
         if (*c.typed)
             type(box(card, "ctrlGeneral", "txtFirstName"), c.typed);
 
-        click(card, "btnCancel");
+        if (c.escape)
+            QTest::keyClick(card, Qt::Key_Escape);
+        else
+            click(card, "btnCancel");
 
         EXPECT_FALSE(card->isVisible());
-        EXPECT_EQ(boxes.prompts().count(Unsaved) - asked, c.questions);
-        EXPECT_EQ(rows("select firstname from Students"), Lines{c.stored});
-        EXPECT_EQ(list.refills.size(), c.refills);
+        EXPECT_TRUE(boxes.prompts().isEmpty());
+        EXPECT_FALSE(card->OK());
+        EXPECT_EQ(rows("select firstname from Students"), Lines{"Olga"});
+        EXPECT_EQ(card->Student()->FirstName(), "Olga") << "nothing is copied into the student";
+        EXPECT_TRUE(list.refills.empty());
+
+        // Opened again from the list, the card shows the student, not what was typed before Close.
+        EXPECT_EQ(openCard(student), card);
+        EXPECT_EQ(box(card, "ctrlGeneral", "txtFirstName")->text(), "Olga");
+        delete card;
     }
 }
 

@@ -71,18 +71,18 @@ protected:
         });
         list->findChild<QAction*>("mnuEnrollIntoClass")->trigger();
     }
-    // Opens the card on the list's selected student, removes the class, and closes the card with
-    // the given answer to "Do you want to save changes?".
-    FormStudent* removeClassOnCard(FormStudentList* list, const QString& level, MessageBox::Answer save)
+    // Opens the card on the list's selected student, removes the class, and leaves the card with
+    // Save or with Close.
+    FormStudent* removeClassOnCard(FormStudentList* list, const QString& level, bool save)
     {
         list->findChild<QAction*>("edit")->trigger();
         auto* card = qobject_cast<FormStudent*>(window("FormStudent"));
         auto* cardClasses = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
         cardClasses->setCurrentItem(cardClasses->findItems(level, Qt::MatchExactly).value(0));
-        for (MessageBox::Answer answer : {MessageBox::Answer::Yes, MessageBox::Answer::Yes, save})
+        for (MessageBox::Answer answer : {MessageBox::Answer::Yes, MessageBox::Answer::Yes})
             boxes.queueAnswer(answer);
         QTest::mouseClick(card->findChild<QPushButton*>("btnRemoveClass"), Qt::LeftButton);
-        QTest::mouseClick(card->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+        QTest::mouseClick(card->findChild<QPushButton*>(save ? "btnSave" : "btnCancel"), Qt::LeftButton);
         return card;
     }
 
@@ -94,7 +94,7 @@ TEST_F(StudentListDataTest, OnlyTheCardsSaveChangesWhatTheListHoldsAndStores)
     FormStudentList* list = showStudents();
     select(list, "Ann");
 
-    const FormStudent* card = removeClassOnCard(list, "Running", MessageBox::Answer::No);
+    const FormStudent* card = removeClassOnCard(list, "Running", false);
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(list->SelectedStudent()->Classes().size(), 2u);
     enrolFromList(list);
@@ -104,7 +104,7 @@ TEST_F(StudentListDataTest, OnlyTheCardsSaveChangesWhatTheListHoldsAndStores)
 
     // Saved on the card, the change reaches the list, which holds the student's new version: its
     // next enrolment is not refused as another copy's.
-    removeClassOnCard(list, "Running", MessageBox::Answer::Yes);
+    removeClassOnCard(list, "Running", true);
     EXPECT_EQ(liveClassesOfAnn(), Lines({std::to_string(coming), std::to_string(finished)}));
     EXPECT_EQ(liveMarksAndAttendanceOfAnn(), Lines({"exam|" + std::to_string(finished)}));
     EXPECT_EQ(shownClasses(classes(list)), QStringList({"Coming", "Finished"}));
