@@ -10,7 +10,6 @@
 #include "ProductInfo.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -85,14 +84,6 @@ void FormClassJournal::done(int result)
 {
     if (QueryUnload())
         QDialog::done(result);
-}
-
-void FormClassJournal::closeEvent(QCloseEvent* event)
-{
-    if (QueryUnload())
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }
 
 bool FormClassJournal::QueryUnload()
