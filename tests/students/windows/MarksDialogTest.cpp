@@ -13,9 +13,9 @@
 #include "FormMarksCert.h"
 #include "ModuleStudentClass.h"
 #include "Settings.h"
+#include "QueryRows.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
-#include "StudentListRegistry.h"
 
 #include <QDialog>
 #include <QFile>
@@ -26,21 +26,20 @@
 
 namespace {
 
-// Stands for an open student list window: counted as open, and storing the marks it hears of.
+// Stands for an open student list window: it hears of the changed marks and notes which marks
+// were stored at that moment.
 class ListStandIn {
 public:
     ListStandIn()
     {
-        StudentListRegistry::Add();
         EventDispatcher::instance().Subscribe(&EventDispatcher::OnMarksChanged, &m_subscriber,
-                                              [this](Student* student, Class*, bool result) {
+                                              [this](Student*, Class*, bool) {
                                                   ++heard;
-                                                  if (result)
-                                                      ModuleStudentClass::SaveStudentMarks(*student);
+                                                  storedWhenHeard = QueryRows("select score from Exams");
                                               });
     }
-    ~ListStandIn() { StudentListRegistry::Remove(); }
     int heard = 0;
+    std::vector<std::string> storedWhenHeard;
 
 private:
     QObject m_subscriber;
@@ -98,7 +97,7 @@ TEST_F(MarksDialogTest, OkRefusesATextThatIsNoWholeNumberNamingItsBox)
     }
 }
 
-TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
+TEST_F(MarksDialogTest, OkStoresTheMarksOnceBeforeTheOpenListsHearOfThem)
 {
     for (const int lists : {0, 2}) {
         SCOPED_TRACE(lists);
@@ -118,8 +117,10 @@ TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
         EXPECT_TRUE(boxes.prompts().isEmpty());
         EXPECT_EQ(rows("select idstudent, idclass, score, score2, sertno, notes from Exams where deleted=false"),
                   Lines{std::to_string(student->id()) + "|" + std::to_string(studentClass->id()) + "|7|12|1234|Well done"});
-        for (const auto& list : open)
+        for (const auto& list : open) {
             EXPECT_EQ(list->heard, 1);
+            EXPECT_EQ(list->storedWhenHeard, Lines{"7"});
+        }
     }
 }
 
