@@ -102,7 +102,10 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithT
             const qint32 ann = enrol(record, "Ann", "Lee");
             const std::unique_ptr<QDialog> window = w.open(record);
             if (m.anotherCopy)
-                inAnotherCopy(QString::fromLatin1(m.anotherCopy).arg(record->id()).arg(ann).arg(dayOf(First)));
+                inAnotherCopy(QString::fromLatin1(m.anotherCopy)
+                                  .replace("%1", QString::number(record->id()))
+                                  .replace("%2", QString::number(ann))
+                                  .replace("%3", QString::number(dayOf(First))));
             const Lines before = stored();
             const std::size_t shown = boxes.shown().size();
             for (int question = 0; question < w.questions; ++question)

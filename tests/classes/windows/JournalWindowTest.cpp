@@ -185,8 +185,8 @@ TEST_F(JournalWindowTest, ClosingAsksOnceAndYesSavesNoDropsCancelStays)
         std::vector<std::string> stored;
     } answers[] = {
         {MessageBox::Answer::No, true, {}},
-        {MessageBox::Answer::Yes, true, {std::to_string(int(dayOf(First))) + "|1|"}},
         {MessageBox::Answer::Cancel, false, {}},
+        {MessageBox::Answer::Yes, true, {std::to_string(int(dayOf(First))) + "|1|"}},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
