@@ -134,6 +134,7 @@ TEST_F(MarksDialogTest, AMarksDialogOpenedBeforeTheJournalSavedKeepsTheJournalsM
     dialogs.queue([this](QDialog* journal) {
         auto* window = qobject_cast<FormClassJournal*>(journal);
         ASSERT_NE(window, nullptr);
+        window->show(); // as its modal run shows it, so that its close box can close it
         QTest::keyClick(window->Grid(), Qt::Key_Space); // a change: the journal asks on closing
         window->Grid()->DataSource()->setCellValue(7, 1, "88");
         boxes.queueAnswer(MessageBox::Answer::Yes);
