@@ -163,6 +163,39 @@ TEST_F(MarksDialogTest, OkOnAStudentDeletedMeanwhileStoresNoMarksAndKeepsTheDial
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(MarksDialogTest, AFailedSaveLeavesTheStudentsMarksAsStoredAndAnnouncesNothing)
+{
+    // The marks list is built for the classes the student has; a class enrolled later has no entry.
+    const std::shared_ptr<ClassStudentDataCollection> marks = student->ClassStudentDataCollection();
+    auto later = std::make_shared<Class>();
+    later->setId(addClass(QStringLiteral("C2"), 45000, 45100));
+    later->setLevel(QStringLiteral("C2"));
+    student->AddClass(later);
+    for (const std::shared_ptr<Class>& shown : {studentClass, later}) {
+        SCOPED_TRACE(shown->level().toStdString());
+        const bool held = marks->Contain(student->id(), shown->id());
+        ListStandIn list;
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormMarksCert"), Variant::FromObject(student),
+                                                Variant::FromObject(shown), Variant::FromObject<QWidget*>(nullptr));
+        QWidget* dialog = window(QStringLiteral("FormMarksCert"));
+        type(box(dialog, "", "txtMark1"), "17");
+        const std::size_t shownBoxes = boxes.shown().size();
+        {
+            StatementWatch failing(QStringLiteral("Exams"));
+            click(dialog, "btnOK");
+        }
+
+        EXPECT_EQ(boxes.shown().size(), shownBoxes + 1);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "17");
+        EXPECT_EQ(marks->Contain(student->id(), shown->id()), held);
+        EXPECT_EQ(marks->GetMark1(student->id(), shown->id()), 0);
+        EXPECT_EQ(list.heard, 0);
+        EXPECT_EQ(rows("select count(*) from Exams"), Lines{"0"});
+        dialog->hide();
+    }
+}
+
 TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)
 {
     ListStandIn list;
