@@ -18,7 +18,7 @@ namespace {
 // A window of the student records opened on a stored student, with one box changed by typing.
 struct EditingWindow {
     const char* name;
-    // Opens the window on the student and types into it; gives the window.
+    // Opens the window on the student (and the class, for the marks); gives the window.
     std::function<QWidget*(const std::shared_ptr<Student>&, const std::shared_ptr<Class>&)> open;
     const char* part;
     const char* box;
