@@ -43,19 +43,22 @@ void ErrorManager::HandleError()
 {
     if (PendingError::Number() == 0)
         return;
-    LogError(PendingError::Number(), PendingError::Source(), PendingError::Description());
-    if (Settings::instance().ErrorProcessingWithUI().toBool()) {
-        QString text;
-        if (PendingError::Number() == AppError::UserMessage)
-            text = PendingError::Description();
-        else if (PendingError::Number() == AppError::CannotDecipher)
-            text = QStringLiteral("Cannot decipher data");
-        else
-            text = InternalErrorText(PendingError::Description());
-        Beep::Sound();
-        AskBugReport(QStringLiteral("Error: ") + text);
-    }
+    // The error is taken before its box is shown: handlers that run while the box waits for the
+    // user (a timer, a focus change) then find nothing pending and cannot report it a second time.
+    const AppError error = PendingError::Error();
     PendingError::Clear();
+    LogError(error.number(), error.source(), error.description());
+    if (!Settings::instance().ErrorProcessingWithUI().toBool())
+        return;
+    QString text;
+    if (error.number() == AppError::UserMessage)
+        text = error.description();
+    else if (error.number() == AppError::CannotDecipher)
+        text = QStringLiteral("Cannot decipher data");
+    else
+        text = InternalErrorText(error.description());
+    Beep::Sound();
+    AskBugReport(QStringLiteral("Error: ") + text);
 }
 
 void ErrorManager::ExceptionNotImplemented(const QString& src)

@@ -42,6 +42,11 @@ void ClassStudentDataCollection::Add(std::shared_ptr<ClassStudentData> entry)
         m_entries.push_back(std::move(entry));
 }
 
+void ClassStudentDataCollection::Remove(qint32 sid, qint32 cid)
+{
+    std::erase_if(m_entries, [&](const auto& entry) { return entry->sid == sid && entry->cid == cid; });
+}
+
 qint16 ClassStudentDataCollection::GetMark1(qint32 sid, qint32 cid) const
 {
     const auto entry = held(sid, cid);

@@ -18,6 +18,8 @@ public:
     void Add2(qint32 sid, qint32 cid, qint16 mark1, qint16 mark2, qint16 sertno);
     // Appends the entry unless one with the same ids is held already.
     void Add(std::shared_ptr<ClassStudentData> entry);
+    // Drops the entry with both ids, when one is held.
+    void Remove(qint32 sid, qint32 cid);
     void Clear() { m_entries.clear(); }
     qint16 GetMark1(qint32 sid, qint32 cid) const;
     qint16 GetMark2(qint32 sid, qint32 cid) const;

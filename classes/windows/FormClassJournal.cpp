@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -85,14 +86,6 @@ void FormClassJournal::done(int result)
 {
     if (QueryUnload())
         QDialog::done(result);
-}
-
-void FormClassJournal::closeEvent(QCloseEvent* event)
-{
-    if (QueryUnload())
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }
 
 bool FormClassJournal::QueryUnload()

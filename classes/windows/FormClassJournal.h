@@ -29,11 +29,9 @@ public:
     ClassJornal* Grid() const { return CJ; }
     const ClassJournalData& Journal() const { return m_journal; }
 
-    // Closing asks about unsaved changes: Yes saves, No drops them, Cancel stays.
+    // Closing asks about unsaved changes: Yes saves, No drops them, Cancel stays. Every way of
+    // closing (the close box, Esc, the owner) ends here, so the question is asked once.
     void done(int result) override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // True when the window may close.

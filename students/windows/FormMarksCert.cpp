@@ -13,7 +13,6 @@
 #include "NumberText.h"
 #include "StudentControls.h"
 #include "Student.h"
-#include "StudentListRegistry.h"
 #include "ValidatorTextBoxNum.h"
 
 #include <QGridLayout>
@@ -198,16 +197,28 @@ void FormMarksCert::Confirm()
     const qint16 mark2 = WholeNumber(txtMark2, QStringLiteral("Final Mark 2"));
     const qint16 certificate = WholeNumber(txtCertif, QStringLiteral("Certificate Number"));
     m_ok = true;
+    const qint32 sid = m_student->id();
+    const qint32 cid = m_class->id();
     const std::shared_ptr<ClassStudentDataCollection> marks = m_student->ClassStudentDataCollection();
-    const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), m_class->id());
+    const bool held = marks->Contain(sid, cid);
+    const std::shared_ptr<ClassStudentData> entry = marks->Find(sid, cid);
+    const ClassStudentData before = *entry;
     entry->Mark1 = mark1;
     entry->Mark2 = mark2;
     entry->CertNo = certificate;
     entry->Notes = txtNotes->text();
     // An entry for a class enrolled after the list was built joins the list, so it is stored.
     marks->Add(entry);
-    if (StudentListRegistry::OpenLists() == 0)
+    // The dialog stores the marks itself, so that a refused or failed save is reported here and
+    // the dialog stays open with what was typed; the lists only show the stored marks.
+    try {
         ModuleStudentStorage::SaveMarks(*m_student);
+    } catch (...) {
+        *entry = before;
+        if (!held)
+            marks->Remove(sid, cid);
+        throw;
+    }
     EventDispatcher::instance().FireOnMarksChanged(m_student.get(), m_class.get(), m_ok);
     hide();
 }

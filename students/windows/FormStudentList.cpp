@@ -32,7 +32,6 @@
 #include "SplitterCtrl.h"
 #include "Student.h"
 #include "StudentListLoading.h"
-#include "StudentListRegistry.h"
 #include "StudentSearch.h"
 #include "WindowPlacement.h"
 
@@ -143,8 +142,6 @@ FormStudentList::FormStudentList(QWidget* owner)
 
     ConnectActions();
     SubscribeToChanges();
-    OpenLists().push_back(this);
-    StudentListRegistry::Add();
 
     ErrorManager::instance().HandleErrorsOf([this] {
         ApplySettings();
@@ -279,12 +276,6 @@ void FormStudentList::SubscribeToChanges()
             ModuleStudentClass::ReloadClassMarks(*student, classId);
     });
     events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
-}
-
-FormStudentList::~FormStudentList()
-{
-    std::erase(OpenLists(), this);
-    StudentListRegistry::Remove();
 }
 
 bool FormStudentList::SearchResult() const

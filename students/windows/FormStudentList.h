@@ -36,7 +36,6 @@ public:
     static const QString DefaultSql;
 
     explicit FormStudentList(QWidget* owner = nullptr);
-    ~FormStudentList() override;
 
     bool SearchResult() const;
     const QString& sql() const { return m_sql; }

@@ -31,7 +31,6 @@
 #include "SplitterCtrl.h"
 #include "Student.h"
 #include "StudentListLoading.h"
-#include "StudentListRegistry.h"
 #include "StudentSearch.h"
 #include "WindowPlacement.h"
 

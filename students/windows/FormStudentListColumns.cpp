@@ -10,7 +10,6 @@
 #include "ComponentObject.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
-#include "ErrorManager.h"
 #include "EventDispatcher.h"
 #include "FormManager.h"
 #include "IFeeManager.h"
@@ -18,7 +17,6 @@
 #include "ModuleActionHelperClasses.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
-#include "ModuleStudentStorage.h"
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
@@ -29,7 +27,6 @@
 #include "SplitterCtrl.h"
 #include "Student.h"
 #include "StudentListLoading.h"
-#include "StudentListRegistry.h"
 #include "StudentSearch.h"
 #include "WindowPlacement.h"
 
@@ -82,12 +79,6 @@ const ColumnDesign ClassColumns[] = {
 
 const std::pair<const char*, const char*> StatusPanels[] = {
     {"students", "Students"}, {"enrolled", "Enrolled"}, {"notenrolled", "Not Enrolled"}, {"oldenrolled", "Old Enrolled"}};
-
-std::vector<FormStudentList*>& OpenLists()
-{
-    static std::vector<FormStudentList*> lists;
-    return lists;
-}
 
 std::vector<RecordListModel::Column> ColumnsOf(const ColumnDesign* columns, int count)
 {
@@ -311,12 +302,9 @@ void FormStudentList::OnStudentChanged(qint32 id)
 
 void FormStudentList::OnMarksChanged(Student* student, bool result)
 {
-    // Every window hears the event; the oldest stores the marks once and then updates them all.
-    if (!result || !student || OpenLists().front() != this)
-        return;
-    ModuleStudentStorage::SaveMarks(*student);
-    for (FormStudentList* list : std::vector<FormStudentList*>(OpenLists()))
-        ErrorManager::instance().HandleErrorsOf([list, student] { list->ShowChangedMarks(student); });
+    // The marks dialog has stored the marks; every window shows them.
+    if (result && student)
+        ShowChangedMarks(student);
 }
 
 void FormStudentList::ShowChangedMarks(Student* student)

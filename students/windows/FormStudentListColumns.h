@@ -32,9 +32,6 @@ enum ClassColumn { ClassesColumn, MarksColumn, CertificateColumn, StartColumn, E
 // The status bar's panels: the counts of all, enrolled, never enrolled and formerly enrolled students.
 extern const std::pair<const char*, const char*> StatusPanels[4];
 
-// The windows open now, oldest first: the oldest stores announced marks for all of them.
-std::vector<FormStudentList*>& OpenLists();
-
 // A row of the students pane: the student it shows (which stays right while the held students
 // change under the row), the student's place among the held students and the number the row shows.
 struct StudentRow {

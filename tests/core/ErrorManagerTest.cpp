@@ -72,6 +72,25 @@ TEST_F(ErrorManagerTest, HandleErrorReportsOnceAndClearsThePendingError)
     EXPECT_EQ(PendingError::Description(), QString());
 }
 
+TEST_F(ErrorManagerTest, HandlersRunningWhileABoxWaitsDoNotReportItsErrorAgain)
+{
+    // While a real box waits for the user, other handlers run: the main window's timer ticks, a
+    // box that loses the focus is checked. Each reports only what it raised itself.
+    int tick = 0;
+    boxes.whileShown([&] {
+        if (++tick == 1)
+            errors.HandleErrorsOf([] {});
+        else if (tick == 2)
+            errors.HandleErrorsOf([] { throw AppError(666, "Timer", "The reminder failed"); });
+    });
+    raiseAndReport(AppError(666, "Form", "Save failed"));
+    raiseAndReport(AppError(666, "Form", "Print failed"));
+    EXPECT_EQ(boxes.prompts(), (QStringList{"Error: Save failed\nSend bug report now?",
+                                            "Error: Print failed\nSend bug report now?",
+                                            "Error: The reminder failed\nSend bug report now?"}));
+    EXPECT_EQ(PendingError::Number(), 0);
+}
+
 TEST_F(ErrorManagerTest, ForeignExceptionsAreInternalErrorsWithTheirOwnText)
 {
     errors.HandleErrorsOf([] { throw std::runtime_error("disk full"); });

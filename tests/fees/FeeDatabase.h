@@ -43,6 +43,14 @@ protected:
         return result;
     }
 
+    // Runs the statement on the database through a connection of its own, as another copy of the
+    // program working on the same file would.
+    void inAnotherCopy(const QString& statement) const
+    {
+        ado::Connection other;
+        other.Open(path());
+        other.Execute(statement);
+    }
 
     ado::Connection con;
 

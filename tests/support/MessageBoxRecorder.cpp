@@ -5,6 +5,8 @@ MessageBoxRecorder::MessageBoxRecorder(MessageBox::Answer defaultAnswer)
       m_boxSeam(MessageBox::seam(),
                 [this](const MessageBox::Request& request) {
                     m_shown.push_back(request);
+                    if (m_whileShown)
+                        m_whileShown();
                     if (m_answers.empty())
                         return m_defaultAnswer;
                     const MessageBox::Answer answer = m_answers.front();

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers message boxes from a queue (then with a default) and records what was shown,
@@ -16,6 +17,9 @@ public:
     explicit MessageBoxRecorder(MessageBox::Answer defaultAnswer = MessageBox::Answer::No);
 
     void queueAnswer(MessageBox::Answer answer) { m_answers.push_back(answer); }
+    // Runs the work each time a box is shown, before it is answered: while a real box waits for
+    // the user, the program's other handlers (the main window's timer, a focus change) run too.
+    void whileShown(std::function<void()> work) { m_whileShown = std::move(work); }
 
     const std::vector<MessageBox::Request>& shown() const { return m_shown; }
     QStringList prompts() const;
@@ -27,6 +31,7 @@ public:
 private:
     MessageBox::Answer m_defaultAnswer;
     std::deque<MessageBox::Answer> m_answers;
+    std::function<void()> m_whileShown;
     std::vector<MessageBox::Request> m_shown;
     int m_beeps = 0;
     QStringList m_opened;

@@ -67,3 +67,10 @@ void ProgramFolderFixture::makeDatabase(const QString& path, const QStringList& 
         connection.Execute(statement);
     connection.Close();
 }
+
+void ProgramFolderFixture::inAnotherCopy(const QString& statement) const
+{
+    ado::Connection other;
+    other.Open(databasePath());
+    other.Execute(statement);
+}

@@ -25,6 +25,9 @@ protected:
     QStringList readSettingsFile() const;
     // Makes an empty database file at the path and runs the statements on it.
     void makeDatabase(const QString& path, const QStringList& statements) const;
+    // Runs the statement on the program's database through a connection of its own, as another
+    // copy of the program working on the same file would.
+    void inAnotherCopy(const QString& statement) const;
 
 private:
     static void resetGlobals();

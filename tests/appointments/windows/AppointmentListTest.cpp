@@ -2,8 +2,11 @@
 #include "AppointmentWindows.h"
 #include "AppointmentWindowsFixture.h"
 #include "DatePicker.h"
+#include "ErrorManager.h"
+#include "FailingStatements.h"
 #include "FormAppointment.h"
 #include "FormAppointmentList.h"
+#include "ModuleActionHelper.h"
 #include "ScopedScreenSize.h"
 #include "ScriptedLogin.h"
 #include "SecurityManager.h"
@@ -15,8 +18,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <optional>
 
 namespace {
 
@@ -234,6 +239,57 @@ TEST_F(AppointmentListTest, EditChangesTheListedAppointmentInPlaceAndCancelLeave
     trigger(window, "edit");
     EXPECT_EQ(rows(QStringLiteral("select CallerName, rowversion from Appointments where ID=%1").arg(id)),
               Lines{"Renamed again|2"}) << "the listed record keeps its new version";
+}
+
+TEST_F(AppointmentListTest, ARefusedOrFailedEditIsReportedOnceAndKeepsTheDialogWithWhatWasTyped)
+{
+    // The main window's timer ticks while the box waits for the user, as in the running program.
+    boxes.whileShown([] { ErrorManager::instance().HandleErrorsOf([] {}); });
+    // What goes wrong between the opening and the save: another copy of the program saves or
+    // deletes the appointment, or the database refuses to write it.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* failing;
+        const char* message;
+    } mishaps[] = {
+        {"saved by another copy", "update Appointments set rowversion=rowversion+1 where ID=%1", nullptr,
+         "was changed in another copy of the program"},
+        {"deleted by another copy", "delete from Appointments where ID=%1", nullptr, "no longer exists"},
+        {"refused by the database", nullptr, "update Appointments set", "disk I/O error"},
+    };
+    for (const auto& m : mishaps) {
+        SCOPED_TRACE(m.name);
+        execute("delete from Appointments");
+        const qint64 id = store("Edited", day(0), 0.5);
+        FormAppointmentList* window = open();
+        dialogs.queue([&](QDialog* dialog) {
+            dialog->show();
+            lineBox(dialog, "txtCallerName")->clear();
+            type(lineBox(dialog, "txtCallerName"), "Renamed");
+            if (m.anotherCopy)
+                inAnotherCopy(QString::fromLatin1(m.anotherCopy).arg(id));
+            const Lines before = rows("select * from Appointments");
+            const std::size_t shown = boxes.shown().size();
+            {
+                std::optional<FailingStatements> failing;
+                if (m.failing)
+                    failing.emplace(ModuleActionHelper::GetConnection(), QLatin1String(m.failing));
+                QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+            }
+
+            ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
+            EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
+                << boxes.shown().back().prompt.toStdString();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(lineBox(dialog, "txtCallerName")->text(), "Renamed");
+            EXPECT_EQ(rows("select * from Appointments"), before);
+            DialogScripts::Click(dialog, "btnCancel");
+        });
+        select(window, "Edited");
+        trigger(window, "edit");
+        EXPECT_EQ(callers(window), QStringList{"Edited"}) << "the list keeps the appointment as it was loaded";
+    }
 }
 
 TEST_F(AppointmentListTest, DeleteAsksTwiceAndSelectsTheAppointmentThatTookThePlace)

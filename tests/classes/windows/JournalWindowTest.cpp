@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -171,33 +173,50 @@ TEST_F(JournalWindowTest, AMarkIsTypedInTheDigitsBoxAndCommittedOnEnterOrScroll)
     EXPECT_EQ(matrix.CellValue(8, 1), "12");
 }
 
-TEST_F(JournalWindowTest, ClosingAsksAndYesSavesNoDropsCancelStays)
+TEST_F(JournalWindowTest, ClosingAsksOnceAndYesSavesNoDropsCancelStays)
 {
-    {
-        auto window = open();
-        window->close();
-        EXPECT_TRUE(boxes.shown().empty()) << "no change, no question";
-    }
+    // The close box reaches the window through the window system; Esc and a close from code too.
+    const struct {
+        const char* way;
+        std::function<void(FormClassJournal*)> close;
+    } ways[] = {
+        {"close box", [](FormClassJournal* window) { window->windowHandle()->close(); }},
+        {"Esc", [](FormClassJournal* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"close", [](FormClassJournal* window) { window->close(); }},
+    };
     const struct {
         MessageBox::Answer answer;
         bool closed;
         std::vector<std::string> stored;
-    } cases[] = {
-        {MessageBox::Answer::Cancel, false, {}},
+    } answers[] = {
         {MessageBox::Answer::No, true, {}},
+        {MessageBox::Answer::Cancel, false, {}},
         {MessageBox::Answer::Yes, true, {std::to_string(int(dayOf(First))) + "|1|"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.answer));
-        auto window = open();
-        doubleClick(window->Grid(), Day1, 1);
-        boxes.queueAnswer(c.answer);
-        window->close();
-        ASSERT_FALSE(boxes.shown().empty());
-        EXPECT_EQ(boxes.shown().back().prompt, "Do you want to save the changes to the journal?");
-        EXPECT_EQ(boxes.shown().back().buttons, MessageBox::Buttons::YesNoCancel);
-        EXPECT_EQ(window->isVisible(), !c.closed);
-        EXPECT_EQ(stored(), c.stored);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        {
+            auto window = open();
+            const std::size_t before = boxes.shown().size();
+            way.close(window.get());
+            EXPECT_EQ(boxes.shown().size(), before) << "no change, no question";
+            EXPECT_FALSE(window->isVisible());
+        }
+        for (const auto& c : answers) {
+            SCOPED_TRACE(int(c.answer));
+            execute("delete from Attendance");
+            auto window = open();
+            doubleClick(window->Grid(), Day1, 1);
+            const std::size_t before = boxes.shown().size();
+            boxes.queueAnswer(c.answer);
+            way.close(window.get());
+            ASSERT_EQ(boxes.shown().size(), before + 1);
+            EXPECT_EQ(boxes.shown().back().prompt, "Do you want to save the changes to the journal?");
+            EXPECT_EQ(boxes.shown().back().buttons, MessageBox::Buttons::YesNoCancel);
+            EXPECT_EQ(window->isVisible(), !c.closed);
+            EXPECT_EQ(stored(), c.stored);
+            window->hide();
+        }
     }
     auto reopened = open();
     EXPECT_EQ(reopened->Grid()->DataSource()->CellValue(Day1, 1), "P");

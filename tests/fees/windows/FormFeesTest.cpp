@@ -1,12 +1,16 @@
 #include "AppError.h"
 #include "Clock.h"
+#include "FailingStatements.h"
 #include "FeeManager.h"
 #include "FeeWindowsTest.h"
 #include "ModCalc.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <optional>
 
 namespace {
 
@@ -217,6 +221,63 @@ TEST_F(FormFeesTest, AFailedSaveIsShownAndTheDialogStaysOpen)
     });
     FeeManager().ShowFees(con, 7);
     EXPECT_EQ(rows("select count(*) from cashflows"), (Lines{"3"}));
+}
+
+TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWasTyped)
+{
+    // What goes wrong between the opening and the save: another copy of the program saves or
+    // deletes the fee, or the database refuses its instalments.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* failing;
+        const char* message;
+    } mishaps[] = {
+        {"saved by another copy", "update fees set rowversion=rowversion+1", nullptr,
+         "The fee was changed in another copy of the program"},
+        {"deleted by another copy", "delete from fees", nullptr, "The fee no longer exists"},
+        {"refused by the database", nullptr, "insert into cashflows", "disk I/O error"},
+    };
+    const auto stored = [this] {
+        Lines all = rows("select * from fees order by rowid");
+        for (const std::string& row : rows("select * from cashflows order by rowid"))
+            all.push_back("cashflow: " + row);
+        return all;
+    };
+    for (const auto& m : mishaps) {
+        SCOPED_TRACE(m.name);
+        con.Execute("delete from fees");
+        con.Execute("delete from cashflows");
+        windows.queue([&](QDialog* fees) {
+            windows.queue(monthlyFee("10"));
+            press(fees, "add");
+            selectRow(fees, 0);
+            windows.queue([&](QDialog* dialog) {
+                ScriptedWindows::Type(dialog, "txtPaymentAmount", "99");
+                if (m.anotherCopy)
+                    inAnotherCopy(QLatin1String(m.anotherCopy));
+                const Lines before = stored();
+                const std::size_t shown = boxes.shown().size();
+                {
+                    std::optional<FailingStatements> failing;
+                    if (m.failing)
+                        failing.emplace(con, QLatin1String(m.failing));
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+                }
+
+                ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
+                EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
+                    << boxes.shown().back().prompt.toStdString();
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(boxText(dialog, "txtPaymentAmount"), "99");
+                EXPECT_EQ(stored(), before);
+                EXPECT_EQ(con.TransactionLevel(), 0);
+                ScriptedWindows::Click(dialog, "btnCancel");
+            });
+            press(fees, "edit");
+        });
+        FeeManager().ShowFees(con, 7);
+    }
 }
 
 TEST_F(FormFeesTest, WithoutTheFeeTablesNoWindowIsShown)

@@ -1,6 +1,8 @@
 #include "ActionManager.h"
 #include "Connection.h"
 #include "DayNumber.h"
+#include "ErrorManager.h"
+#include "FailingStatements.h"
 #include "FormTeacher.h"
 #include "ModuleActionHelper.h"
 #include "NewPersonOpeners.h"
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -161,6 +164,56 @@ TEST_F(PersonEditorTest, AFailedSaveRollsBackKeepsTheWindowAndTheNextSaveInserts
     EXPECT_FALSE(editor->isVisible());
     EXPECT_GT(record->id(), 0);
     EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"}));
+}
+
+TEST_F(PersonEditorTest, ARefusedOrFailedSaveOfAStoredPersonIsReportedOnceAndKeepsTheWindow)
+{
+    // The main window's timer ticks while the box waits for the user, as in the running program.
+    boxes.whileShown([] { ErrorManager::instance().HandleErrorsOf([] {}); });
+    // What goes wrong between the opening and the save: another copy of the program saves or
+    // deletes the person, or the database refuses a statement after the person's own row.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* failing;
+        const char* message;
+    } mishaps[] = {
+        {"saved by another copy", "update Teachers set rowversion=rowversion+1 where id=%1", nullptr,
+         "was changed in another copy of the program"},
+        {"deleted by another copy", "update Teachers set [deleted]=true where id=%1", nullptr, "no longer exists"},
+        {"refused by the database", nullptr, "update T01 set", "disk I/O error"},
+    };
+    const auto stored = [] {
+        Lines all;
+        for (const char* table : {"Teachers", "T01", "SalaryInfo"}) {
+            for (const std::string& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
+                all.push_back(std::string(table) + ": " + row);
+        }
+        return all;
+    };
+    for (const auto& m : mishaps) {
+        SCOPED_TRACE(m.name);
+        const auto record = store("Ann", "Lee");
+        const auto editor = open(record);
+        type(editor.get(), "txtSurname", QStringLiteral("Changed"));
+        if (m.anotherCopy)
+            inAnotherCopy(QString::fromLatin1(m.anotherCopy).arg(record->id()));
+        const Lines before = stored();
+        const std::size_t shown = boxes.shown().size();
+        {
+            std::optional<FailingStatements> failing;
+            if (m.failing)
+                failing.emplace(ModuleActionHelper::GetConnection(), QLatin1String(m.failing));
+            click(editor.get(), "btnSave");
+        }
+
+        ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
+        EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
+            << boxes.shown().back().prompt.toStdString();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(control<QLineEdit>(editor.get(), "txtSurname")->text(), QStringLiteral("Changed"));
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 TEST_F(PersonEditorTest, EnterSavesAndEscapeClosesWithoutStoring)

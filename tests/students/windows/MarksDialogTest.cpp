@@ -13,9 +13,9 @@
 #include "FormMarksCert.h"
 #include "ModuleStudentClass.h"
 #include "Settings.h"
+#include "QueryRows.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
-#include "StudentListRegistry.h"
 
 #include <QDialog>
 #include <QFile>
@@ -26,21 +26,20 @@
 
 namespace {
 
-// Stands for an open student list window: counted as open, and storing the marks it hears of.
+// Stands for an open student list window: it hears of the changed marks and notes which marks
+// were stored at that moment.
 class ListStandIn {
 public:
     ListStandIn()
     {
-        StudentListRegistry::Add();
         EventDispatcher::instance().Subscribe(&EventDispatcher::OnMarksChanged, &m_subscriber,
-                                              [this](Student* student, Class*, bool result) {
+                                              [this](Student*, Class*, bool) {
                                                   ++heard;
-                                                  if (result)
-                                                      ModuleStudentClass::SaveStudentMarks(*student);
+                                                  storedWhenHeard = QueryRows("select score from Exams");
                                               });
     }
-    ~ListStandIn() { StudentListRegistry::Remove(); }
     int heard = 0;
+    std::vector<std::string> storedWhenHeard;
 
 private:
     QObject m_subscriber;
@@ -98,7 +97,7 @@ TEST_F(MarksDialogTest, OkRefusesATextThatIsNoWholeNumberNamingItsBox)
     }
 }
 
-TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
+TEST_F(MarksDialogTest, OkStoresTheMarksOnceBeforeTheOpenListsHearOfThem)
 {
     for (const int lists : {0, 2}) {
         SCOPED_TRACE(lists);
@@ -118,8 +117,10 @@ TEST_F(MarksDialogTest, OkStoresTheMarksOnceWhetherTheListsOrTheDialogStoreThem)
         EXPECT_TRUE(boxes.prompts().isEmpty());
         EXPECT_EQ(rows("select idstudent, idclass, score, score2, sertno, notes from Exams where deleted=false"),
                   Lines{std::to_string(student->id()) + "|" + std::to_string(studentClass->id()) + "|7|12|1234|Well done"});
-        for (const auto& list : open)
+        for (const auto& list : open) {
             EXPECT_EQ(list->heard, 1);
+            EXPECT_EQ(list->storedWhenHeard, Lines{"7"});
+        }
     }
 }
 
@@ -133,6 +134,7 @@ TEST_F(MarksDialogTest, AMarksDialogOpenedBeforeTheJournalSavedKeepsTheJournalsM
     dialogs.queue([this](QDialog* journal) {
         auto* window = qobject_cast<FormClassJournal*>(journal);
         ASSERT_NE(window, nullptr);
+        window->show(); // as its modal run shows it, so that its close box can close it
         QTest::keyClick(window->Grid(), Qt::Key_Space); // a change: the journal asks on closing
         window->Grid()->DataSource()->setCellValue(7, 1, "88");
         boxes.queueAnswer(MessageBox::Answer::Yes);
@@ -159,6 +161,39 @@ TEST_F(MarksDialogTest, OkOnAStudentDeletedMeanwhileStoresNoMarksAndKeepsTheDial
     ASSERT_EQ(boxes.prompts().size(), 1);
     EXPECT_TRUE(boxes.prompts()[0].contains("no longer exists")) << boxes.prompts()[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MarksDialogTest, AFailedSaveLeavesTheStudentsMarksAsStoredAndAnnouncesNothing)
+{
+    // The marks list is built for the classes the student has; a class enrolled later has no entry.
+    const std::shared_ptr<ClassStudentDataCollection> marks = student->ClassStudentDataCollection();
+    auto later = std::make_shared<Class>();
+    later->setId(addClass(QStringLiteral("C2"), 45000, 45100));
+    later->setLevel(QStringLiteral("C2"));
+    student->AddClass(later);
+    for (const std::shared_ptr<Class>& shown : {studentClass, later}) {
+        SCOPED_TRACE(shown->level().toStdString());
+        const bool held = marks->Contain(student->id(), shown->id());
+        ListStandIn list;
+        FormManager::instance().StartFormAsynch(QStringLiteral("FormMarksCert"), Variant::FromObject(student),
+                                                Variant::FromObject(shown), Variant::FromObject<QWidget*>(nullptr));
+        QWidget* dialog = window(QStringLiteral("FormMarksCert"));
+        type(box(dialog, "", "txtMark1"), "17");
+        const std::size_t shownBoxes = boxes.shown().size();
+        {
+            StatementWatch failing(QStringLiteral("Exams"));
+            click(dialog, "btnOK");
+        }
+
+        EXPECT_EQ(boxes.shown().size(), shownBoxes + 1);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(box(dialog, "", "txtMark1")->text(), "17");
+        EXPECT_EQ(marks->Contain(student->id(), shown->id()), held);
+        EXPECT_EQ(marks->GetMark1(student->id(), shown->id()), 0);
+        EXPECT_EQ(list.heard, 0);
+        EXPECT_EQ(rows("select count(*) from Exams"), Lines{"0"});
+        dialog->hide();
+    }
 }
 
 TEST_F(MarksDialogTest, CancelKeepsTheEntryAndAnnouncesNothing)

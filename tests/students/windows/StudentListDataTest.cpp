@@ -156,6 +156,9 @@ TEST_F(StudentListDataTest, MarksOfAStudentDeletedMeanwhileAreRefusedAndNoRowPoi
     EXPECT_EQ(rows("select idstudent, idclass, score, [deleted] from Exams order by rowid"), before);
     ASSERT_EQ(boxes.prompts().size(), 1);
     EXPECT_TRUE(boxes.prompts()[0].contains("no longer exists")) << boxes.prompts()[0].toStdString();
+    EXPECT_TRUE(marks->isVisible()) << "the dialog keeps what was typed, with the lists open too";
+    EXPECT_EQ(marks->findChild<QLineEdit*>("txtMark1")->text(), "99");
+    marks->hide();
 
     // Bob is deleted by another copy of the program just as a marks refresh re-reads him; the
     // rows left behind still lead to the students they show.

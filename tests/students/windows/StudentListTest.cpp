@@ -15,7 +15,7 @@
 #include "ScriptedLogin.h"
 #include "Settings.h"
 #include "ModuleActionHelper.h"
-#include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
 #include "Student.h"
 #include "StudentForms.h"
 #include "StudentWindowCommands.h"
@@ -128,35 +128,32 @@ TEST_F(StudentListTest, AStudentChangeRefillsEveryListWithTheSavedDataAndReselec
     EXPECT_EQ(selectedName(search), "Ann");
 }
 
-TEST_F(StudentListTest, MarksAreSavedOnceAndRepaintOnlyTheListShowingThatStudent)
+TEST_F(StudentListTest, AnnouncedMarksAreShownWithoutAListWritingAndRepaintOnlyTheListShowingThatStudent)
 {
     FormStudentList* main = showStudents();
     select(main, "Ann");
     const std::shared_ptr<Student> ann = main->SelectedStudent();
-    const auto setMarks = [&](qint16 mark) {
+    // The marks dialog stores the marks and then announces them.
+    const auto storeAndAnnounce = [&](qint16 mark) {
         ann->ClassStudentDataCollection()->Find(1, running)->Mark1 = mark;
+        ModuleStudentStorage::SaveMarks(*ann);
+        int writes = 0;
+        ModuleActionHelper::GetConnection().setStatementHook([&](const QString& sql) {
+            writes += !sql.trimmed().startsWith("select", Qt::CaseInsensitive);
+        });
+        EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
+        ModuleActionHelper::GetConnection().setStatementHook({});
+        return writes;
     };
-    setMarks(50);
-    ModuleStudentClass::SaveStudentMarks(*ann);
-    int writes = 0;
-    ModuleActionHelper::GetConnection().setStatementHook([&](const QString& sql) {
-        writes += sql.contains("Exams", Qt::CaseInsensitive) && !sql.trimmed().startsWith("select", Qt::CaseInsensitive);
-    });
-    setMarks(60);
-    EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
-    const int writesWithOneList = writes;
+    EXPECT_EQ(storeAndAnnounce(60), 0);
+    EXPECT_EQ(text(classes(main), 0, 1), "60/0");
 
     FormStudentList* search = searchAll();
     select(search, "Dan");
     // The search window's pane shows another student and is not refilled.
     QSignalSpy searchPaneRefills(classes(search)->model(), &QAbstractItemModel::modelReset);
-    writes = 0;
-    setMarks(70);
-    EventDispatcher::instance().FireOnMarksChanged(ann.get(), nullptr, true);
-    ModuleActionHelper::GetConnection().setStatementHook({});
+    EXPECT_EQ(storeAndAnnounce(70), 0);
 
-    EXPECT_GT(writesWithOneList, 0);
-    EXPECT_EQ(writes, writesWithOneList);
     EXPECT_EQ(rows(QStringLiteral("select score from Exams where idstudent=1 and idclass=%1 and [deleted]=false").arg(running)),
               Lines({"70"}));
     EXPECT_EQ(text(classes(main), 0, 1), "70/0");
