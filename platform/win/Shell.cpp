@@ -2,7 +2,47 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+
+// The desktop's opener answers at once when it finds no application for the target. One that
+// takes longer has started the application and waits for it, which may take as long as the user
+// reads the file: it keeps running and counts as opened.
+constexpr int OpenerAnswerMilliseconds = 3000;
+
+// The desktop's opener tells by its exit status whether an application took the target, which
+// the desktop services' detached start never reports.
+bool OpenWithDesktop(const QString& opener, const QString& target)
+{
+    auto* process = new QProcess;
+    // Whatever the opener says goes where the program's own messages go.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(opener, {target});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(OpenerAnswerMilliseconds))
+        return true;
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+
+bool OpenReal(const QString& target)
+{
+    const bool file = QFileInfo::exists(target);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return OpenWithDesktop(opener, file ? QFileInfo(target).absoluteFilePath() : target);
+    return QDesktopServices::openUrl(file ? QUrl::fromLocalFile(target) : QUrl(target));
+}
+
+}
 
 bool Shell::Open(const QString& target)
 {
@@ -11,9 +51,6 @@ bool Shell::Open(const QString& target)
 
 Seam<bool(const QString&)>& Shell::seam()
 {
-    static Seam<bool(const QString&)> instance([](const QString& target) {
-        const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
-        return QDesktopServices::openUrl(url);
-    });
+    static Seam<bool(const QString&)> instance(OpenReal);
     return instance;
 }

@@ -7,7 +7,8 @@
 // Opens a web page or a file with the desktop's default application.
 class Shell {
 public:
-    // False when no application could be started for the target.
+    // False when nothing could be started for the target, or the desktop's opener said it found
+    // no application for it.
     static bool Open(const QString& target);
     static Seam<bool(const QString&)>& seam();
 };

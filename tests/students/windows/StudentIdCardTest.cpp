@@ -133,12 +133,21 @@ TEST_F(StudentIdCardTest, APrinterFailureIsReportedAndTheCardStaysOpenForAnother
     FormPrintStudentID card;
     card.setStudent(Variant::FromObject(ann()));
     card.show();
-    printer.failWith("no printer is set up.");
+    printer.failWriting();
     QTest::mouseClick(printButton(card), Qt::LeftButton);
 
     ASSERT_EQ(boxes.prompts().size(), 1);
-    EXPECT_TRUE(boxes.prompts().front().contains("The card was not printed: no printer is set up."))
+    EXPECT_TRUE(boxes.prompts().front().contains("The card was not printed: the file '"))
         << boxes.prompts().front().toStdString();
+    EXPECT_TRUE(boxes.prompts().front().contains("print1.pdf' cannot be written."))
+        << boxes.prompts().front().toStdString();
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_TRUE(printer.files().isEmpty());
+
+    // Cancelling the print dialog prints nothing, says nothing and leaves the card open.
+    printer.cancel();
+    QTest::mouseClick(printButton(card), Qt::LeftButton);
+    EXPECT_EQ(boxes.prompts().size(), 1);
     EXPECT_TRUE(card.isVisible());
     EXPECT_TRUE(printer.files().isEmpty());
 
