@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 namespace {
 
@@ -49,6 +50,9 @@ bool AskInPrintDialog(QPrinter& printer, QWidget* owner)
 bool WindowPrinter::Print(QWidget* owner, const QSize& size, const Painting& paint)
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    // The job's name, which the dialog also proposes for a PDF file.
+    if (owner)
+        printer.setDocName(owner->windowTitle());
     if (!seam()(printer, owner))
         return false;
     Draw(size, paint, printer);

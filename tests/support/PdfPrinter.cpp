@@ -1,6 +1,13 @@
 #include "PdfPrinter.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -58,4 +65,25 @@ bool PdfPrinter::choose(QPrinter& printer)
     printer.setOutputFileName(path);
     m_chosen << path;
     return true;
+}
+
+void PdfPrinter::ChoosePdfFile(QDialog* dialog, const QString& path)
+{
+    dialog->show();
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    ASSERT_GE(pdf, 0) << "the dialog offers no PDF file";
+    printers->setCurrentIndex(pdf);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isEnabled());
+    name->clear();
+    QTest::keyClicks(name, path);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -22,6 +23,10 @@ public:
     // From now on the chosen file cannot be written.
     void failWriting() { m_answer = Answer::Unwritable; }
     void succeed() { m_answer = Answer::Print; }
+    // From now on the program's own print dialog is shown, through the modal-dialog seam.
+    void useRealDialog() { WindowPrinter::seam().restore(); }
+    // Drives the program's print dialog as a user who chooses its PDF entry and types the path.
+    static void ChoosePdfFile(QDialog* dialog, const QString& path);
     // How often the print dialog was shown.
     int dialogs() const { return m_dialogs; }
     // The PDF files printed, in order.

@@ -1,9 +1,15 @@
 #include "AppError.h"
+#include "ModalDialog.h"
 #include "PdfPrinter.h"
+#include "ScopedSeam.h"
 #include "WindowPrinter.h"
 
+#include <QDialog>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QSize>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,4 +51,36 @@ TEST(WindowPrinter, AFileThatCannotBeWrittenRaisesThePrinterErrorNamingIt)
             << error.description().toStdString();
     }
     EXPECT_TRUE(printer.files().isEmpty());
+}
+
+TEST(WindowPrinter, ThePrintDialogOffersAPdfFileThatTheDrawingPrintsInto)
+{
+    PdfPrinter printer;
+    printer.useRealDialog();
+    const QTemporaryDir folder;
+    QWidget owner;
+    const struct {
+        const char* what;
+        bool choose;
+    } cases[] = {{"a PDF file chosen", true}, {"the dialog cancelled", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QString("%1.pdf").arg(c.what));
+        QStringList shown;
+        const ScopedSeam<int(QDialog*)> dialogs(ModalDialog::seam(), [&](QDialog* dialog) {
+            shown << dialog->metaObject()->className();
+            if (c.choose)
+                PdfPrinter::ChoosePdfFile(dialog, path);
+            else
+                dialog->reject();
+            return dialog->result();
+        });
+        EXPECT_EQ(WindowPrinter::Print(&owner, QSize(200, 50), OneLine), c.choose);
+        EXPECT_EQ(shown, QStringList{"QPrintDialog"});
+        EXPECT_EQ(QFileInfo::exists(path), c.choose);
+        if (c.choose) {
+            EXPECT_EQ(PdfPrinter::Pages(path), 1);
+            EXPECT_TRUE(PdfPrinter::Text(path).contains("Printed Part"));
+        }
+    }
 }

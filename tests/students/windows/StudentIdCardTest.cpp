@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "FormPrintStudentID.h"
 #include "MessageBoxRecorder.h"
+#include "ModalDialog.h"
 #include "PdfPrinter.h"
 #include "Settings.h"
 #include "Student.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -125,6 +127,32 @@ TEST_F(StudentIdCardTest, EnterPrintsTheCardWithoutItsButtonRowOnOnePageAndClose
     for (const char* expected : {"SCHOOL", "Ann Lee", "S-104", "Evening", "Valid until"})
         EXPECT_TRUE(printed.contains(QLatin1String(expected))) << expected << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains(QLatin1String("Print"))) << printed.toStdString();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(StudentIdCardTest, WithoutAPrinterTheCardPrintsThroughThePrintDialogsPdfChoice)
+{
+    FormPrintStudentID card;
+    card.setStudent(Variant::FromObject(ann()));
+    card.show();
+    printer.useRealDialog();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Ann Lee.pdf");
+    QStringList shown;
+    const ScopedSeam<int(QDialog*)> modal(ModalDialog::seam(), [&](QDialog* dialog) {
+        shown << dialog->metaObject()->className();
+        EXPECT_EQ(dialog->parentWidget(), &card);
+        PdfPrinter::ChoosePdfFile(dialog, path);
+        return dialog->result();
+    });
+    QTest::mouseClick(printButton(card), Qt::LeftButton);
+
+    EXPECT_EQ(shown, QStringList{"QPrintDialog"});
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(PdfPrinter::Pages(path), 1);
+    const QString printed = PdfPrinter::Text(path);
+    for (const char* expected : {"SCHOOL", "Ann Lee", "S-104", "Evening"})
+        EXPECT_TRUE(printed.contains(QLatin1String(expected))) << expected << "\n" << printed.toStdString();
     EXPECT_TRUE(boxes.shown().empty());
 }
 
