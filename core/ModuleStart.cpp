@@ -36,6 +36,8 @@ namespace ModuleStart {
 int Main(StartWindows& windows)
 {
     MemoryReuse::KeepFreedMemory();
+    // What earlier runs handed to other programs is no longer needed and holds personal data.
+    TempFolder::RemoveLeftovers();
     try {
         const QSize screen = Screen::Size();
         ScreenWidth = screen.width();
@@ -73,10 +75,11 @@ double DateOnly(double value)
 
 QString GetTempFilePath(const QString& prefix)
 {
-    QTemporaryFile file(TempFolder::Path() + QLatin1Char('/') + prefix.left(3) + QStringLiteral("XXXXXX.tmp"));
+    const QString folder = TempFolder::Path();
+    QTemporaryFile file(folder + QLatin1Char('/') + prefix.left(3) + QStringLiteral("XXXXXX.tmp"));
     file.setAutoRemove(false);
     // A file that cannot be made gives no usable name; the caller's next file operation fails.
-    if (!file.open())
+    if (folder.isEmpty() || !file.open())
         return QString();
     return file.fileName();
 }

@@ -31,7 +31,7 @@ double Now();
 // The calendar day of a day number, at 00:00.
 double DateOnly(double value);
 
-// A new, empty, uniquely named file in the temporary folder, readable by this user only.
+// A new, empty, uniquely named file in the run's private temporary folder, readable by this user only.
 QString GetTempFilePath(const QString& prefix);
 // Writes the stream's bytes to a new temporary file and closes the stream; "" for no or no bytes.
 QString SaveStreamToTempFile(ado::Stream* stream);

@@ -25,9 +25,13 @@ QString DisplayFormat(const QLocale& locale)
     return widened;
 }
 
-void SetUp(QDateEdit* picker)
+void SetUp(QDateEdit* picker, const QString& format)
 {
-    picker->setDisplayFormat(DisplayFormat(picker->locale()));
+    picker->setDisplayFormat(format.isEmpty() ? DisplayFormat(picker->locale()) : format);
+    // A record never given a date shows day 0, 30 December 1899. It lies well inside the range:
+    // at the range's edge a box refuses every typed day or month that leads below it, so the user
+    // could change that date only by changing its year first.
+    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     picker->setCalendarPopup(true);
 }
 

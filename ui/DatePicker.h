@@ -6,12 +6,12 @@
 class QDateEdit;
 
 // Every date picker of the program: the locale's short date format with a four-digit year, so that
-// a typed year is never taken for another century.
+// a typed year is never taken for another century, and one range of days for all.
 namespace DatePicker {
 
 // The locale's short date format with its year, however short, widened to four digits.
 QString DisplayFormat(const QLocale& locale = QLocale());
-// Gives the picker the display format and its calendar.
-void SetUp(QDateEdit* picker);
+// Gives the picker the display format (the locale's when none is given), the range and its calendar.
+void SetUp(QDateEdit* picker, const QString& format = QString());
 
 }

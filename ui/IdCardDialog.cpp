@@ -106,7 +106,9 @@ void IdCardDialog::Print()
 {
     ErrorManager::instance().HandleErrorsOf([this] {
         try {
-            WindowPrinter::Print(QSize(width(), btnPrint->y()), [this](QPainter& painter) { DrawCard(painter); });
+            // A print dialog cancelled prints nothing and leaves the card open.
+            if (!WindowPrinter::Print(this, QSize(width(), btnPrint->y()), [this](QPainter& painter) { DrawCard(painter); }))
+                return;
         } catch (const AppError& error) {
             if (error.number() != WindowPrinter::PrinterError)
                 throw;

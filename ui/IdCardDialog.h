@@ -37,8 +37,8 @@ private:
     // The card's image without its button row: the artwork with the labels and the photo on it,
     // drawn with the painter so that the texts print as texts.
     void DrawCard(QPainter& painter) const;
-    // Prints the card's image and closes the card; a failure is reported and the card stays open,
-    // so that the user can try again.
+    // Prints the card's image where the user chooses and closes the card; a failure is reported and
+    // the card stays open, so that the user can try again, as it does when the user cancels.
     void Print();
 
     QPushButton* btnPrint;

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Appointment.h"
 #include "AppointmentControls.h"
+#include "DatePicker.h"
 #include "DialogLayout.h"
 #include "DayNumber.h"
 #include "PhoneCtrl.h"
@@ -71,10 +72,7 @@ AppointmentCtrl::AppointmentCtrl(QWidget* parent)
     setObjectName(QStringLiteral("AppointmentCtrl"));
     DialogLayout::UseDesignFont(this);
     txtTime->setDisplayFormat(QStringLiteral("HH:mm"));
-    txtDate->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
-    txtDate->setCalendarPopup(true);
-    // Day 0 is what an appointment never given a day shows.
-    txtDate->setMinimumDate(DayNumber::ToDate(0));
+    DatePicker::SetUp(txtDate, QStringLiteral("dd MMM yyyy"));
     PlaceControls();
     resize(DesignWidth, DesignHeight);
     // The page never gets narrower than designed; the host scrolls instead.

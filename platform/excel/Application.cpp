@@ -18,19 +18,23 @@ namespace {
 const QString Source = QStringLiteral("Application");
 constexpr double PointsPerInch = 72;
 
-// QTemporaryFile makes the name unique and the file readable by its owner only.
-QString fileTemplate()
+QString fileTemplate(const QString& folder)
 {
-    return QDir(TempFolder::Path()).filePath(QStringLiteral("workbook-XXXXXX.xlsx"));
+    return QDir(folder).filePath(QStringLiteral("workbook-XXXXXX.xlsx"));
 }
 
+// The file goes into the run's private folder; QTemporaryFile makes its name unique and the file
+// readable by its owner only.
 QString reservePrivateFile()
 {
-    QTemporaryFile file(fileTemplate());
+    const QString folder = TempFolder::Path();
+    QTemporaryFile file(fileTemplate(folder));
     file.setAutoRemove(false);
-    if (!file.open())
+    if (folder.isEmpty() || !file.open())
         ExcelError::Raise(Source, QStringLiteral("Cannot create a workbook file in %1: %2")
-                                      .arg(QDir::toNativeSeparators(TempFolder::Path()), file.errorString()));
+                                      .arg(QDir::toNativeSeparators(folder.isEmpty() ? TempFolder::seam()() : folder),
+                                           folder.isEmpty() ? QStringLiteral("no private folder can be made there")
+                                                            : file.errorString()));
     return file.fileName();
 }
 
@@ -38,8 +42,9 @@ QString reservePrivateFile()
 
 bool Application::CanSaveWorkbooks()
 {
-    QTemporaryFile probe(fileTemplate());
-    return probe.open();
+    const QString folder = TempFolder::Path();
+    QTemporaryFile probe(fileTemplate(folder));
+    return !folder.isEmpty() && probe.open();
 }
 
 std::shared_ptr<Workbook> Application::ActiveWorkbook() const
@@ -90,8 +95,8 @@ void Application::setVisible(bool visible)
         }
         // The saved workbook stays where it is, so the user can still open it by hand.
         if (!Shell::Open(path))
-            ExcelError::Raise(QStringLiteral("Application"),
-                              QStringLiteral("No program could open the workbook '%1'").arg(path));
+            throw AppError(AppError::UserMessage, Source,
+                           QStringLiteral("No program could open the workbook '%1'").arg(QDir::toNativeSeparators(path)));
     }
     m_visible = visible;
 }

@@ -12,10 +12,10 @@ class Worksheet;
 
 // The spreadsheet application the reports drive: hidden, without workbooks, until a report adds
 // one and makes it visible. Making it visible saves each workbook not saved yet under a unique
-// private name in the temporary folder and opens it with the desktop's default application.
+// name in the run's private temporary folder and opens it with the desktop's default application.
 class Application {
 public:
-    // Whether a workbook file can be made in the temporary folder now.
+    // Whether a workbook file can be made in the private temporary folder now.
     static bool CanSaveWorkbooks();
 
     Application() = default;
@@ -33,7 +33,8 @@ public:
     excel::Range Columns(int column) const;
     double InchesToPoints(double inches) const;
     bool Visible() const { return m_visible; }
-    // Raises 1004 when a workbook cannot be saved; that workbook's file is removed again.
+    // Raises 1004 when a workbook cannot be saved; that workbook's file is removed again. A saved
+    // workbook that no program opens stays saved and raises a message for the user with its path.
     void setVisible(bool visible);
 
 private:

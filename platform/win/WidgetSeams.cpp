@@ -82,8 +82,9 @@ void Install()
         return primary ? primary->size() : QSize();
     });
     Shell::seam().install([](const QString& target) {
-        const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
-        return QDesktopServices::openUrl(url);
+        if (const std::optional<bool> opened = Shell::OpenWithDesktopOpener(target))
+            return *opened;
+        return QDesktopServices::openUrl(QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target));
     });
 }
 

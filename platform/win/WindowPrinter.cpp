@@ -1,19 +1,26 @@
 #include "WindowPrinter.h"
 
 #include "AppError.h"
+#include "ModalDialog.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 namespace {
 
 const QString Source = QStringLiteral("Printer");
 
-[[noreturn]] void RaisePrinterError(const QString& description)
+[[noreturn]] void RaisePrinterError(const QPrinter& printer)
 {
+    const QString description =
+        printer.outputFormat() == QPrinter::PdfFormat
+            ? QStringLiteral("the file '%1' cannot be written.").arg(QDir::toNativeSeparators(printer.outputFileName()))
+            : QStringLiteral("the printer refused the job.");
     throw AppError(WindowPrinter::PrinterError, Source, description);
 }
 
@@ -23,36 +30,37 @@ void Draw(const QSize& size, const WindowPrinter::Painting& paint, QPrinter& pri
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        RaisePrinterError(QStringLiteral("the printer refused the job."));
+        RaisePrinterError(printer);
     painter.setClipRect(QRect(QPoint(), size));
     paint(painter);
     if (!painter.end())
-        RaisePrinterError(QStringLiteral("the printer refused the job."));
+        RaisePrinterError(printer);
 }
 
-}
-
-void WindowPrinter::Print(const QSize& size, const Painting& paint)
+bool AskInPrintDialog(QPrinter& printer, QWidget* owner)
 {
-    seam()(size, paint);
+    QPrintDialog dialog(&printer, owner);
+    // One page, so there is no range to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return ModalDialog::Exec(&dialog) == QDialog::Accepted;
 }
 
-void WindowPrinter::PrintToPdf(const QSize& size, const Painting& paint, const QString& path)
+}
+
+bool WindowPrinter::Print(QWidget* owner, const QSize& size, const Painting& paint)
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    // The job's name, which the dialog also proposes for a PDF file.
+    if (owner)
+        printer.setDocName(owner->windowTitle());
+    if (!seam()(printer, owner))
+        return false;
     Draw(size, paint, printer);
+    return true;
 }
 
-Seam<void(const QSize&, const WindowPrinter::Painting&)>& WindowPrinter::seam()
+Seam<bool(QPrinter&, QWidget*)>& WindowPrinter::seam()
 {
-    static Seam<void(const QSize&, const Painting&)> instance([](const QSize& size, const Painting& paint) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull())
-            RaisePrinterError(QStringLiteral("no printer is set up."));
-        QPrinter printer(defaultPrinter, QPrinter::ScreenResolution);
-        Draw(size, paint, printer);
-    });
+    static Seam<bool(QPrinter&, QWidget*)> instance(AskInPrintDialog);
     return instance;
 }

@@ -6,22 +6,23 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 class QSize;
-class QString;
+class QWidget;
 
-// Prints a window's image on one page of the default printer, at the window's own size. The
+// Prints a window's image on one page, at the window's own size, where the user chooses in the
+// standard print dialog: one of the printers, or a PDF file, which the dialog always offers. The
 // window draws itself with the painter it is handed, so that texts stay texts on paper. Tests
-// replace the printer, usually with PrintToPdf.
+// replace the dialog with the choice a user would make in it.
 class WindowPrinter {
 public:
     using Painting = std::function<void(QPainter&)>;
-    // The number of the error raised when there is no printer or the printer refuses the job.
+    // The number of the error raised when the printer or the file refuses the job.
     static constexpr qint32 PrinterError = 482;
 
-    // Prints what paint draws within the size, in pixels, from the top left corner.
-    static void Print(const QSize& size, const Painting& paint);
-    // The same drawing into a one-page PDF file at the path; raises the printer error when the
-    // file cannot be written.
-    static void PrintToPdf(const QSize& size, const Painting& paint, const QString& path);
-    static Seam<void(const QSize&, const Painting&)>& seam();
+    // Asks where to print, then prints what paint draws within the size, in pixels, from the top
+    // left corner. False when the user cancelled the dialog: nothing was printed.
+    static bool Print(QWidget* owner, const QSize& size, const Painting& paint);
+    // The print dialog: sets the printer up as the user chooses and tells whether to print.
+    static Seam<bool(QPrinter&, QWidget*)>& seam();
 };

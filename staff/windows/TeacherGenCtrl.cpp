@@ -99,7 +99,6 @@ TeacherGenCtrl::TeacherGenCtrl(QWidget* parent)
     txtQualification->setFixedHeight(QualificationHeight);
     txtQualification->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDateStart->setFixedWidth(DateWidth);
-    txtDateStart->setMinimumDate(DayNumber::ToDate(0));
     DatePicker::SetUp(txtDateStart);
     for (QWidget* field : std::initializer_list<QWidget*>{txtFirstname, txtSurname, txtPhonehome, txtPhonemobile,
                                                           txtEmail, cmbMarried, cmbSex, txtQualification, txtEmName,

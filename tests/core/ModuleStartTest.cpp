@@ -67,7 +67,9 @@ TEST_F(ModuleStartTest, TemporaryFilesAreNewEmptyAndPrivate)
         const QFileInfo info(path);
         EXPECT_TRUE(info.exists());
         EXPECT_EQ(info.size(), 0);
-        EXPECT_EQ(info.absolutePath(), folder());
+        // In this run's private folder inside the temporary folder.
+        EXPECT_EQ(info.absolutePath(), TempFolder::Path());
+        EXPECT_EQ(QFileInfo(info.absolutePath()).absolutePath(), folder());
         EXPECT_TRUE(info.fileName().startsWith("tal"));
         EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
     }
@@ -75,7 +77,7 @@ TEST_F(ModuleStartTest, TemporaryFilesAreNewEmptyAndPrivate)
 
 TEST_F(ModuleStartTest, SavingAStreamWritesItsBytesAndClosesIt)
 {
-    const auto filesNow = [this] { return QDir(folder()).entryList(QDir::Files).size(); };
+    const auto filesNow = [] { return QDir(TempFolder::Path()).entryList(QDir::Files).size(); };
     const qsizetype before = filesNow();
     EXPECT_EQ(ModuleStart::SaveStreamToTempFile(nullptr), "");
     ado::Stream empty;

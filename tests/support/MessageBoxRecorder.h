@@ -27,6 +27,8 @@ public:
     const QStringList& openedPages() const { return m_opened; }
     // Makes every later opening fail, as on a desktop with no program for the file.
     void failOpening() { m_opens = false; }
+    // Hands every later opening to the program's real opener, unrecorded, as in the program.
+    void useRealOpener() { Shell::seam().restore(); }
 
 private:
     MessageBox::Answer m_defaultAnswer;

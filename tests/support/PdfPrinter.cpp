@@ -1,8 +1,14 @@
 #include "PdfPrinter.h"
 
-#include "AppError.h"
-#include "WindowPrinter.h"
-
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -19,9 +25,18 @@ QString Run(const QString& program, const QStringList& arguments)
 
 }
 
-PdfPrinter::PdfPrinter()
-    : m_seam(WindowPrinter::seam(), [this](const QSize& size, const WindowPrinter::Painting& paint) { print(size, paint); })
+PdfPrinter::PdfPrinter() : m_seam(WindowPrinter::seam(), [this](QPrinter& printer, QWidget*) { return choose(printer); })
 {
+}
+
+QStringList PdfPrinter::files() const
+{
+    QStringList printed;
+    for (const QString& path : m_chosen) {
+        if (QFileInfo::exists(path))
+            printed << path;
+    }
+    return printed;
 }
 
 QString PdfPrinter::Text(const QString& pdf)
@@ -37,11 +52,38 @@ int PdfPrinter::Pages(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void PdfPrinter::print(const QSize& size, const WindowPrinter::Painting& paint)
+// What the dialog does when the user picks its PDF entry and a file name.
+bool PdfPrinter::choose(QPrinter& printer)
 {
-    if (!m_failure.isEmpty())
-        throw AppError(WindowPrinter::PrinterError, QStringLiteral("Printer"), m_failure);
-    const QString path = m_folder.filePath(QStringLiteral("print%1.pdf").arg(m_files.size() + 1));
-    WindowPrinter::PrintToPdf(size, paint, path);
-    m_files << path;
+    ++m_dialogs;
+    if (m_answer == Answer::Cancel)
+        return false;
+    const QString name = QStringLiteral("print%1.pdf").arg(m_dialogs);
+    const QString path = m_answer == Answer::Unwritable ? m_folder.filePath(QStringLiteral("missing/") + name)
+                                                        : m_folder.filePath(name);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    m_chosen << path;
+    return true;
+}
+
+void PdfPrinter::ChoosePdfFile(QDialog* dialog, const QString& path)
+{
+    dialog->show();
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    ASSERT_GE(pdf, 0) << "the dialog offers no PDF file";
+    printers->setCurrentIndex(pdf);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isEnabled());
+    name->clear();
+    QTest::keyClicks(name, path);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
 }

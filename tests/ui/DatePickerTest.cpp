@@ -44,3 +44,31 @@ TEST_F(DatePickerTest, APickerShowsAndTakesTheWholeYear)
     QTest::keyClicks(&picker, "1998");
     EXPECT_EQ(picker.date(), QDate(1998, 7, 9));
 }
+
+TEST_F(DatePickerTest, APickerShowingTheEmptyDateTakesATypedDayOrMonthInEveryFormat)
+{
+    const struct {
+        QLocale locale;
+        QString format;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "", QDateTimeEdit::DaySection, "15", QDate(1899, 12, 15)},
+        {QLocale(QLocale::German, QLocale::Germany), "", QDateTimeEdit::DaySection, "05", QDate(1899, 12, 5)},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "", QDateTimeEdit::MonthSection, "01", QDate(1899, 1, 30)},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "dd MMM yyyy", QDateTimeEdit::DaySection, "01",
+         QDate(1899, 12, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.format.toStdString());
+        const ScopedDefaultLocale locale(c.locale);
+        QDateEdit picker;
+        DatePicker::SetUp(&picker, c.format);
+        picker.setDate(QDate(1899, 12, 30));
+        picker.setFocus();
+        picker.setSelectedSection(c.section);
+        QTest::keyClicks(&picker, c.typed);
+        EXPECT_EQ(picker.date(), c.taken);
+    }
+}

@@ -62,6 +62,35 @@ TEST_F(AppointmentDialogTest, ANewAppointmentShowsDayZeroAndEmptyBoxesAndSavedUn
     EXPECT_EQ(record->NameOfStudent3.toText(), "");
 }
 
+TEST_F(AppointmentDialogTest, ADayOrMonthTypedIntoANewAppointmentsDateIsTakenAndSaved)
+{
+    const struct {
+        const char* what;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {"day", QDateTimeEdit::DaySection, "15", QDate(1899, 12, 15)},
+        {"month", QDateTimeEdit::MonthSection, "Mar", QDate(1899, 3, 30)},
+        {"year", QDateTimeEdit::YearSection, "2024", QDate(2024, 12, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto appointment = std::make_shared<Appointment>();
+        FormAppointment form;
+        form.setAppointment(appointment);
+        form.show();
+        auto* date = form.findChild<QDateEdit*>("txtDate");
+        ASSERT_EQ(date->date(), QDate(1899, 12, 30));
+        date->setFocus();
+        date->setSelectedSection(c.section);
+        QTest::keyClicks(date, c.typed);
+        EXPECT_EQ(date->date(), c.taken);
+        DialogScripts::Click(&form, "btnSave");
+        EXPECT_EQ(appointment->AppointmentDate.toDouble(), DayNumber::FromDate(c.taken));
+    }
+}
+
 TEST_F(AppointmentDialogTest, SaveCopiesBothPagesAfterSwitchingTabsAndRunsTheStore)
 {
     record->CallerName = QStringLiteral("Old caller");

@@ -7,10 +7,15 @@
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "SettingsFile.h"
+#include "TempFolder.h"
 #include "TestAccounts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -152,4 +157,24 @@ TEST_F(StartRoutineTest, ALoginGivenUpEndsTheRunWithoutTheMainWindow)
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(SettingsFile::IsOpen());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(StartRoutineTest, AStartRemovesTheWorkbooksEarlierRunsLeftBehind)
+{
+    const QTemporaryDir shared;
+    const ScopedSeam<QString()> temporaryFolder{TempFolder::seam(), [&] { return shared.path(); }};
+    const QString thisRun = TempFolder::Path();
+    ASSERT_FALSE(thisRun.isEmpty());
+    const QString earlierRun = QDir(shared.path()).filePath(QFileInfo(thisRun).fileName().chopped(6) + "ended1");
+    ASSERT_TRUE(QDir().mkpath(earlierRun));
+    for (const char* name : {"workbook-a1b2c3.xlsx", TempFolder::RunLockName}) {
+        QFile file(QDir(earlierRun).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    dialogs.queue(DialogScripts::PressCancel());
+    ProgramStartWindows windows([] { return new TestMainWindow(); });
+    ModuleStart::Main(windows);
+    EXPECT_FALSE(QFileInfo::exists(earlierRun));
+    EXPECT_TRUE(QFileInfo(thisRun).isDir());
 }

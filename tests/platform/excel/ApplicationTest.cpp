@@ -23,12 +23,16 @@ TEST(Application, BecomingVisibleSavesAndOpensEachWorkbookOnce)
     ASSERT_EQ(folder.opened().size(), 2);
     EXPECT_NE(folder.opened()[0], folder.opened()[1]);
     EXPECT_EQ(folder.files().size(), 2);
+    const QFile::Permissions groupAndOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     for (qsizetype index = 0; index < 2; ++index) {
         const QFileInfo file(folder.opened()[index]);
-        EXPECT_EQ(file.absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        // In a folder of their own inside the temporary folder, that only this user can enter.
+        const QFileInfo privateFolder(file.absolutePath());
+        EXPECT_EQ(privateFolder.absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        EXPECT_EQ(privateFolder.permissions() & groupAndOthers, QFile::Permissions());
         EXPECT_EQ(file.suffix(), "xlsx");
-        EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-                  QFile::Permissions());
+        EXPECT_EQ(file.permissions() & groupAndOthers, QFile::Permissions());
         EXPECT_EQ(excel.Workbooks().Item(index + 1)->FullName(), folder.opened()[index]);
     }
     EXPECT_EQ(WorkbookReadBack(folder.opened()[0]).cell("A1")["value"], "first");
@@ -148,7 +152,7 @@ TEST(Application, MembersRaiseForWhatExcelRefuses)
     }
 }
 
-TEST(Application, AWorkbookThatNoProgramOpensRaisesWithItsPathAndStaysSaved)
+TEST(Application, AWorkbookThatNoProgramOpensTellsTheUserItsPathAndStaysSaved)
 {
     WorkbookFolder folder;
     folder.failOpening();
@@ -159,7 +163,7 @@ TEST(Application, AWorkbookThatNoProgramOpensRaisesWithItsPathAndStaysSaved)
         ADD_FAILURE() << "no error";
     } catch (const AppError& error) {
         ASSERT_EQ(folder.opened().size(), 1);
-        EXPECT_EQ(error.number(), ExcelError::ApplicationDefined);
+        EXPECT_EQ(error.number(), AppError::UserMessage);
         EXPECT_EQ(error.description(), "No program could open the workbook '" + folder.opened()[0] + "'");
     }
     EXPECT_EQ(WorkbookReadBack(folder.opened()[0]).cell("A1")["value"], "kept");

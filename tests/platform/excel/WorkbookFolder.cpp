@@ -4,6 +4,8 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <stdexcept>
 
 WorkbookFolder::WorkbookFolder()
@@ -14,7 +16,12 @@ WorkbookFolder::WorkbookFolder()
 
 QStringList WorkbookFolder::files() const
 {
-    return QDir(m_folder.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+    QStringList names;
+    QDirIterator found(m_folder.path(), {QStringLiteral("*.xlsx")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        names << QFileInfo(found.next()).fileName();
+    names.sort();
+    return names;
 }
 
 void WorkbookFolder::makeUnwritable()

@@ -17,13 +17,15 @@ public:
     WorkbookFolder();
 
     QString path() const { return m_folder.path(); }
-    // The .xlsx files in the folder, by name.
+    // The .xlsx files in the folder and the private folders within it, by name.
     QStringList files() const;
     const QStringList& opened() const { return m_recorder.openedPages(); }
     // The message boxes shown while the folder is in use.
     QStringList prompts() const { return m_recorder.prompts(); }
     // Makes every later opening fail, as on a desktop with no program for workbooks.
     void failOpening() { m_recorder.failOpening(); }
+    // Hands every later opening to the program's real opener, unrecorded.
+    void useRealOpener() { m_recorder.useRealOpener(); }
     // Points the temporary folder at a folder that does not exist.
     void makeUnwritable();
     // Makes the application visible and reads back the file it opened last.

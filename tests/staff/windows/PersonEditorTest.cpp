@@ -12,6 +12,7 @@
 #include "TeacherSalCtrl.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,6 +436,35 @@ TEST_F(PersonEditorTest, TheGeneralPageStoresThePersonByItselfInOneTransaction)
     page.Save();
     EXPECT_EQ(tableCounts(), (Lines{"1", "1", "1"})) << "a stored person is updated";
     EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+}
+
+TEST_F(PersonEditorTest, ADayOrMonthTypedIntoTheEmptyStartDateIsTakenAndStored)
+{
+    // The fixture restores the default locale afterwards.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        const char* what;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        QDate taken;
+    } cases[] = {
+        {"day", QDateTimeEdit::DaySection, "15", QDate(1899, 12, 15)},
+        {"month", QDateTimeEdit::MonthSection, "3", QDate(1899, 3, 30)},
+        {"year", QDateTimeEdit::YearSection, "2024", QDate(2024, 12, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto record = person("Ann", "Lee");
+        const auto editor = open(record);
+        auto* start = control<QDateEdit>(editor.get(), "txtDateStart");
+        ASSERT_EQ(start->date(), QDate(1899, 12, 30));
+        start->setFocus();
+        start->setSelectedSection(c.section);
+        QTest::keyClicks(start, c.typed);
+        EXPECT_EQ(start->date(), c.taken);
+        click(editor.get(), "btnSave");
+        EXPECT_EQ(record->ContractStart(), DayNumber::FromDate(c.taken));
+    }
 }
 
 TEST_F(PersonEditorTest, TheNewMenuOpenersGiveTheEditorANewRecordOfTheirKind)

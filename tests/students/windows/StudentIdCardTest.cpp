@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "FormPrintStudentID.h"
 #include "MessageBoxRecorder.h"
+#include "ModalDialog.h"
 #include "PdfPrinter.h"
 #include "Settings.h"
 #include "Student.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -129,17 +131,52 @@ TEST_F(StudentIdCardTest, EnterPrintsTheCardWithoutItsButtonRowOnOnePageAndClose
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(StudentIdCardTest, WithoutAPrinterTheCardPrintsThroughThePrintDialogsPdfChoice)
+{
+    FormPrintStudentID card;
+    card.setStudent(Variant::FromObject(ann()));
+    card.show();
+    printer.useRealDialog();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Ann Lee.pdf");
+    QStringList shown;
+    const ScopedSeam<int(QDialog*)> modal(ModalDialog::seam(), [&](QDialog* dialog) {
+        shown << dialog->metaObject()->className();
+        EXPECT_EQ(dialog->parentWidget(), &card);
+        PdfPrinter::ChoosePdfFile(dialog, path);
+        return dialog->result();
+    });
+    QTest::mouseClick(printButton(card), Qt::LeftButton);
+
+    EXPECT_EQ(shown, QStringList{"QPrintDialog"});
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(PdfPrinter::Pages(path), 1);
+    const QString printed = PdfPrinter::Text(path);
+    for (const char* expected : {"SCHOOL", "Ann Lee", "S-104", "Evening"})
+        EXPECT_TRUE(printed.contains(QLatin1String(expected))) << expected << "\n" << printed.toStdString();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(StudentIdCardTest, APrinterFailureIsReportedAndTheCardStaysOpenForAnotherTry)
 {
     FormPrintStudentID card;
     card.setStudent(Variant::FromObject(ann()));
     card.show();
-    printer.failWith("no printer is set up.");
+    printer.failWriting();
     QTest::mouseClick(printButton(card), Qt::LeftButton);
 
     ASSERT_EQ(boxes.prompts().size(), 1);
-    EXPECT_TRUE(boxes.prompts().front().contains("The card was not printed: no printer is set up."))
+    EXPECT_TRUE(boxes.prompts().front().contains("The card was not printed: the file '"))
         << boxes.prompts().front().toStdString();
+    EXPECT_TRUE(boxes.prompts().front().contains("print1.pdf' cannot be written."))
+        << boxes.prompts().front().toStdString();
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_TRUE(printer.files().isEmpty());
+
+    // Cancelling the print dialog prints nothing, says nothing and leaves the card open.
+    printer.cancel();
+    QTest::mouseClick(printButton(card), Qt::LeftButton);
+    EXPECT_EQ(boxes.prompts().size(), 1);
     EXPECT_TRUE(card.isVisible());
     EXPECT_TRUE(printer.files().isEmpty());
 
