@@ -1,6 +1,41 @@
 #include "DatePicker.h"
 
+#include "InterfaceLanguage.h"
+
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
+
+namespace {
+
+// The calendar drops down as a window of its own, which would read in the application's direction:
+// it follows its picker's instead, whenever the language layout turns the picker.
+class CalendarDirection : public QObject {
+public:
+    explicit CalendarDirection(QDateTimeEdit* picker) : QObject(picker), m_picker(picker)
+    {
+        picker->installEventFilter(this);
+        follow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_picker && event->type() == QEvent::LayoutDirectionChange)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() const
+    {
+        if (QCalendarWidget* calendar = m_picker->calendarWidget())
+            calendar->setLayoutDirection(m_picker->layoutDirection());
+    }
+
+    QDateTimeEdit* m_picker;
+};
+
+}
 
 namespace DatePicker {
 
@@ -28,7 +63,15 @@ QString DisplayFormat(const QLocale& locale)
 void SetUp(QDateEdit* picker)
 {
     picker->setDisplayFormat(DisplayFormat(picker->locale()));
+    SetUpCalendar(picker);
+}
+
+void SetUpCalendar(QDateTimeEdit* picker)
+{
     picker->setCalendarPopup(true);
+    if (QCalendarWidget* calendar = picker->calendarWidget())
+        calendar->setLocale(InterfaceLanguage::CalendarLocale());
+    new CalendarDirection(picker);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Appointment.h"
 #include "AppointmentControls.h"
 #include "DialogLayout.h"
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "PhoneCtrl.h"
 #include "validatorEMail.h"
@@ -72,7 +73,7 @@ AppointmentCtrl::AppointmentCtrl(QWidget* parent)
     DialogLayout::UseDesignFont(this);
     txtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     txtDate->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
-    txtDate->setCalendarPopup(true);
+    DatePicker::SetUpCalendar(txtDate);
     // Day 0 is what an appointment never given a day shows.
     txtDate->setMinimumDate(DayNumber::ToDate(0));
     PlaceControls();

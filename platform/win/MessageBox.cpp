@@ -38,9 +38,8 @@ QMessageBox::StandardButtons qtButtons(MessageBox::Buttons buttons)
 
 MessageBox::Answer showReal(const MessageBox::Request& request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title, request.prompt, qtButtons(request.buttons),
-                    request.owner);
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = MessageBox::Build(request);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageBox::Answer::Yes;
     case QMessageBox::No:
@@ -60,6 +59,12 @@ MessageBox::Answer MessageBox::Show(const QString& prompt, Buttons buttons, Icon
                                     QWidget* owner)
 {
     return seam()(Request{prompt, buttons, icon, title, owner});
+}
+
+std::unique_ptr<QMessageBox> MessageBox::Build(const Request& request)
+{
+    return std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.prompt,
+                                         qtButtons(request.buttons), request.owner);
 }
 
 Seam<MessageBox::Answer(const MessageBox::Request&)>& MessageBox::seam()
