@@ -45,6 +45,7 @@ private:
     void LoadMonth();
     void SetAll(qint32 value);
     void DateChanged();
+    void ShowMonthArrows();
 
     QToolBar* TB;
     QAction* actionPrevious;
