@@ -127,7 +127,7 @@ FormClassList::FormClassList(QWidget* owner)
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
     lstClasses->setModel(m_rows);
     m_rows->setIcons([this](const Row& row, int column) {
-        return column == LevelColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
+        return column == LevelColumn ? ClassIcons::StateIcon(lstClasses, row.image) : QIcon();
     });
     lstClasses->setRootIsDecorated(false);
     lstClasses->setUniformRowHeights(true);
