@@ -144,8 +144,6 @@ void AppointmentCtrl::ApplyLanguage()
                                         {labAppointment, QStringLiteral("appointment")},
                                         {labTime, QStringLiteral("time")},
                                         {labDate, QStringLiteral("date")}});
-    for (QLabel* heading : {labTitle, labHowDidYouHear, labAppointment})
-        DialogLayout::AlignToReadingStart(heading);
 }
 
 void AppointmentCtrl::changeEvent(QEvent* event)
