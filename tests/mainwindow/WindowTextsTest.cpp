@@ -2,6 +2,7 @@
 #include "Appointment.h"
 #include "Class.h"
 #include "ClassJornal.h"
+#include "ClassJournalData.h"
 #include "Connection.h"
 #include "FormAbout.h"
 #include "FormAppointment.h"
@@ -158,9 +159,22 @@ QWidget* journal()
     connection.Execute(QStringLiteral("insert into Students (firstname, surname, secondname, phonemather, phonehome) "
                                       "values ('Maximiliane', 'Abdelrahmanova', 'Konstantina', '0555123456', "
                                       "'0213456789')"));
+    const qint64 student = connection.LastInsertId();
     connection.Execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (%1, %2)")
-                           .arg(connection.LastInsertId())
+                           .arg(student)
                            .arg(record->id()));
+    // Its first class days marked present, late, sick and absent, so that the grid draws every letter.
+    qint32 marked = 0;
+    for (double day = record->DateStart(); day < record->DateEnd() && marked < 4; ++day) {
+        if (!ClassJournalData::IsClassDay(*record, day))
+            continue;
+        ++marked;
+        connection.Execute(QStringLiteral("insert into Attendance (idstudent, idclass, [date], idoption) values (%1, %2, %3, %4)")
+                               .arg(student)
+                               .arg(record->id())
+                               .arg(day)
+                               .arg(marked));
+    }
     auto* window = new FormClassJournal();
     window->setClass(record);
     return window;

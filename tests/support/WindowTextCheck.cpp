@@ -204,6 +204,7 @@ void WindowTextCheck::CheckShown(QWidget* window)
 
 void WindowTextCheck::Room(QWidget* control, const QString& text, int room, int extra)
 {
+    Text(control, text);
     const int need = control->fontMetrics().horizontalAdvance(DrawnText(text)) + extra;
     if (need > room)
         m_faults.insert(QStringLiteral("%1 \"%2\" is clipped: needs %3, has %4")

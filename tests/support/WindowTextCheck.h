@@ -36,7 +36,7 @@ public:
     // Checks the window as it shows, and every page of its tabs.
     void Run(QWidget* window);
     QStringList Faults() const;
-    // A text the control draws itself, in the room it gives it.
+    // A text the control draws itself, in the room it gives it, and in the Arabic run not in English.
     void Room(QWidget* control, const QString& text, int room, int extra = 0);
     // The texts the window paints on itself, beyond its controls', checked for English.
     void Painted(QWidget* window);

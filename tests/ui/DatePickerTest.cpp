@@ -1,6 +1,8 @@
 #include "DatePicker.h"
+#include "Settings.h"
 #include "WindowFixture.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QTest>
 
@@ -43,4 +45,28 @@ TEST_F(DatePickerTest, APickerShowsAndTakesTheWholeYear)
     picker.setSelectedSection(QDateTimeEdit::YearSection);
     QTest::keyClicks(&picker, "1998");
     EXPECT_EQ(picker.date(), QDate(1998, 7, 9));
+}
+
+// The calendar names months and weekdays in the interface language, while the box keeps the
+// system's date format.
+TEST_F(DatePickerTest, TheCalendarSpeaksTheInterfaceLanguageAndTheBoxTheSystemsFormat)
+{
+    const ScopedDefaultLocale british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const struct {
+        const char* language;
+        QLocale calendar;
+    } cases[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+        {"Arabic", QLocale(QLocale::Arabic)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(QLatin1String(c.language));
+        QDateEdit picker;
+        DatePicker::SetUp(&picker);
+        picker.setDate(QDate(1998, 5, 4));
+        ASSERT_NE(picker.calendarWidget(), nullptr);
+        EXPECT_EQ(picker.calendarWidget()->locale(), c.calendar);
+        EXPECT_EQ(picker.text(), "04/05/1998");
+    }
 }
