@@ -65,7 +65,9 @@ QLocale CalendarLocale()
 {
     const QLocale system;
     const QLocale::Language language = Language();
-    if (language == QLocale::AnyLanguage || language == system.language())
+    // A system without a locale of its own names everything in English.
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    if (language == QLocale::AnyLanguage || language == spoken)
         return system;
     return QLocale(language);
 }

@@ -100,6 +100,8 @@ TEST_F(InterfaceLanguageTest, CalendarsNameMonthsInTheLanguageKeepingTheSystemsC
         {"ar_DZ", "Arabic", QLocale(QLocale::Arabic, QLocale::Algeria)},
         {"ar_DZ", "English", QLocale(QLocale::English)},
         {"de_DE", "", QLocale(QLocale::German, QLocale::Germany)},
+        {"C", "English", QLocale::c()},
+        {"C", "Arabic", QLocale(QLocale::Arabic)},
     };
     const QLocale previous;
     for (const Case& c : cases) {
