@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "InterfaceLanguage.h"
 #include "MemoryReuse.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
@@ -43,7 +44,11 @@ int Main(StartWindows& windows)
         ScreenWidth = screen.width();
         ScreenHeight = screen.height();
         HelpFile = ProgramFolder::Path() + QStringLiteral("/Help");
-        if (SecurityManager::instance().Login(windows.Login())) {
+        // The security manager reads the settings, and with them the interface language, which
+        // Qt's own texts follow from the login on.
+        SecurityManager& security = SecurityManager::instance();
+        InterfaceLanguage::InstallTranslations();
+        if (security.Login(windows.Login())) {
             ExitRequested = false;
             windows.ShowMainWindow();
             while (!ExitRequested) {

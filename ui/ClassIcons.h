@@ -2,12 +2,13 @@
 
 #include <QIcon>
 
-class QStyle;
+class QWidget;
 
 // The pictures that show a class's running state in every list of classes.
 namespace ClassIcons {
 
-// The class's Image: 1 running, 2 not started yet, anything else finished.
-QIcon StateIcon(const QStyle* style, qint32 image);
+// The class's Image (1 running, 2 not started yet, anything else finished) in the list's style; the
+// running picture points the way the list reads.
+QIcon StateIcon(const QWidget* list, qint32 image);
 
 }

@@ -1,6 +1,41 @@
 #include "DatePicker.h"
 
+#include "InterfaceLanguage.h"
+
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
+
+namespace {
+
+// The calendar drops down as a window of its own, which would read in the application's direction:
+// it follows its picker's instead, whenever the language layout turns the picker.
+class CalendarDirection : public QObject {
+public:
+    explicit CalendarDirection(QDateTimeEdit* picker) : QObject(picker), m_picker(picker)
+    {
+        picker->installEventFilter(this);
+        follow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_picker && event->type() == QEvent::LayoutDirectionChange)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() const
+    {
+        if (QCalendarWidget* calendar = m_picker->calendarWidget())
+            calendar->setLayoutDirection(m_picker->layoutDirection());
+    }
+
+    QDateTimeEdit* m_picker;
+};
+
+}
 
 namespace DatePicker {
 
@@ -32,7 +67,15 @@ void SetUp(QDateEdit* picker, const QString& format)
     // at the range's edge a box refuses every typed day or month that leads below it, so the user
     // could change that date only by changing its year first.
     picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    SetUpCalendar(picker);
+}
+
+void SetUpCalendar(QDateTimeEdit* picker)
+{
     picker->setCalendarPopup(true);
+    if (QCalendarWidget* calendar = picker->calendarWidget())
+        calendar->setLocale(InterfaceLanguage::CalendarLocale());
+    new CalendarDirection(picker);
 }
 
 }

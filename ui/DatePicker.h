@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDateEdit;
+class QDateTimeEdit;
 
 // Every date picker of the program: the locale's short date format with a four-digit year, so that
 // a typed year is never taken for another century, and one range of days for all.
@@ -13,5 +14,8 @@ namespace DatePicker {
 QString DisplayFormat(const QLocale& locale = QLocale());
 // Gives the picker the display format (the locale's when none is given), the range and its calendar.
 void SetUp(QDateEdit* picker, const QString& format = QString());
+// Gives the picker a calendar that names months and weekdays in the interface language and reads
+// in the picker's own direction; the picker's display format must show a date.
+void SetUpCalendar(QDateTimeEdit* picker);
 
 }

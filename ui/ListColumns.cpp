@@ -16,4 +16,17 @@ void WidenToHeaders(QTreeView* list)
     }
 }
 
+void FitToContents(QTreeView* list)
+{
+    if (!list->model() || list->model()->rowCount(list->rootIndex()) == 0) {
+        WidenToHeaders(list);
+        return;
+    }
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            list->resizeColumnToContents(column);
+    }
+}
+
 }

@@ -8,5 +8,8 @@ namespace ListColumns {
 // Widens every shown column whose header text needs more room than its width gives, so that a
 // longer translation or a larger font never cuts a header; a column is never narrowed.
 void WidenToHeaders(QTreeView* list);
+// Sizes every shown column to the room its header text and its rows need, so that neither is
+// cut; a list without rows only widens its columns to their headers.
+void FitToContents(QTreeView* list);
 
 }

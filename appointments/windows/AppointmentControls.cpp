@@ -1,20 +1,11 @@
 #include "AppointmentControls.h"
 
+#include "DialogLayout.h"
 #include "LanguageTexts.h"
-#include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "ValidatorTextbox.h"
 
-#include <QColor>
-#include "DialogLayout.h"
-
 #include <QLabel>
-#include <QPalette>
-
-namespace {
-
-
-}
 
 namespace AppointmentControls {
 
@@ -30,8 +21,13 @@ void ApplyCaptions(QWidget* page, const LanguageTexts& texts, const QString& sec
                    const std::vector<std::pair<QLabel*, QString>>& captions)
 {
     ModuleStart::ApplyLanguageLayout(page->findChildren<QWidget*>() << page, nullptr);
-    for (const auto& [label, key] : captions)
+    // The pages' captions were designed to size themselves to their texts, so each stands at the
+    // reading edge of its place; the language layout's fixed left side would push a right-to-left
+    // caption against its box.
+    for (const auto& [label, key] : captions) {
         label->setText(texts.Text(section, key, DialogLayout::BuiltInText(label)));
+        DialogLayout::AlignToReadingStart(label);
+    }
 }
 
 }

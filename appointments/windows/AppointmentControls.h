@@ -17,7 +17,8 @@ namespace AppointmentControls {
 // Keeps the box within maxLen characters and its text as typed; the box owns the validator.
 void LimitAsTyped(TextBox box, qint32 maxLen);
 // Lays the page and its controls out for the interface language's reading direction, then
-// captions each label from the section, a missing file, section or key keeping the built-in one.
+// captions each label from the section, a missing file, section or key keeping the built-in one,
+// and starts each caption where the reading starts.
 void ApplyCaptions(QWidget* page, const LanguageTexts& texts, const QString& section,
                    const std::vector<std::pair<QLabel*, QString>>& captions);
 

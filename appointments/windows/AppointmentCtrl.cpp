@@ -5,6 +5,7 @@
 #include "AppointmentControls.h"
 #include "DatePicker.h"
 #include "DialogLayout.h"
+#include "DatePicker.h"
 #include "DayNumber.h"
 #include "PhoneCtrl.h"
 #include "validatorEMail.h"
@@ -141,8 +142,6 @@ void AppointmentCtrl::ApplyLanguage()
                                         {labAppointment, QStringLiteral("appointment")},
                                         {labTime, QStringLiteral("time")},
                                         {labDate, QStringLiteral("date")}});
-    for (QLabel* heading : {labTitle, labHowDidYouHear, labAppointment})
-        DialogLayout::AlignToReadingStart(heading);
 }
 
 void AppointmentCtrl::changeEvent(QEvent* event)

@@ -132,7 +132,6 @@ void AppointmentNotesCtrl::ApplyLanguage()
         captions.emplace_back(block.labNotes, Numbered("notes", number));
     }
     AppointmentControls::ApplyCaptions(this, m_texts, Section, captions);
-    DialogLayout::AlignToReadingStart(labTitle);
 }
 
 void AppointmentNotesCtrl::changeEvent(QEvent* event)

@@ -6,6 +6,7 @@
 #include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "LeftToRightTextDelegate.h"
+#include "ListColumns.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -52,7 +53,7 @@ const ColumnDesign Columns[] = {
 const std::pair<const char*, const char*> FilterTexts[] = {
     {"fileter_all", "All"}, {"filter_expired", "Expired"}, {"filter_upcomming", "Upcomming"}, {"filter_today", "Today"}};
 
-std::vector<RecordListModel::Column> ListColumns()
+std::vector<RecordListModel::Column> DesignedColumns()
 {
     std::vector<RecordListModel::Column> columns;
     for (const ColumnDesign& column : Columns)
@@ -95,7 +96,7 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
       cmbFilter(new QComboBox(this)),
       lstAppointments(new QTreeView(this)),
       m_rows(new RecordTableModel<std::shared_ptr<::Appointment>>(
-          ListColumns(), Cell, [](const std::shared_ptr<::Appointment>& record) { return record->id; }, this)),
+          DesignedColumns(), Cell, [](const std::shared_ptr<::Appointment>& record) { return record->id; }, this)),
       m_sorter(new SorterListView(this))
 {
     setObjectName(QStringLiteral("FormAppointmentList"));
@@ -152,6 +153,9 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
         ApplyLanguage();
         cmbFilter->setCurrentIndex(FilterAll);
         RefreshList();
+        // Each column opens as wide as its caption and the loaded rows need; later reloads keep
+        // the widths the user gave them.
+        ListColumns::FitToContents(lstAppointments);
         m_sorter->setListView(lstAppointments);
     });
 }

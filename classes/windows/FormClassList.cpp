@@ -140,7 +140,7 @@ void FormClassList::BuildList()
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
     lstClasses->setModel(m_rows);
     m_rows->setIcons([this](const Row& row, int column) {
-        return column == LevelColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
+        return column == LevelColumn ? ClassIcons::StateIcon(lstClasses, row.image) : QIcon();
     });
     lstClasses->setRootIsDecorated(false);
     lstClasses->setUniformRowHeights(true);

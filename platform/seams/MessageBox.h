@@ -3,6 +3,7 @@
 #include "Seam.h"
 
 #include <QString>
+#include <memory>
 
 class QObject;
 

@@ -48,11 +48,24 @@ QMessageBox::StandardButtons qtButtons(MessageBox::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+}
+
+namespace WidgetSeams {
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request)
+{
+    return std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.prompt, qtButtons(request.buttons),
+                                         qobject_cast<QWidget*>(request.owner));
+}
+
+}
+
+namespace {
+
 MessageBox::Answer showBox(const MessageBox::Request& request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title, request.prompt, qtButtons(request.buttons),
-                    qobject_cast<QWidget*>(request.owner));
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = BuildMessageBox(request);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageBox::Answer::Yes;
     case QMessageBox::No:

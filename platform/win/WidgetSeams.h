@@ -3,8 +3,16 @@
 // Installs the window system's message box, file dialog, beep, screen size and desktop opener
 // behind the seams the engines call. The program does it first thing at start, and so does every
 // test of windows.
+#include "MessageBox.h"
+
+#include <memory>
+
+class QMessageBox;
+
 namespace WidgetSeams {
 
 void Install();
+// The box the real message box shows for the request, not yet shown.
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request);
 
 }

@@ -63,8 +63,8 @@ QFrame* LegendRow(QWidget* parent, QGridLayout* grid, int row, const QString& te
 WeekCtrl::WeekCtrl(QWidget* parent)
     : StaffPage(parent),
       TB(new QToolBar(this)),
-      actionPrevious(TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_ArrowBack)), QString())),
-      actionNext(TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_ArrowForward)), QString())),
+      actionPrevious(TB->addAction(QString())),
+      actionNext(TB->addAction(QString())),
       txtDate(new QDateEdit(this)),
       actionDate(nullptr),
       actionSetAttended(nullptr),
@@ -76,6 +76,8 @@ WeekCtrl::WeekCtrl(QWidget* parent)
 {
     setObjectName(QStringLiteral("TeacherCalendar"));
     TB->setObjectName(QStringLiteral("TB"));
+    TB->installEventFilter(this);
+    ShowMonthArrows();
     actionPrevious->setObjectName(QStringLiteral("prev"));
     actionPrevious->setToolTip(QStringLiteral("Previous Month"));
     actionNext->setObjectName(QStringLiteral("next"));
@@ -302,8 +304,20 @@ void WeekCtrl::Store(const std::vector<TeacherCalendarDayChange>& changes)
     Redraw();
 }
 
+void WeekCtrl::ShowMonthArrows()
+{
+    // The earlier month lies where the reading starts: on the right of a right-to-left page, where
+    // the toolbar puts its first button.
+    const bool rightToLeft = TB->isRightToLeft();
+    const auto arrow = [this](QStyle::StandardPixmap pixmap) { return ProgramIcons::Square(style()->standardIcon(pixmap)); };
+    actionPrevious->setIcon(arrow(rightToLeft ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    actionNext->setIcon(arrow(rightToLeft ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
+}
+
 bool WeekCtrl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == TB && event->type() == QEvent::LayoutDirectionChange)
+        ShowMonthArrows();
     if (watched == frmMain && event->type() == QEvent::Resize)
         LayoutCells();
     if (event->type() == QEvent::MouseButtonRelease &&

@@ -49,6 +49,7 @@ private:
     // after it was drawn, nothing is stored and the calendar shows the stored month again.
     void Store(const std::vector<TeacherCalendarDayChange>& changes);
     void DateChanged();
+    void ShowMonthArrows();
 
     QToolBar* TB;
     QAction* actionPrevious;

@@ -202,7 +202,7 @@ void FormStudentList::BuildPanesAndMenus()
     lstClasses->setModel(m_classRows);
     SetUpColumns(lstClasses, ClassColumns, std::size(ClassColumns));
     m_classRows->setIcons([this](const ClassRow& row, int column) {
-        return column == ClassesColumn ? ClassIcons::StateIcon(style(), row.image) : QIcon();
+        return column == ClassesColumn ? ClassIcons::StateIcon(lstClasses, row.image) : QIcon();
     });
     // Phones, e-mail, box and fax numbers and the birthday keep their own reading order in a
     // right-to-left window.

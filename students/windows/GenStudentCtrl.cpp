@@ -368,7 +368,7 @@ void GenStudentCtrl::FillClasses()
         const std::shared_ptr<ClassStudentData> entry = marks->Find(m_student->id(), studentClass->id());
         auto* row = new QTreeWidgetItem(lstClasses);
         row->setText(ClassColumn, studentClass->ToString());
-        row->setIcon(ClassColumn, ClassIcons::StateIcon(style(), studentClass->Image(today)));
+        row->setIcon(ClassColumn, ClassIcons::StateIcon(lstClasses, studentClass->Image(today)));
         row->setText(MarksColumn, QString::number(entry->Mark1) + QLatin1Char('/') + QString::number(entry->Mark2));
         row->setText(CertificateColumn, QString::number(entry->CertNo));
     }

@@ -2,6 +2,7 @@
 #include "Appointment.h"
 #include "Class.h"
 #include "ClassJornal.h"
+#include "ClassJournalData.h"
 #include "Connection.h"
 #include "FormAbout.h"
 #include "FormAppointment.h"
@@ -23,20 +24,31 @@
 #include "FormSelectUiLanguage.h"
 #include "FormTeacher.h"
 #include "HelpWindow.h"
+#include "InterfaceLanguage.h"
 #include "MainWindowFixture.h"
 #include "Matrix.h"
 #include "ModuleActionHelper.h"
+#include "MessageBox.h"
 #include "ModuleStart.h"
+#include "ProductInfo.h"
+#include "ProgramIcons.h"
 #include "Student.h"
 #include "Teacher.h"
 #include "Transaction.h"
 #include "Variant.h"
+#include "WidgetSeams.h"
 #include "WindowTextCheck.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QSet>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
 #include <functional>
 
 namespace {
@@ -48,8 +60,11 @@ struct WindowCase {
     const char* languageFile;
     const char* menuItem;
     std::function<QWidget*()> build;
-    // The texts the window draws itself, checked in the room they have.
+    // What the window draws itself, checked in the room it has: texts, list cells, pictures.
     std::function<void(QWidget*, WindowTextCheck&)> drawnTexts = {};
+    // Controls that keep their English texts by design, though the language file translates the
+    // same words for others.
+    QStringList englishByDesign = {};
 };
 
 class WindowTextsTest : public MainWindowFixture {
@@ -61,12 +76,25 @@ protected:
         UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
         UpgradedDatabase::AddAccounts({{"head", "chief", {4}}});
         UpgradedDatabase::LogIn({"head", "chief", {4}});
+        ModuleActionHelper::GetConnection().Execute(
+            QStringLiteral("insert into Appointments (CallerName, MotherMobile, FatherMobile, HomePhone, Fax, EMail, "
+                           "AppointmentDate, AppointmentTime) values ('Maximiliane Abdelrahmanova', '0555654321', "
+                           "'0555123456', '0213456789', '0213456780', 'maximiliane@example.org', %1, 0.4375)")
+                .arg(ModuleStart::DateOnly(ModuleStart::Now()) + 2));
+    }
+
+    // The interface language as the start routine leaves it: the windows' files and Qt's own texts.
+    void useInterfaceLanguage(const QString& language)
+    {
+        useLanguage(language);
+        InterfaceLanguage::InstallTranslations();
     }
 
     // The faults of the windows a case opens, checked as they first show.
     QStringList faultsOf(MainForm& form, const WindowCase& window, const QSet<QString>* english)
     {
         WindowTextCheck check(english);
+        check.KeepEnglish(window.englishByDesign);
         const auto checkAndLeave = [&check](QDialog* dialog) {
             dialog->show();
             QCoreApplication::processEvents();
@@ -94,6 +122,8 @@ protected:
             if (!opened->isWindow() || !opened->isVisible() || before.contains(opened) || ownedBefore.contains(opened))
                 continue;
             check.Run(opened);
+            if (window.drawnTexts)
+                window.drawnTexts(opened, check);
             opened->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,9 +160,22 @@ QWidget* journal()
     connection.Execute(QStringLiteral("insert into Students (firstname, surname, secondname, phonemather, phonehome) "
                                       "values ('Maximiliane', 'Abdelrahmanova', 'Konstantina', '0555123456', "
                                       "'0213456789')"));
+    const qint64 student = connection.LastInsertId();
     connection.Execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (%1, %2)")
-                           .arg(connection.LastInsertId())
+                           .arg(student)
                            .arg(record->id()));
+    // Its first class days marked present, late, sick and absent, so that the grid draws every letter.
+    qint32 marked = 0;
+    for (double day = record->DateStart(); day < record->DateEnd() && marked < 4; ++day) {
+        if (!ClassJournalData::IsClassDay(*record, day))
+            continue;
+        ++marked;
+        connection.Execute(QStringLiteral("insert into Attendance (idstudent, idclass, [date], idoption) values (%1, %2, %3, %4)")
+                               .arg(student)
+                               .arg(record->id())
+                               .arg(day)
+                               .arg(marked));
+    }
     auto* window = new FormClassJournal();
     window->setClass(record);
     return window;
@@ -147,6 +190,41 @@ void journalCells(QWidget* window, WindowTextCheck& check)
         for (qint32 row = 0; row < cells.RowCount(); ++row)
             check.Room(grid, cells.CellValue(col, row), grid->TextRoom(col));
     }
+}
+
+// The caller's name and every phone of the listed appointment show whole in their columns.
+void appointmentCells(QWidget* list, WindowTextCheck& check)
+{
+    check.Cells(list->findChild<QTreeView*>(QStringLiteral("lstAppointments")));
+}
+
+// The running class's picture, an arrow, points the way its list reads.
+void runningClassArrow(QWidget* window, WindowTextCheck& check)
+{
+    auto* classes = window->findChild<QTreeView*>(QStringLiteral("lstClasses"));
+    const QModelIndexList running =
+        classes->model()->match(classes->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Evening B2"));
+    if (running.isEmpty()) {
+        ADD_FAILURE() << "the journal's running class is not listed";
+        return;
+    }
+    const QImage play = classes->style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16).toImage();
+    check.Picture(classes, QStringLiteral("running class"), running.first().data(Qt::DecorationRole).value<QIcon>(),
+                  QIcon(QPixmap::fromImage(play.mirrored(classes->isRightToLeft(), false))));
+}
+
+// The earlier month's arrow points where the reading starts, the later month's the other way.
+void monthArrows(QWidget* editor, WindowTextCheck& check)
+{
+    auto* toolbar = editor->findChild<QToolBar*>(QStringLiteral("TB"));
+    const bool rightToLeft = toolbar->isRightToLeft();
+    const auto arrow = [toolbar](QStyle::StandardPixmap pixmap) {
+        return ProgramIcons::Square(toolbar->style()->standardIcon(pixmap));
+    };
+    check.Picture(toolbar, QStringLiteral("previous month"), editor->findChild<QAction*>(QStringLiteral("prev"))->icon(),
+                  arrow(rightToLeft ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    check.Picture(toolbar, QStringLiteral("next month"), editor->findChild<QAction*>(QStringLiteral("next"))->icon(),
+                  arrow(rightToLeft ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
 }
 
 QWidget* appointment()
@@ -200,12 +278,13 @@ const WindowCase Windows[] = {
     {"course titles", nullptr, "mnuClassLevels", {}},
     {"new course title", nullptr, nullptr, [] { return new FormNewLevel(); }},
     {"course title chooser", nullptr, nullptr, [] { return new FormSelectClassLevels(); }},
-    {"class list", "classes", "mnuClasses", {}},
+    // Its pop-up menu keeps its built-in texts, while the toolbar translates the same words.
+    {"class list", "classes", "mnuClasses", {}, {}, {"mnuContext"}},
     {"class dialog", "class", "mnuClass", {}},
     {"days picker", nullptr, nullptr, [] { return new FormDays(); }},
     {"class journal", "journal", nullptr, journal, journalCells},
     {"journal description", nullptr, nullptr, [] { return new FormDescription(); }},
-    {"student list", "students", "mnuStudents", {}},
+    {"student list", "students", "mnuStudents", {}, runningClassArrow},
     {"student card", "student", "mnuStudent", {}},
     {"marks dialog", "student", nullptr, [] { return new FormMarksCert(); }},
     {"new nationality", "student", nullptr, [] { return new FormNewNationality(); }},
@@ -220,14 +299,14 @@ const WindowCase Windows[] = {
          card->setStudent(Variant::FromObject(student));
          return card;
      }, cardWords},
-    {"appointment list", "appointments", "mnuAppointments", {}},
+    {"appointment list", "appointments", "mnuAppointments", {}, appointmentCells},
     {"appointment", "appointment", nullptr, appointment},
     {"birthdays", "birthdays", "mnuAlarms", {}},
     {"teacher list", "teachers", "mnuTeachers", {}},
     {"employee list", "employees", "mnuEmployees", {}},
     {"customer list", "customers", "mnuCustomers", {}},
     {"teacher editor", "teacher", "mnuTeacher", {}},
-    {"stored teacher's editor", "teacher", nullptr, storedTeacher},
+    {"stored teacher's editor", "teacher", nullptr, storedTeacher, monthArrows},
     {"employee editor", "employee", "mnuAddEmployee", {}},
     {"customer editor", "customer", "mnuAddCustomer", {}},
     {"employee ID card", "idcard", nullptr, employeeCard, cardWords},
@@ -240,7 +319,7 @@ const WindowCase Windows[] = {
 TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeAndTranslatedInEnglishAndArabic)
 {
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Arabic")}) {
-        useLanguage(language);
+        useInterfaceLanguage(language);
         ActionManager::Destroy();
         MainForm form;
         form.show();
@@ -254,4 +333,31 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeAndTranslatedInEnglishAndAr
             EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
         }
     }
+}
+
+TEST_F(WindowTextsTest, EveryMessageBoxShowsItsButtonsWholeAndInTheInterfaceLanguage)
+{
+    const MessageBox::Buttons kinds[] = {MessageBox::Buttons::Ok, MessageBox::Buttons::OkCancel,
+                                         MessageBox::Buttons::YesNo, MessageBox::Buttons::YesNoCancel};
+    // Qt's own button texts as it shows them untranslated, gathered in the English run.
+    QSet<QString> english;
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Arabic")}) {
+        useInterfaceLanguage(language);
+        const bool arabic = language == QLatin1String("Arabic");
+        for (const MessageBox::Buttons kind : kinds) {
+            SCOPED_TRACE(language.toStdString() + ": buttons " + std::to_string(static_cast<int>(kind)));
+            const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+                {QStringLiteral("Do you want to save changes?"), kind, MessageBox::Icon::Question, ProductInfo::Name, nullptr});
+            box->show();
+            QCoreApplication::processEvents();
+            if (!arabic) {
+                for (const QAbstractButton* button : box->buttons())
+                    english.insert(DrawnText(button->text()));
+            }
+            WindowTextCheck check(arabic ? &english : nullptr);
+            check.Run(box.get());
+            EXPECT_TRUE(check.Faults().isEmpty()) << qPrintable(check.Faults().join(QLatin1Char('\n')));
+        }
+    }
+    EXPECT_EQ(english, QSet<QString>({"OK", "Cancel", "Yes", "No"}));
 }

@@ -3,6 +3,7 @@
 #include "ActionManager.h"
 #include "Connection.h"
 #include "EventDispatcher.h"
+#include "InterfaceLanguage.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "PendingError.h"
@@ -36,6 +37,7 @@ void ProgramFolderFixture::resetGlobals()
     ActionManager::Destroy();
     EventDispatcher::Destroy();
     Settings::Destroy();
+    InterfaceLanguage::RemoveTranslations();
     PendingError::Clear();
     ModuleStart::ExitRequested = false;
 }

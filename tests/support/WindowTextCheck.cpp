@@ -3,23 +3,105 @@
 #include "PaintedTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
-#include <QAction>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+// Closer than this, a caption reads as part of its box.
+constexpr int MinimumCaptionGap = 3;
+
+// The names Qt's calendars show in English: the months, as the month button and its menu show
+// them, and the weekdays over the days.
+const QSet<QString>& EnglishCalendarNames()
+{
+    static const QSet<QString> names = [] {
+        const QLocale english(QLocale::English);
+        QSet<QString> all;
+        for (int month = 1; month <= 12; ++month) {
+            for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat})
+                all << english.standaloneMonthName(month, format) << english.monthName(month, format);
+        }
+        for (int day = 1; day <= 7; ++day) {
+            for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat})
+                all << english.standaloneDayName(day, format) << english.dayName(day, format);
+        }
+        return all;
+    }();
+    return names;
+}
+
+// The window a menu drops down from: a right-click menu and a menu bar's menus belong to the
+// window of the control that holds them, a submenu to its menu's.
+QWidget* OwningWindow(const QMenu* menu)
+{
+    QWidget* holder = menu->parentWidget();
+    while (qobject_cast<QMenu*>(holder))
+        holder = holder->parentWidget();
+    return holder ? holder->window() : nullptr;
+}
+
+// A box a caption stands beside: the inner line of a spin box or a drop-down list is part of its box.
+bool IsBox(const QWidget* control)
+{
+    if (qobject_cast<const QLineEdit*>(control))
+        return !qobject_cast<QAbstractSpinBox*>(control->parentWidget()) && !qobject_cast<QComboBox*>(control->parentWidget());
+    return qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QComboBox*>(control)
+           || qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control);
+}
+
+QRect InWindow(const QWidget* control, const QWidget* window, const QRect& rect)
+{
+    return rect.translated(control->mapTo(window, QPoint(0, 0)));
+}
+
+// Where the label draws its one line of text, in the window's coordinates.
+QRect DrawnTextRect(const QLabel* label, const QWidget* window)
+{
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = metrics.horizontalAdvance(DrawnText(label->text()));
+    const int height = metrics.height();
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int left = room.left();
+    if (alignment & Qt::AlignRight)
+        left = room.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    int top = room.top() + (room.height() - height) / 2;
+    if (alignment & Qt::AlignTop)
+        top = room.top();
+    else if (alignment & Qt::AlignBottom)
+        top = room.bottom() + 1 - height;
+    return InWindow(label, window, QRect(left, top, width, height));
+}
+
+}
 
 QString DrawnText(const QString& text)
 {
@@ -92,6 +174,12 @@ void WindowTextCheck::CheckShown(QWidget* window)
     m_window = window;
     Text(window, window->windowTitle());
     for (QWidget* control : window->findChildren<QWidget*>()) {
+        // A menu is a window of its own, hidden until it drops down.
+        if (auto* menu = qobject_cast<QMenu*>(control)) {
+            if (!qobject_cast<QMenu*>(menu->parentWidget()) && OwningWindow(menu) == window)
+                CheckMenu(menu);
+            continue;
+        }
         if (!control->isVisibleTo(window) || control->window() != window)
             continue;
         if (auto* label = qobject_cast<QLabel*>(control))
@@ -108,11 +196,15 @@ void WindowTextCheck::CheckShown(QWidget* window)
             CheckChoices(combo);
         else if (auto* toolbar = qobject_cast<QToolBar*>(control))
             CheckPictures(toolbar);
+        else if (auto* picker = qobject_cast<QDateTimeEdit*>(control))
+            CheckCalendar(picker);
     }
+    CheckCaptionGaps(window);
 }
 
 void WindowTextCheck::Room(QWidget* control, const QString& text, int room, int extra)
 {
+    Text(control, text);
     const int need = control->fontMetrics().horizontalAdvance(DrawnText(text)) + extra;
     if (need > room)
         m_faults.insert(QStringLiteral("%1 \"%2\" is clipped: needs %3, has %4")
@@ -128,8 +220,39 @@ void WindowTextCheck::Painted(QWidget* window)
         Text(window, text);
 }
 
+void WindowTextCheck::Cells(QTreeView* list)
+{
+    const QAbstractItemModel* model = list->model();
+    const QHeaderView* header = list->header();
+    // The rows a user sees first, enough to show what a column lacks.
+    const int rows = std::min(model->rowCount(list->rootIndex()), 50);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < header->count(); ++column) {
+            const QModelIndex cell = model->index(row, column, list->rootIndex());
+            const QString text = cell.data().toString();
+            if (header->isSectionHidden(column) || text.isEmpty())
+                continue;
+            const int need = list->sizeHintForIndex(cell).width();
+            if (need > header->sectionSize(column))
+                m_faults.insert(QStringLiteral("%1 \"%2\" is cut: needs %3, its column has %4")
+                                    .arg(Name(list), text)
+                                    .arg(need)
+                                    .arg(header->sectionSize(column)));
+        }
+    }
+}
+
+void WindowTextCheck::Picture(QWidget* control, const QString& what, const QIcon& shown, const QIcon& expected)
+{
+    const QSize size(16, 16);
+    if (shown.pixmap(size).toImage() != expected.pixmap(size).toImage())
+        m_faults.insert(QStringLiteral("%1 %2 shows another picture").arg(Name(control), what));
+}
+
 void WindowTextCheck::Text(QWidget* control, const QString& text)
 {
+    if (m_keptEnglish.contains(control->objectName()))
+        return;
     if (m_english && m_english->contains(DrawnText(text).trimmed()))
         m_faults.insert(QStringLiteral("%1 \"%2\" is still English").arg(Name(control), DrawnText(text)));
 }
@@ -225,6 +348,72 @@ void WindowTextCheck::CheckHeader(QHeaderView* header)
         const bool marked = header->isSortIndicatorShown() && header->sortIndicatorSection() == section;
         const int mark = marked ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0;
         Room(header, text, header->sectionSize(section) - 2 * margin, mark);
+    }
+}
+
+void WindowTextCheck::CheckMenu(QMenu* menu)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        Text(menu, item->text());
+        if (item->menu())
+            CheckMenu(item->menu());
+    }
+}
+
+// The calendar a date picker drops down is Qt's: its names come from its locale, and as a window of
+// its own it reads in its own direction.
+void WindowTextCheck::CheckCalendar(QDateTimeEdit* picker)
+{
+    const QCalendarWidget* calendar = picker->calendarPopup() ? picker->calendarWidget() : nullptr;
+    if (!calendar)
+        return;
+    if (calendar->layoutDirection() != picker->layoutDirection())
+        m_faults.insert(QStringLiteral("%1 calendar reads the other way than its picker").arg(Name(picker)));
+    if (!m_english)
+        return;
+    QStringList names;
+    if (const auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+        names << month->text();
+        if (month->menu()) {
+            for (const QAction* item : month->menu()->actions())
+                names << item->text();
+        }
+    }
+    if (const auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        for (int column = 0; column < days->model()->columnCount(); ++column)
+            names << days->model()->index(0, column).data().toString();
+    }
+    for (const QString& name : names) {
+        if (EnglishCalendarNames().contains(name))
+            m_faults.insert(QStringLiteral("%1 calendar's \"%2\" is still English").arg(Name(picker), name));
+    }
+}
+
+void WindowTextCheck::CheckCaptionGaps(QWidget* window)
+{
+    QList<QRect> boxes;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(window) && control->window() == window && IsBox(control))
+            boxes << InWindow(control, window, control->rect());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->window() != window || label->text().isEmpty() || label->wordWrap()
+            || Qt::mightBeRichText(label->text()))
+            continue;
+        const QRect text = DrawnTextRect(label, window);
+        for (const QRect& box : boxes) {
+            // Only a box on the caption's line stands beside it.
+            if (std::min(box.bottom(), text.bottom()) - std::max(box.top(), text.top()) < text.height() / 2)
+                continue;
+            const int gap = box.center().x() > text.center().x() ? box.left() - text.right() - 1
+                                                                 : text.left() - box.right() - 1;
+            if (gap < MinimumCaptionGap)
+                m_faults.insert(QStringLiteral("%1 \"%2\" touches its box: %3 pixels apart")
+                                    .arg(Name(label), DrawnText(label->text()))
+                                    .arg(gap));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "DatePicker.h"
+#include "Settings.h"
 #include "WindowFixture.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QTest>
 
@@ -70,5 +72,29 @@ TEST_F(DatePickerTest, APickerShowingTheEmptyDateTakesATypedDayOrMonthInEveryFor
         picker.setSelectedSection(c.section);
         QTest::keyClicks(&picker, c.typed);
         EXPECT_EQ(picker.date(), c.taken);
+    }
+}
+
+// The calendar names months and weekdays in the interface language, while the box keeps the
+// system's date format.
+TEST_F(DatePickerTest, TheCalendarSpeaksTheInterfaceLanguageAndTheBoxTheSystemsFormat)
+{
+    const ScopedDefaultLocale british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const struct {
+        const char* language;
+        QLocale calendar;
+    } cases[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+        {"Arabic", QLocale(QLocale::Arabic)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(QLatin1String(c.language));
+        QDateEdit picker;
+        DatePicker::SetUp(&picker);
+        picker.setDate(QDate(1998, 5, 4));
+        ASSERT_NE(picker.calendarWidget(), nullptr);
+        EXPECT_EQ(picker.calendarWidget()->locale(), c.calendar);
+        EXPECT_EQ(picker.text(), "04/05/1998");
     }
 }

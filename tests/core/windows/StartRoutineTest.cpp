@@ -1,4 +1,5 @@
 #include "DialogScripts.h"
+#include "MessageBox.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleStart.h"
 #include "ProgramStartWindows.h"
@@ -9,12 +10,16 @@
 #include "SettingsFile.h"
 #include "TempFolder.h"
 #include "TestAccounts.h"
+#include "WidgetSeams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -177,4 +182,29 @@ TEST_F(StartRoutineTest, AStartRemovesTheWorkbooksEarlierRunsLeftBehind)
     ModuleStart::Main(windows);
     EXPECT_FALSE(QFileInfo::exists(earlierRun));
     EXPECT_TRUE(QFileInfo(thisRun).isDir());
+}
+
+// From the login on, Qt's own texts, such as the buttons of every message box, are in the
+// interface language the settings name.
+TEST_F(StartRoutineTest, QtsOwnTextsFollowTheInterfaceLanguageFromTheLogin)
+{
+    for (const char* language : {"Arabic", "English"}) {
+        SCOPED_TRACE(language);
+        SecurityManager::Destroy();
+        Settings::Destroy();
+        writeSettingsFile({QStringLiteral("VERSION\x03") + "2", QStringLiteral("LANGUAGE_USED\x03") + language});
+        QStringList buttons;
+        dialogs.queue([&buttons](QDialog* login) {
+            const auto box = WidgetSeams::BuildMessageBox({QStringLiteral("Are you sure?"), MessageBox::Buttons::YesNo,
+                                                MessageBox::Icon::Question, QStringLiteral("Tallowfield"), login});
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            DialogScripts::PressCancel()(login);
+        });
+        ProgramStartWindows windows([] { return new TestMainWindow(); });
+        ModuleStart::Main(windows);
+        ASSERT_EQ(buttons.size(), 2);
+        const bool english = buttons.contains(QStringLiteral("&Yes")) || buttons.contains(QStringLiteral("&No"));
+        EXPECT_EQ(english, QLatin1String(language) == QLatin1String("English")) << buttons.join(' ').toStdString();
+    }
 }

@@ -1,12 +1,17 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
+#include "ProgramIcons.h"
+#include "Settings.h"
 #include "StaffWindowFixture.h"
 #include "WeekCtrl.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
+#include <QToolBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -218,6 +223,39 @@ TEST_F(DayStatusCalendarTest, MonthsMoveByTheButtonsAndAMoveWithinTheMonthOnlyMo
     // January 2024 starts on a Monday: the 10th is cell 9.
     EXPECT_TRUE(cell(9)->font().bold());
     EXPECT_FALSE(cell(28)->font().bold());
+}
+
+// The earlier month lies where the reading starts: its arrow points there, and the toolbar puts
+// its button first on that side.
+TEST_F(DayStatusCalendarTest, TheMonthArrowsPointTheWayTheLanguageReads)
+{
+    struct Case {
+        const char* language;
+        QStyle::StandardPixmap previous;
+        QStyle::StandardPixmap next;
+    };
+    const auto picture = [this](const QIcon& icon) {
+        return icon.pixmap(control<QToolBar>(&calendar, "TB")->iconSize()).toImage();
+    };
+    const auto arrow = [&](QStyle::StandardPixmap pixmap) {
+        return picture(ProgramIcons::Square(calendar.style()->standardIcon(pixmap)));
+    };
+    ASSERT_NE(arrow(QStyle::SP_ArrowLeft), arrow(QStyle::SP_ArrowRight));
+    for (const Case& c : {Case{"Arabic", QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft},
+                          Case{"English", QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight}}) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(QLatin1String(c.language));
+        calendar.setLangSet(GlosselFile());
+        auto* toolbar = control<QToolBar>(&calendar, "TB");
+        QAction* previous = control<QAction>(&calendar, "prev");
+        QAction* next = control<QAction>(&calendar, "next");
+        EXPECT_EQ(picture(previous->icon()), arrow(c.previous));
+        EXPECT_EQ(picture(next->icon()), arrow(c.next));
+        QCoreApplication::processEvents();
+        const int previousX = toolbar->widgetForAction(previous)->x();
+        const int nextX = toolbar->widgetForAction(next)->x();
+        EXPECT_EQ(previousX > nextX, toolbar->isRightToLeft());
+    }
 }
 
 }

@@ -354,7 +354,7 @@ TEST_F(StudentCardTest, EachClassOnTheGeneralPageCarriesTheIconOfItsState)
         SCOPED_TRACE(item->text(0).toStdString());
         ASSERT_EQ(states.count(item->text(0)), 1u);
         EXPECT_FALSE(item->icon(0).isNull());
-        EXPECT_EQ(picture(item->icon(0)), picture(ClassIcons::StateIcon(classes->style(), states.at(item->text(0)))));
+        EXPECT_EQ(picture(item->icon(0)), picture(ClassIcons::StateIcon(classes, states.at(item->text(0)))));
     }
     // The three states look different, so a row with another state's icon is told apart.
     EXPECT_NE(picture(classes->topLevelItem(0)->icon(0)), picture(classes->topLevelItem(1)->icon(0)));

@@ -2,6 +2,8 @@
 #include "SplitterCtrl.h"
 #include "StudentListFixture.h"
 
+#include <QStyle>
+
 namespace {
 
 using StudentListMirrorTest = StudentListFixture;
@@ -29,6 +31,28 @@ TEST_F(StudentListMirrorTest, ThePanesStandMirroredUnderARightToLeftLanguage)
     EXPECT_EQ(list->width(), width - 100 - splitter->width());
     EXPECT_EQ(classes(window)->width(), 100);
     window->close();
+}
+
+// The running class's picture is an arrow that points the way the list reads.
+TEST_F(StudentListMirrorTest, TheRunningClassArrowPointsTheWayTheListReads)
+{
+    struct Case {
+        const char* language;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{"English", false}, Case{"Arabic", true}}) {
+        SCOPED_TRACE(c.language);
+        Settings::instance().setLanguageUsed(QLatin1String(c.language));
+        const std::unique_ptr<FormStudentList> window(searchAll());
+        select(window.get(), "Ann");
+        QTreeView* list = classes(window.get());
+        const QImage play = list->style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16).toImage();
+        ASSERT_NE(play, play.mirrored(true, false)) << "an arrow that looks the same both ways proves nothing";
+        const QModelIndexList running = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, "Running");
+        ASSERT_EQ(running.size(), 1);
+        const QImage shown = running.first().data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        EXPECT_EQ(shown, c.mirrored ? play.mirrored(true, false) : play);
+    }
 }
 
 }
