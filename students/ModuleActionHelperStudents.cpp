@@ -4,12 +4,15 @@
 #include "ActionSavePictureDB.h"
 #include "AppError.h"
 #include "Class.h"
+#include "Command.h"
 #include "Connection.h"
+#include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "PictureHolder.h"
 #include "RecordSetWrapper.h"
+#include "RowReader.h"
 #include "Student.h"
 
 #include <algorithm>
@@ -68,6 +71,31 @@ std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row)
     student->setEmPhone(row.Value(at[EmergencyPhone]).toText());
     student->setDateQ(row.Value(at[DateQ]));
     return student;
+}
+
+void ReadRestOfStudent(Student& student)
+{
+    ado::Command query(GetConnection(), QStringLiteral("select street, postcode, phonemobile, description, gender, "
+                                                       "emname, emcontact, dateq, fullname, placementtest, [note] "
+                                                       "from Students where [deleted]=false and id=?"));
+    query.AppendParameter(ado::ParameterType::Integer, student.id());
+    ado::RowReader row = query.Read();
+    if (!row.Next())
+        return;
+    enum Rest { Street, Postcode, PhoneMobile, Description, Gender, EmergencyName, EmergencyPhone, DateQ, FullName,
+                PlacementTest, Note };
+    student.setStreet(row.Text(Street));
+    student.setPostcode(row.Text(Postcode));
+    student.setPhoneMobile(row.Text(PhoneMobile));
+    student.setDescription(row.Text(Description));
+    student.setGender(row.Value(Gender));
+    student.setEmName(row.Text(EmergencyName));
+    student.setEmPhone(row.Text(EmergencyPhone));
+    student.setDateQ(row.Value(DateQ));
+    const std::shared_ptr<DubaiStudent> extended = student.DubaiStudent();
+    extended->m_FullName = row.Text(FullName);
+    extended->m_PlacementTest = row.Text(PlacementTest);
+    extended->m_Note = row.Text(Note);
 }
 
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)
