@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
-#include "MemoryReuse.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
@@ -35,7 +34,6 @@ namespace ModuleStart {
 
 int Main(StartWindows& windows)
 {
-    MemoryReuse::KeepFreedMemory();
     try {
         const QSize screen = Screen::Size();
         ScreenWidth = screen.width();
