@@ -1,9 +1,9 @@
 // The first opening of the student list in a fresh session, as a user waits for it: for schools of
 // 1,000, 10,000 and 100,000 students with three classes each, every measured opening is a process
-// of its own that starts as the program starts (login, main window, schema check) and then runs
-// the Students command, timed until the list is painted. Beside it, the same statements on SQLite
-// alone, each round on a fresh connection; and the memory the open list added. Prints the medians,
-// the build type and the core count.
+// of its own that starts as the program starts (login, main window, schema check) and, half a
+// second after the main window is painted, runs the Students entry, timed until the list is
+// painted. Beside it, the same statements on SQLite alone, each round on a fresh connection; and
+// the memory the open list added. Prints the medians, the build type and the core count.
 
 #include "ActionShowStudents.h"
 #include "FormStudentList.h"
@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -37,6 +38,15 @@ const int Schools[] = {1000, 10000, 100000};
 constexpr int Openings = 5;
 constexpr int BareRounds = 3;
 const QString Account = QStringLiteral("bench");
+// From the main window painted to the user's choice of the Students entry.
+constexpr int ThinkingTime = 500;
+
+// Ends a measured session that cannot go on; the benchmark reports what it wrote.
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
 
 // The memory the process holds: resident, as the system counts it, and in use on the heap.
 struct Memory {
@@ -84,7 +94,11 @@ public:
     void ShowMainWindow() override
     {
         m_windows.ShowMainWindow();
-        QTimer::singleShot(0, [this] { OpenStudentList(); });
+        // A user opens the list from a main window that is painted, and not in the same instant.
+        QTimer::singleShot(0, [this] {
+            WaitUntilPainted(mainWindow());
+            QTimer::singleShot(ThinkingTime, [this] { OpenStudentList(); });
+        });
     }
     void UnloadAll() override { m_windows.UnloadAll(); }
 
@@ -93,17 +107,24 @@ public:
     StatementReplay::Statements statements;
 
 private:
+    static MainForm* mainWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<MainForm*>(window))
+                return main;
+        }
+        fail("the main window did not open");
+    }
     void OpenStudentList()
     {
-        auto* main = qobject_cast<MainForm*>(QApplication::activeWindow());
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!main)
-                main = qobject_cast<MainForm*>(window);
-        }
+        MainForm* main = mainWindow();
         const Memory before = Memory::Now();
         const StatementReplay::Recording opening = StatementReplay::Record(ModuleActionHelper::GetConnection(), [&] {
             main->ShowStudents();
-            WaitUntilPainted();
+            FormStudentList* list = ActionShowStudents::MainList();
+            if (!list)
+                fail("the student list did not open");
+            WaitUntilPainted(list->findChild<QTreeView*>(QStringLiteral("lstStudents"))->viewport());
         });
         const Memory after = Memory::Now();
         milliseconds = opening.milliseconds;
@@ -111,17 +132,13 @@ private:
         added = {after.resident - before.resident, after.heap - before.heap};
         main->close();
     }
-    static void WaitUntilPainted()
+    static void WaitUntilPainted(QWidget* widget)
     {
-        FormStudentList* list = ActionShowStudents::MainList();
-        if (!list)
-            throw std::runtime_error("the student list did not open");
-        QWidget* rows = list->findChild<QTreeView*>(QStringLiteral("lstStudents"))->viewport();
         PaintWatch watch;
-        rows->installEventFilter(&watch);
+        widget->installEventFilter(&watch);
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-        rows->removeEventFilter(&watch);
+        widget->removeEventFilter(&watch);
     }
     struct PaintWatch : QObject {
         bool painted = false;
