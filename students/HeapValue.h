@@ -18,7 +18,6 @@ public:
     HeapValue(HeapValue&&) noexcept = default;
     HeapValue& operator=(HeapValue&&) noexcept = default;
 
-    explicit operator bool() const { return m_value != nullptr; }
     T& get()
     {
         if (!m_value)
