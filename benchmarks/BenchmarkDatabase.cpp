@@ -2,7 +2,6 @@
 
 #include "Connection.h"
 #include "LoginPrompt.h"
-#include "MemoryReuse.h"
 #include "ModuleActionHelper.h"
 #include "PasswordHash.h"
 #include "SchemaUpgrade.h"
@@ -109,8 +108,6 @@ void FillSchool(int students, int classes, int classesEach, bool details)
 
 void Open(const QString& folder)
 {
-    // As the program's start does.
-    MemoryReuse::KeepFreedMemory();
     const QString database = Path(folder);
     QFile::copy(QStringLiteral(STARTING_DATABASE), database);
     QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);

@@ -11,13 +11,18 @@ class BenchmarkProgram {
 public:
     BenchmarkProgram(int& argc, char** argv);
 
-    QString Folder() const { return m_folder.path(); }
+    // The folder that stands for the program's folder now.
+    QString Folder() const { return m_current; }
     // The open database's file.
     QString DatabasePath() const;
+    // Moves to a new folder of that name below the first, with a starting database of its own,
+    // brought up and logged in: for a benchmark that measures schools of several sizes.
+    void UseNewFolder(const QString& name);
 
 private:
     static int& Offscreen(int& argc);
 
     QApplication m_application;
     QTemporaryDir m_folder;
+    QString m_current;
 };

@@ -115,6 +115,30 @@ Database open(const QString& database)
     return bare;
 }
 
+// The median time of the statements run once per round on the connection that connect gives,
+// which is asked for before the round's clock starts.
+double timedRounds(const StatementReplay::Statements& statements, int rounds, const std::function<sqlite3*()>& connect)
+{
+    std::vector<QByteArray> texts;
+    for (const StatementReplay::Statement& statement : statements)
+        texts.push_back(statement.sql.toUtf8());
+    std::vector<double> times;
+    qint64 sum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        sqlite3* database = connect();
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t i = 0; i < statements.size(); ++i)
+            sum += run(database, texts[i], statements[i].parameters);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    // Keeps the reads from being left out as unused.
+    if (sum == -1)
+        std::printf(" ");
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 bool isTransactionControl(const QString& sql)
 {
     static const QStringList words = {QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"),
@@ -151,19 +175,16 @@ Recording RecordRounds(ado::Connection& connection, int rounds, const std::funct
 double BareMilliseconds(const QString& database, const Statements& statements, int rounds)
 {
     const Database bare = open(database);
-    sqlite3* opened = bare.get();
-    std::vector<QByteArray> texts;
-    for (const Statement& statement : statements)
-        texts.push_back(statement.sql.toUtf8());
-    qint64 sum = 0;
-    const double milliseconds = BenchmarkDatabase::MedianMilliseconds(rounds, [&] {
-        for (std::size_t i = 0; i < statements.size(); ++i)
-            sum += run(opened, texts[i], statements[i].parameters);
+    return timedRounds(statements, rounds, [&] { return bare.get(); });
+}
+
+double BareFirstMilliseconds(const QString& database, const Statements& statements, int rounds)
+{
+    Database bare;
+    return timedRounds(statements, rounds, [&] {
+        bare = open(database);
+        return bare.get();
     });
-    // Keeps the reads from being left out as unused.
-    if (sum == -1)
-        std::printf(" ");
-    return milliseconds;
 }
 
 std::vector<std::pair<double, QString>> Slowest(const QString& database, const Statements& statements, int count)

@@ -34,6 +34,9 @@ Recording RecordRounds(ado::Connection& connection, int rounds, const std::funct
 // connection whose schema is read before the clock starts; errors are ignored, as the program's
 // schema probes expect some.
 double BareMilliseconds(const QString& database, const Statements& statements, int rounds);
+// The same, each round on a connection of its own, opened before its clock starts: as a session's
+// first work finds the database, with nothing of it in the connection's cache yet.
+double BareFirstMilliseconds(const QString& database, const Statements& statements, int rounds);
 // The statements that take longest on SQLite alone, slowest first, each with its time in ms.
 std::vector<std::pair<double, QString>> Slowest(const QString& database, const Statements& statements, int count);
 // The statements that are not transaction control: what the program asked of the database.

@@ -1,6 +1,8 @@
-// Loads 10,000 students with their classes and details, and saves one student with all its parts,
-// on a database file brought up by the schema upgrade, each beside the same statements run on
-// SQLite alone; prints the times, ratios, statement counts and the core count.
+// For schools of 1,000, 10,000 and 100,000 students, on database files brought up by the schema
+// upgrade: loads the students with their classes and details, and saves one student with all its
+// parts, each beside the same statements run on SQLite alone; prints the times, ratios, statement
+// counts, the build type and the core count. A save that does not grow with the school takes about
+// the same time at every size.
 
 #include "BenchmarkDatabase.h"
 #include "BenchmarkProgram.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr int Students = 10000;
-constexpr int Rounds = 7;
+const int Schools[] = {1000, 10000, 100000};
+constexpr int Rounds = 5;
 
 double median(std::vector<double> times)
 {
@@ -31,13 +33,10 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-}
-
-int main(int argc, char** argv)
+void measureSchool(BenchmarkProgram& program, int size)
 {
-    const BenchmarkProgram program(argc, argv);
-    RegisterCommands(StudentCommands::Table());
-    BenchmarkDatabase::FillSchool(Students, 200, 2, true);
+    program.UseNewFolder(QString::number(size));
+    BenchmarkDatabase::FillSchool(size, 200, 2, true);
     ado::Connection& connection = ModuleActionHelper::GetConnection();
     const QString database = program.DatabasePath();
 
@@ -50,7 +49,7 @@ int main(int argc, char** argv)
 
     // Each save changes the row versions it matches, so SQLite alone replays each round's statements
     // on a copy of the file as it was before that round.
-    Student& student = *students[Students / 2];
+    Student& student = *students[static_cast<std::size_t>(size / 2)];
     QByteArray photo(40000, '\x5a');
     const QString before = QDir(program.Folder()).filePath(QStringLiteral("before.mdb"));
     std::vector<double> saving;
@@ -76,11 +75,24 @@ int main(int argc, char** argv)
         statements = StatementReplay::CountedStatements(save.statements);
     }
 
-    std::printf("students loaded: %zu, classes of the middle one: %zu\n", students.size(), student.Classes().size());
-    StatementReplay::Print("load 10,000 students with details (median)", loading.milliseconds, bareLoading,
+    std::printf("%d students with 2 classes each and every detail:\n", size);
+    StatementReplay::Print("  load them with details (median)", loading.milliseconds, bareLoading,
                            StatementReplay::CountedStatements(loading.statements));
-    StatementReplay::Print("save one student with every part (median)", median(saving), median(bareSaving), statements);
-    std::printf("cores: %d\n", QThread::idealThreadCount());
+    StatementReplay::Print("  save one student with every part (median)", median(saving), median(bareSaving),
+                           statements);
+    std::fflush(stdout);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    BenchmarkProgram program(argc, argv);
+    RegisterCommands(StudentCommands::Table());
+    std::printf("students loaded with details and saved (%s build, %d cores)\n", BUILD_TYPE,
+                QThread::idealThreadCount());
+    for (const int size : Schools)
+        measureSchool(program, size);
     ModuleActionHelper::CloseConnection();
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "DayNumber.h"
 #include "ErrorManager.h"
 #include "InterfaceLanguage.h"
-#include "MemoryReuse.h"
 #include "ModuleActionHelper.h"
 #include "PendingError.h"
 #include "ProgramFolder.h"
@@ -36,7 +35,6 @@ namespace ModuleStart {
 
 int Main(StartWindows& windows)
 {
-    MemoryReuse::KeepFreedMemory();
     // What earlier runs handed to other programs is no longer needed and holds personal data.
     TempFolder::RemoveLeftovers();
     try {

@@ -26,7 +26,7 @@ void updateFeeTables()
 const QStringList Order = {
     "school information", "families", "enrolment columns", "staff columns", "student columns",
     "statistics views", "initial scores", "class information", "staff details", "parents",
-    "emergency", "exam columns", "extended data", "appointments", "teacher calendar", "fee tables"};
+    "emergency", "exam columns", "extended data", "student indexes", "appointments", "teacher calendar", "fee tables"};
 
 }
 

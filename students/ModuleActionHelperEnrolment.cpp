@@ -39,6 +39,25 @@ QString enrolmentJoin(const QString& narrowing)
         .arg(narrowing);
 }
 
+// Both kinds of result give a Null column as the empty value.
+template <class Row>
+std::shared_ptr<Class> readEnrolledClass(const Row& row)
+{
+    const std::vector<int>& at = row.Positions(EnrolledColumns);
+    const auto value = [&](EnrolledColumn column) { return row.Value(at[column]); };
+    auto enrolled = std::make_shared<Class>();
+    enrolled->setId(value(ClassId).toInt());
+    enrolled->setLevel(value(Level).toText());
+    enrolled->setCollegeCode(value(CollegeCode).toText());
+    enrolled->setSchoolCode(value(SchoolCode).toText());
+    enrolled->setDateStart(value(Start).toDate());
+    enrolled->setDateEnd(value(End).toDate());
+    enrolled->setTeacherID(value(TeacherId).toInt());
+    enrolled->setDays(value(Days).toText());
+    enrolled->setTeacherName(value(TeacherFirstName).toText() + QLatin1Char(' ') + value(TeacherSurname).toText());
+    return enrolled;
+}
+
 }
 
 namespace ModuleActionHelper {
@@ -70,21 +89,20 @@ void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId)
     rows.rs()->setFilter(rows.Positions(StudentIdColumn).front(), studentId);
 }
 
+ado::RowReader ReadEnrolmentJoin(std::optional<qint32> studentId)
+{
+    return ado::RowReader(GetConnection(), enrolmentJoin(studentId ? QStringLiteral("and StudentClass.idstudent=%1 ").arg(*studentId)
+                                                                   : QString()));
+}
+
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
 {
-    const std::vector<int>& at = row.Positions(EnrolledColumns);
-    const auto value = [&](EnrolledColumn column) { return row.Value(at[column]); };
-    auto enrolled = std::make_shared<Class>();
-    enrolled->setId(value(ClassId).toInt());
-    enrolled->setLevel(value(Level).toText());
-    enrolled->setCollegeCode(value(CollegeCode).toText());
-    enrolled->setSchoolCode(value(SchoolCode).toText());
-    enrolled->setDateStart(value(Start).toDate());
-    enrolled->setDateEnd(value(End).toDate());
-    enrolled->setTeacherID(value(TeacherId).toInt());
-    enrolled->setDays(value(Days).toText());
-    enrolled->setTeacherName(value(TeacherFirstName).toText() + QLatin1Char(' ') + value(TeacherSurname).toText());
-    return enrolled;
+    return readEnrolledClass(row);
+}
+
+std::shared_ptr<Class> ReadEnrolledClass(const ado::RowReader& row)
+{
+    return readEnrolledClass(row);
 }
 
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes)

@@ -2,7 +2,10 @@
 
 #include "Class.h"
 #include "RecordSetWrapper.h"
+#include "RowReader.h"
 #include "Student.h"
+
+#include <optional>
 
 // The enrolment routines of the program's shared helper module: a student's classes out of the
 // enrolment join, their storage, and the enrolment state the student lists filter by.
@@ -13,6 +16,9 @@ namespace ModuleActionHelper {
 RecordSetWrapper OpenEnrolmentJoin();
 // The same join for one student alone, for re-reading a single student.
 RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId);
+// The rows of the join, of every student or of the one given, taken one at a time by a reader
+// that gives each student its classes as it goes.
+ado::RowReader ReadEnrolmentJoin(std::optional<qint32> studentId = std::nullopt);
 // The student's classes, in the order they were enrolled, as new records; leaves the join
 // filtered to the student. A live enrolment whose class row is deleted or missing gives a class
 // with the enrolment's class id and nothing else, so that a save keeps the enrolment as it was.
@@ -22,6 +28,7 @@ void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId);
 // The class of the current row of an enrolment query with the columns of the enrolment join:
 // its id from "idclass", its course title, codes, dates, teacher and weekdays.
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
+std::shared_ptr<Class> ReadEnrolledClass(const ado::RowReader& row);
 // Rewrites the student's enrolments to the classes' ids in one transaction (a savepoint inside the
 // student's save): the attendance and marks of each class left are marked deleted. A class marked
 // deleted is enrolled anew only where its enrolment was live already.

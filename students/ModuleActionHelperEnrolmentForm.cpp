@@ -84,15 +84,15 @@ void SaveEnrolmentForm(Student& student)
         if (!value.isEmpty())
             values.push_back({QLatin1String(column), type, value});
     };
-    given("ef01", ParameterType::Text, student.m_snum);
-    given("ef02", ParameterType::Integer, student.m_nationalityId);
-    given("ef09", ParameterType::Integer, student.m_visaId);
-    given("ef27", ParameterType::DateOnly, birthDate(student.m_dob));
-    given("datejoin", ParameterType::DateOnly, student.m_dateJoin);
-    given("dateleft", ParameterType::DateOnly, student.m_dateLeft);
-    given("reason", ParameterType::Text, student.m_leavingReason);
-    given("ptype", ParameterType::Text, student.m_programType);
-    given("stype", ParameterType::Text, student.m_studentType);
+    given("ef01", ParameterType::Text, student.details().m_snum);
+    given("ef02", ParameterType::Integer, student.details().m_nationalityId);
+    given("ef09", ParameterType::Integer, student.details().m_visaId);
+    given("ef27", ParameterType::DateOnly, birthDate(student.details().m_dob));
+    given("datejoin", ParameterType::DateOnly, student.details().m_dateJoin);
+    given("dateleft", ParameterType::DateOnly, student.details().m_dateLeft);
+    given("reason", ParameterType::Text, student.details().m_leavingReason);
+    given("ptype", ParameterType::Text, student.details().m_programType);
+    given("stype", ParameterType::Text, student.details().m_studentType);
     if (values.empty())
         return;
     ModuleStudentStorage::UpdateElseInsert(QStringLiteral("EnrolmentForm"), values,

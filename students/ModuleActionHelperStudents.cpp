@@ -4,12 +4,15 @@
 #include "ActionSavePictureDB.h"
 #include "AppError.h"
 #include "Class.h"
+#include "Command.h"
 #include "Connection.h"
+#include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "PictureHolder.h"
 #include "RecordSetWrapper.h"
+#include "RowReader.h"
 #include "Student.h"
 
 #include <algorithm>
@@ -26,22 +29,10 @@ const ado::ColumnNames StudentColumns{"id", "rowversion", "gender", "emname", "e
 enum FeeColumn { SessionStart, PayedFee, TotalFee, Balance };
 const ado::ColumnNames FeeColumns{"sessionstart", "pfee", "tfee", "balance"};
 
-std::shared_ptr<Student> studentOf(const RecordSetWrapper& row)
-{
-    std::shared_ptr<Student> student = ModuleActionHelper::ReadStudent(row);
-    const std::vector<int>& at = row.Positions(FeeColumns);
-    student->setSessionStart(row.Value(at[SessionStart]));
-    student->setPayedFee(row.Value(at[PayedFee]));
-    student->setTotalFee(row.Value(at[TotalFee]));
-    student->setBalance(row.Value(at[Balance]));
-    return student;
-}
-
-}
-
-namespace ModuleActionHelper {
-
-void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row)
+// The readers below take a row of either kind of result, each giving a Null column as the empty
+// value: a result read into memory, or one read a row at a time.
+template <class Row>
+void readNamesAndAddress(Student& student, const Row& row)
 {
     const std::vector<int>& at = row.Positions(NameColumns);
     const auto text = [&](NameColumn column) { return row.Value(at[column]).toText(); };
@@ -56,18 +47,69 @@ void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row)
     student.setDescription(text(Description));
 }
 
-std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row)
+template <class Row>
+std::shared_ptr<Student> readStudent(const Row& row)
 {
     const std::vector<int>& at = row.Positions(StudentColumns);
     auto student = std::make_shared<Student>();
     student->setId(row.Value(at[Id]).toInt());
     student->setRowVersion(row.Value(at[RowVersion]).toInteger());
-    ReadNamesAndAddress(*student, row);
+    readNamesAndAddress(*student, row);
     student->setGender(row.Value(at[Gender]));
     student->setEmName(row.Value(at[EmergencyName]).toText());
     student->setEmPhone(row.Value(at[EmergencyPhone]).toText());
     student->setDateQ(row.Value(at[DateQ]));
     return student;
+}
+
+std::shared_ptr<Student> studentOf(const ado::RowReader& row)
+{
+    std::shared_ptr<Student> student = readStudent(row);
+    const std::vector<int>& at = row.Positions(FeeColumns);
+    student->setSessionStart(row.Value(at[SessionStart]));
+    student->setPayedFee(row.Value(at[PayedFee]));
+    student->setTotalFee(row.Value(at[TotalFee]));
+    student->setBalance(row.Value(at[Balance]));
+    return student;
+}
+
+}
+
+namespace ModuleActionHelper {
+
+void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row)
+{
+    readNamesAndAddress(student, row);
+}
+
+std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row)
+{
+    return readStudent(row);
+}
+
+void ReadRestOfStudent(Student& student)
+{
+    ado::Command query(GetConnection(), QStringLiteral("select street, postcode, phonemobile, description, gender, "
+                                                       "emname, emcontact, dateq, fullname, placementtest, [note] "
+                                                       "from Students where [deleted]=false and id=?"));
+    query.AppendParameter(ado::ParameterType::Integer, student.id());
+    ado::RowReader row = query.Read();
+    if (!row.Next())
+        return;
+    enum Rest { Street, Postcode, PhoneMobile, Description, Gender, EmergencyName, EmergencyPhone, DateQ, FullName,
+                PlacementTest, Note };
+    student.setStreet(row.Text(Street));
+    student.setPostcode(row.Text(Postcode));
+    student.setPhoneMobile(row.Text(PhoneMobile));
+    student.setDescription(row.Text(Description));
+    student.setGender(row.Value(Gender));
+    student.setEmName(row.Text(EmergencyName));
+    student.setEmPhone(row.Text(EmergencyPhone));
+    student.setDateQ(row.Value(DateQ));
+    const std::shared_ptr<DubaiStudent> extended = student.DubaiStudent();
+    extended->m_FullName = row.Text(FullName);
+    extended->m_PlacementTest = row.Text(PlacementTest);
+    extended->m_Note = row.Text(Note);
 }
 
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)
@@ -80,8 +122,10 @@ void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, co
     const bool anyEnrolment = enrolments.Ready();
     const bool anyEnrolmentForm = enrolmentForms.Ready();
     const bool anyFamily = families.Ready();
-    RecordSetWrapper rows(GetConnection().Execute(sql));
-    for (; rows.Ready(); rows.MoveNext()) {
+    // The query's rows go straight into their students; only the joins, narrowed to one student
+    // after another, are held in memory.
+    ado::RowReader rows(GetConnection(), sql);
+    while (rows.Next()) {
         std::shared_ptr<Student> student = studentOf(rows);
         if (anyEnrolment)
             student->setClasses(ReadStudentClasses(student->id(), enrolments));

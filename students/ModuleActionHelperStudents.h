@@ -19,6 +19,10 @@ void ReadNamesAndAddress(Student& student, const RecordSetWrapper& row);
 // A new student with the id, row version, names, address, phones, gender, emergency contact and
 // DateQ of a row of Students.
 std::shared_ptr<Student> ReadStudent(const RecordSetWrapper& row);
+// Reads into a student read for a list the own columns of its live row that the list leaves out
+// (address, mobile phone, description, gender, emergency contact, DateQ, and the full name,
+// placement test and note of its extended data); a row deleted meanwhile leaves them empty.
+void ReadRestOfStudent(Student& student);
 // Empties the list and fills it with a new student per row of the query (which selects
 // Students.*), each with its own columns, classes, enrolment form and family record. The classes,
 // enrolment forms and family records of all students are read by one query each, whatever the

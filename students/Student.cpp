@@ -8,6 +8,7 @@
 #include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolmentForm.h"
+#include "ModuleActionHelperStudents.h"
 #include "ModuleDubaiStudent.h"
 #include "ModuleEmergency.h"
 #include "ModuleInitialScores.h"
@@ -96,25 +97,25 @@ std::shared_ptr<ParentClass>& heldParent(std::shared_ptr<ParentClass>& parent)
 std::shared_ptr<ParentClass> Student::Father()
 {
     loadParents();
-    return heldParent(m_father);
+    return heldParent(details().m_father);
 }
 
 void Student::setFather(std::shared_ptr<ParentClass> parent)
 {
     loadParents();
-    m_father = std::move(parent);
+    details().m_father = std::move(parent);
 }
 
 std::shared_ptr<ParentClass> Student::Mother()
 {
     loadParents();
-    return heldParent(m_mother);
+    return heldParent(details().m_mother);
 }
 
 void Student::setMother(std::shared_ptr<ParentClass> parent)
 {
     loadParents();
-    m_mother = std::move(parent);
+    details().m_mother = std::move(parent);
 }
 
 QString Student::ToString() const
@@ -124,28 +125,30 @@ QString Student::ToString() const
 
 void Student::setGender(const Variant& value)
 {
+    qint16& gender = whole().m_gender;
     if (value.kind() == Variant::Kind::Text) {
         const QString text = value.toText().toUpper();
         if (text == QStringLiteral("MALE"))
-            m_gender = 1;
+            gender = 1;
         else if (text == QStringLiteral("FEMALE"))
-            m_gender = 0;
+            gender = 0;
         return;
     }
     // Null raises here, as a number it has none.
-    m_gender = ModuleStudentStorage::ShortInteger(Variant(value.toInteger()));
+    gender = ModuleStudentStorage::ShortInteger(Variant(value.toInteger()));
 }
 
 QString Student::Gender() const
 {
-    return m_gender == 1 ? QStringLiteral("Male") : QStringLiteral("Female");
+    return whole().m_gender == 1 ? QStringLiteral("Male") : QStringLiteral("Female");
 }
 
 std::shared_ptr<SelectAttendanceData> Student::Attendance()
 {
-    if (!m_attendance)
-        m_attendance = std::make_shared<SelectAttendanceData>();
-    return m_attendance;
+    std::shared_ptr<SelectAttendanceData>& attendance = details().m_attendance;
+    if (!attendance)
+        attendance = std::make_shared<SelectAttendanceData>();
+    return attendance;
 }
 
 std::shared_ptr<::ClassStudentDataCollection> Student::ClassStudentDataCollection()
@@ -194,170 +197,172 @@ QString Student::GetClassesAsString(bool multiline) const
 
 void Student::setNationalityID(const QString& text)
 {
-    m_nationalityId = idFromText(text);
+    details().m_nationalityId = idFromText(text);
 }
 
 void Student::setVisaID(const QString& text)
 {
-    m_visaId = idFromText(text);
+    details().m_visaId = idFromText(text);
 }
 
 QString Student::EmSpec()
 {
     loadEmergency();
-    return m_emSpec;
+    return details().m_emSpec;
 }
 
 void Student::setEmSpec(const QString& text)
 {
-    setEmergencyField(m_emSpec, text);
+    setEmergencyField(details().m_emSpec, text);
 }
 
 void Student::setEmName2(const QString& text)
 {
-    setEmergencyField(m_emName2, text);
+    setEmergencyField(details().m_emName2, text);
 }
 
 QString Student::EmName2()
 {
     loadEmergency();
-    return m_emName2;
+    return details().m_emName2;
 }
 
 void Student::setEmPhone2(const QString& text)
 {
-    setEmergencyField(m_emPhone2, text);
+    setEmergencyField(details().m_emPhone2, text);
 }
 
 QString Student::EmPhone2()
 {
     loadEmergency();
-    return m_emPhone2;
+    return details().m_emPhone2;
 }
 
 QString Student::EmSpec2()
 {
     loadEmergency();
-    return m_emSpec2;
+    return details().m_emSpec2;
 }
 
 void Student::setEmSpec2(const QString& text)
 {
-    setEmergencyField(m_emSpec2, text);
+    setEmergencyField(details().m_emSpec2, text);
 }
 
 void Student::setDateJoin(const Variant& value)
 {
-    m_dateJoin = dateGiven(value, "DateJoin");
+    details().m_dateJoin = dateGiven(value, "DateJoin");
 }
 
 void Student::setDateLeft(const Variant& value)
 {
-    m_dateLeft = dateGiven(value, "DateLeft");
+    details().m_dateLeft = dateGiven(value, "DateLeft");
 }
 
 void Student::setLeavingReason(const Variant& value)
 {
-    m_leavingReason = textGiven(value);
+    details().m_leavingReason = textGiven(value);
 }
 
 void Student::setProgramType(const Variant& value)
 {
-    m_programType = textGiven(value);
+    details().m_programType = textGiven(value);
 }
 
 void Student::setStudentType(const Variant& value)
 {
-    m_studentType = textGiven(value);
+    details().m_studentType = textGiven(value);
 }
 
 void Student::setDateQ(const Variant& value)
 {
-    m_dateQ = dateGiven(value, "DateQ");
+    whole().m_dateQ = dateGiven(value, "DateQ");
 }
 
 void Student::setSessionStart(const Variant& value)
 {
-    m_sessionStart = dateGiven(value, "SessionStart");
+    details().m_sessionStart = dateGiven(value, "SessionStart");
 }
 
 void Student::setPayedFee(const Variant& value)
 {
-    m_payedFee = numberGiven(value, "PayedFee");
+    details().m_payedFee = numberGiven(value, "PayedFee");
 }
 
 void Student::setTotalFee(const Variant& value)
 {
-    m_totalFee = numberGiven(value, "TotalFee");
+    details().m_totalFee = numberGiven(value, "TotalFee");
 }
 
 void Student::setBalance(const Variant& value)
 {
-    m_balance = numberGiven(value, "Balance");
+    details().m_balance = numberGiven(value, "Balance");
 }
 
 void Student::ScoreLasyLoad()
 {
-    m_scores.Load([this] { ModuleInitialScores::LoadScores(*this); });
+    details().m_scores.Load([this] { ModuleInitialScores::LoadScores(*this); });
 }
 
 qint16 Student::ScoreListening()
 {
     ScoreLasyLoad();
-    return m_scoreListening;
+    return details().m_scoreListening;
 }
 
 void Student::setScoreListening(qint16 score)
 {
     ScoreLasyLoad();
-    m_scoreListening = score;
+    details().m_scoreListening = score;
 }
 
 qint16 Student::ScoreGrammar()
 {
     ScoreLasyLoad();
-    return m_scoreGrammar;
+    return details().m_scoreGrammar;
 }
 
 void Student::setScoreGrammar(qint16 score)
 {
     ScoreLasyLoad();
-    m_scoreGrammar = score;
+    details().m_scoreGrammar = score;
 }
 
 qint16 Student::ScoreReading()
 {
     ScoreLasyLoad();
-    return m_scoreReading;
+    return details().m_scoreReading;
 }
 
 void Student::setScoreReading(qint16 score)
 {
     ScoreLasyLoad();
-    m_scoreReading = score;
+    details().m_scoreReading = score;
 }
 
 qint16 Student::ScoreVacabulary()
 {
     ScoreLasyLoad();
-    return m_scoreVacabulary;
+    return details().m_scoreVacabulary;
 }
 
 void Student::setScoreVacabulary(qint16 score)
 {
     ScoreLasyLoad();
-    m_scoreVacabulary = score;
+    details().m_scoreVacabulary = score;
 }
 
 std::shared_ptr<Student> Student::Copy() const
 {
+    // The copy is whole: the editor shows and stores every column.
+    ReadWhole();
     auto copy = std::make_shared<Student>(*this);
     const auto own = [](auto& part) {
         if (part)
             part = std::make_shared<std::remove_cvref_t<decltype(*part)>>(*part);
     };
-    own(copy->m_father);
-    own(copy->m_mother);
+    own(copy->details().m_father);
+    own(copy->details().m_mother);
     own(copy->m_dubaiStudent);
     if (m_marks) {
         copy->m_marks = std::make_shared<::ClassStudentDataCollection>();
@@ -369,10 +374,17 @@ std::shared_ptr<Student> Student::Copy() const
 
 std::shared_ptr<::DubaiStudent> Student::DubaiStudent()
 {
+    ShownDubaiStudent();
+    ReadWhole();
+    return m_dubaiStudent;
+}
+
+const ::DubaiStudent& Student::ShownDubaiStudent()
+{
     m_extended.Load([this] { m_dubaiStudent = ModuleDubaiStudent::LoadExtendedData(m_id); });
     if (!m_dubaiStudent)
         m_dubaiStudent = std::make_shared<::DubaiStudent>();
-    return m_dubaiStudent;
+    return *m_dubaiStudent;
 }
 
 void Student::setDubaiStudent(std::shared_ptr<::DubaiStudent> extended)
@@ -412,14 +424,31 @@ void Student::UpdateDB()
     });
 }
 
+void Student::setReadForList()
+{
+    m_readForList = true;
+}
+
+void Student::ReadWhole() const
+{
+    if (m_readForList)
+        m_rest.Load([this] { ModuleActionHelper::ReadRestOfStudent(const_cast<Student&>(*this)); });
+}
+
+Student::Details& Student::whole() const
+{
+    ReadWhole();
+    return details();
+}
+
 void Student::loadParents()
 {
-    m_parents.Load([this] { ParentModule::LoadParents(*this); });
+    details().m_parents.Load([this] { ParentModule::LoadParents(*this); });
 }
 
 void Student::loadEmergency()
 {
-    m_emergency.Load([this] { ModuleEmergency::LoadEmergency(*this); });
+    details().m_emergency.Load([this] { ModuleEmergency::LoadEmergency(*this); });
 }
 
 void Student::setEmergencyField(QString& field, const QString& text)

@@ -1,31 +1,100 @@
 #include "StudentListLoading.h"
 
+#include "Class.h"
 #include "Command.h"
 #include "Connection.h"
+#include "DubaiStudent.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
-#include "ModuleActionHelperStudents.h"
-#include "ModuleDubaiStudent.h"
 #include "RecordSetWrapper.h"
+#include "RowReader.h"
 #include "Student.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
-std::shared_ptr<Student> readStudent(const RecordSetWrapper& row)
+// What the lists show of a student and what finds it again; the rest of its own columns is read
+// when the student is opened (ModuleActionHelper::ReadRestOfStudent).
+enum ListedColumn {
+    Id, RowVersion, FirstName, Surname, PhoneHome, Email, Town, SecondName, PhoneMother, PhoneFather, POBox, Fax,
+    Nationality, FathersJob, HowHear, BirthDate, StudentNumber
+};
+const ado::ColumnNames ListedColumns{"id",          "rowversion",  "firstname",   "surname",    "phonehome", "email",
+                                     "town",        "secondname",  "phonemather", "phonefather", "pobox",    "fax",
+                                     "nationality", "fathersjob",  "howhear",     "dob",        "snum"};
+
+enum JoinKey { StudentId, ClassId };
+const ado::ColumnNames JoinKeys{"idstudent", "idclass"};
+
+std::shared_ptr<Student> readListed(const ado::RowReader& row)
 {
-    std::shared_ptr<Student> student = ModuleActionHelper::ReadStudent(row);
-    student->setDubaiStudent(ModuleDubaiStudent::ReadExtendedData(row));
+    const std::vector<int>& at = row.Positions(ListedColumns);
+    const auto text = [&](ListedColumn column) { return row.Text(at[column]); };
+    auto student = std::make_shared<Student>();
+    student->setReadForList();
+    student->setId(row.Int(at[Id]));
+    student->setRowVersion(row.Integer(at[RowVersion]));
+    student->setFirstName(text(FirstName));
+    student->setSurname(text(Surname));
+    student->setPhoneHome(text(PhoneHome));
+    student->setEmail(text(Email));
+    student->setTown(text(Town));
+    auto extended = std::make_shared<DubaiStudent>();
+    extended->m_SecondName = text(SecondName);
+    extended->m_PhoneMather = text(PhoneMother);
+    extended->m_PhoneFather = text(PhoneFather);
+    extended->m_POBox = text(POBox);
+    extended->m_Fax = text(Fax);
+    extended->m_Nationality = text(Nationality);
+    extended->FathersJob = text(FathersJob);
+    extended->HowHear = text(HowHear);
+    extended->m_DOB = row.Date(at[BirthDate]);
+    extended->m_SNum = row.Int(at[StudentNumber]);
+    student->setDubaiStudent(std::move(extended));
     return student;
 }
 
-StudentListLoading::Students readAll(RecordSetWrapper rows, RecordSetWrapper join)
+// Gives each student its classes in the order of enrolment, from one pass over the join. A class
+// is one record for all its students, read from its first row.
+void readClasses(StudentListLoading::Students& students, std::optional<qint32> onlyStudent)
+{
+    // The students' places by id; a query may list a student twice.
+    std::vector<std::pair<qint32, std::size_t>> places;
+    places.reserve(students.size());
+    for (std::size_t place = 0; place < students.size(); ++place)
+        places.emplace_back(students[place]->id(), place);
+    std::sort(places.begin(), places.end());
+    QHash<qint32, std::shared_ptr<Class>> classes;
+    ado::RowReader join = ModuleActionHelper::ReadEnrolmentJoin(onlyStudent);
+    while (join.Next()) {
+        const std::vector<int>& at = join.Positions(JoinKeys);
+        const auto [first, last] = std::equal_range(places.begin(), places.end(),
+                                                    std::pair(join.Int(at[StudentId]), std::size_t{0}),
+                                                    [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (first == last)
+            continue;
+        std::shared_ptr<Class>& enrolled = classes[join.Int(at[ClassId])];
+        if (!enrolled)
+            enrolled = ModuleActionHelper::ReadEnrolledClass(join);
+        for (auto place = first; place != last; ++place)
+            students[place->second]->Classes().push_back(enrolled);
+    }
+}
+
+StudentListLoading::Students readAll(ado::Command& query, std::optional<qint32> onlyStudent)
 {
     StudentListLoading::Students students;
-    for (; rows.Ready(); rows.MoveNext()) {
-        std::shared_ptr<Student> student = readStudent(rows);
-        student->setClasses(ModuleActionHelper::ReadStudentClasses(student->id(), join));
-        students.push_back(std::move(student));
+    {
+        ado::RowReader rows = query.Read();
+        while (rows.Next())
+            students.push_back(readListed(rows));
     }
+    if (!students.empty())
+        readClasses(students, onlyStudent);
     return students;
 }
 
@@ -35,11 +104,10 @@ namespace StudentListLoading {
 
 Students Load(const QString& sql, const QStringList& parameters)
 {
-    RecordSetWrapper join = ModuleActionHelper::OpenEnrolmentJoin();
     ado::Command query(ModuleActionHelper::GetConnection(), sql);
     for (const QString& parameter : parameters)
         query.AppendParameter(ado::ParameterType::Text, parameter);
-    return readAll(RecordSetWrapper(query.Execute()), std::move(join));
+    return readAll(query, std::nullopt);
 }
 
 std::shared_ptr<Student> Reload(qint32 id)
@@ -47,7 +115,7 @@ std::shared_ptr<Student> Reload(qint32 id)
     ado::Command query(ModuleActionHelper::GetConnection(),
                        QStringLiteral("select Students.* from Students where [deleted]=false and id=?"));
     query.AppendParameter(ado::ParameterType::Integer, id);
-    Students found = readAll(RecordSetWrapper(query.Execute()), ModuleActionHelper::OpenEnrolmentJoinOf(id));
+    Students found = readAll(query, id);
     return found.empty() ? nullptr : found.front();
 }
 

@@ -9,7 +9,9 @@
 class Student;
 
 // How the student list windows read their students: the query's rows with their extended data
-// from the same rows and their classes from one enrolment join, never a query per student.
+// from the same rows and their classes from one enrolment join, never a query per student. Each
+// row is read straight into its student, which holds only what the lists show and what finds it
+// again; the rest of its own columns is read when the student is opened.
 namespace StudentListLoading {
 
 using Students = std::vector<std::shared_ptr<Student>>;

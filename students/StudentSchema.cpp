@@ -42,6 +42,20 @@ void addStudentColumns()
     Ensure("select rowversion from Students", RowVersion::AddTo("Students"));
 }
 
+// A student's rows in these tables are found by the student's id at every save, load, enrolment
+// and deletion; without an index each of those reads the whole table, so that the work on one
+// student takes longer the larger the school. An index changes no table: older copies of the
+// program and any SQLite tool read the file as before.
+void createStudentIndexes()
+{
+    const std::pair<const char*, const char*> indexes[] = {
+        {"StudentClass", "idstudent"}, {"EnrolmentForm", "idstudent"}, {"Exams", "idstudent"},
+        {"Attendance", "idstudent"},   {"ClassChanges", "idstudent"},  {"T04", "ids"}};
+    for (const auto& [table, column] : indexes)
+        ModuleSchema::TryExecute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1StudentIndex ON %1 ([%2])")
+                                     .arg(QLatin1String(table), QLatin1String(column)));
+}
+
 }
 
 namespace StudentSchema {
@@ -57,6 +71,7 @@ SchemaSteps Steps()
         {QStringLiteral("emergency"), ModuleEmergency::EnsureEmergencyColumns},
         {QStringLiteral("exam columns"), ModuleStudentClass::EnsureExamColumns},
         {QStringLiteral("extended data"), ModuleDubaiStudent::EnsureExtendedColumns},
+        {QStringLiteral("student indexes"), createStudentIndexes},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DayNumber.h"
 #include "Recordset.h"
+#include "RowReader.h"
 #include "Statement.h"
 
 #include <cmath>
@@ -67,6 +68,16 @@ void Command::ClearParameters()
 
 std::shared_ptr<Recordset> Command::Execute(qint64* recordsAffected)
 {
+    return bound().run(recordsAffected, Recordset::CursorType::Static);
+}
+
+RowReader Command::Read()
+{
+    return RowReader(bound());
+}
+
+Statement& Command::bound()
+{
     if (m_prepared)
         m_prepared->reset();
     else
@@ -79,7 +90,7 @@ std::shared_ptr<Recordset> Command::Execute(qint64* recordsAffected)
                                .arg(m_sql));
     for (std::size_t i = 0; i < m_parameters.size(); ++i)
         statement.bind(static_cast<int>(i) + 1, boundValue(m_parameters[i].type, m_parameters[i].value));
-    return statement.run(recordsAffected, Recordset::CursorType::Static);
+    return statement;
 }
 
 }

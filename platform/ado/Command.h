@@ -10,6 +10,7 @@ namespace ado {
 
 class Connection;
 class Recordset;
+class RowReader;
 class Statement;
 
 // The type of a positional parameter; it decides how the value is bound.
@@ -39,8 +40,14 @@ public:
     // The statement is prepared once and run again with each call's parameters, so a command
     // kept for a loop of writes costs one preparation.
     std::shared_ptr<Recordset> Execute(qint64* recordsAffected = nullptr);
+    // Runs the query and gives its rows one at a time. The reader reads this command's statement:
+    // it is done with before the command runs again or goes.
+    RowReader Read();
 
 private:
+    // The statement prepared once, ready to run with this call's parameters.
+    Statement& bound();
+
     struct Parameter {
         ParameterType type;
         Variant value;

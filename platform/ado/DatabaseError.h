@@ -19,6 +19,19 @@ namespace ado {
                    QStringLiteral("The database is busy in another copy of the program; try again"));
 }
 
+[[noreturn]] inline void raiseItemNotFound(const QString& item)
+{
+    raiseDatabaseError(
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: %1")
+            .arg(item));
+}
+
+[[noreturn]] inline void raiseNoCurrentRecord()
+{
+    raiseDatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                      "Requested operation requires a current record."));
+}
+
 [[noreturn]] inline void raiseClosed()
 {
     raiseDatabaseError(QStringLiteral("Operation is not allowed when the object is closed."));

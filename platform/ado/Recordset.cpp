@@ -11,34 +11,12 @@
 
 namespace ado {
 
-namespace {
-
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-[[noreturn]] void raiseItemNotFound(const QString& item)
-{
-    raiseDatabaseError(
-        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: %1")
-            .arg(item));
-}
-
-[[noreturn]] void raiseNoCurrentRecord()
-{
-    raiseDatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                      "Requested operation requires a current record."));
-}
-
-}
-
 std::shared_ptr<Recordset> Recordset::Open(Connection& connection, const QString& sql, CursorType cursor)
 {
     return Statement(connection.impl(), sql).run(nullptr, cursor);
 }
 
-void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Variant>> rows, CursorType cursor)
+void Recordset::openWith(ResultColumns columns, std::vector<std::vector<Variant>> rows, CursorType cursor)
 {
     m_open = true;
     m_cursor = cursor;
@@ -46,7 +24,6 @@ void Recordset::openWith(std::vector<Column> columns, std::vector<std::vector<Va
     m_rows = std::move(rows);
     m_indexedColumn = -1;
     m_index.clear();
-    m_positions.clear();
     m_filterText.clear();
     m_filterColumn = -1;
     showAll();
@@ -92,14 +69,14 @@ qint64 Recordset::RecordCount() const
 int Recordset::FieldCount() const
 {
     requireOpen();
-    return static_cast<int>(m_columns.size());
+    return m_columns.Count();
 }
 
 QString Recordset::FieldName(int index) const
 {
     if (index < 0 || index >= FieldCount())
         raiseItemNotFound(QString::number(index));
-    return m_columns[index].name;
+    return m_columns.At(index).name;
 }
 
 Variant Recordset::Value(int index) const
@@ -122,15 +99,7 @@ const Variant& Recordset::Field(int index) const
 const std::vector<int>& Recordset::Positions(const ColumnNames& columns) const
 {
     requireOpen();
-    for (const auto& [serial, positions] : m_positions) {
-        if (serial == columns.Serial())
-            return positions;
-    }
-    std::vector<int> positions;
-    positions.reserve(columns.Names().size());
-    for (const QString& name : columns.Names())
-        positions.push_back(FieldIndex(name));
-    return m_positions.emplace_back(columns.Serial(), std::move(positions)).second;
+    return m_columns.Positions(columns);
 }
 
 void Recordset::setFilter(const QString& filter)
@@ -182,7 +151,7 @@ QString Recordset::Filter() const
 {
     if (m_filterColumn < 0)
         return m_filterText;
-    return m_columns[m_filterColumn].name + QStringLiteral(" = ") + QString::number(m_filterNumber, 'g', 17);
+    return m_columns.At(m_filterColumn).name + QStringLiteral(" = ") + QString::number(m_filterNumber, 'g', 17);
 }
 
 const std::vector<std::size_t>& Recordset::rowsWithNumber(int column, double number)
@@ -216,25 +185,10 @@ void Recordset::requireOpen() const
 int Recordset::FieldIndex(const QString& name) const
 {
     requireOpen();
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (sameName(m_columns[i].name, name))
-            return static_cast<int>(i);
-    }
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot > 0) {
-        const QString table = name.left(dot);
-        const QString columnName = name.mid(dot + 1);
-        for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            const Column& column = m_columns[i];
-            // A column whose table SQLite cannot tell (an expression, or a build without column
-            // origins) answers to any table name.
-            const bool fromTable = column.table.isEmpty() || sameName(column.table, table)
-                || column.aliases.contains(table, Qt::CaseInsensitive);
-            if (fromTable && sameName(column.name, columnName))
-                return static_cast<int>(i);
-        }
-    }
-    raiseItemNotFound(name);
+    const int index = m_columns.Find(name);
+    if (index < 0)
+        raiseItemNotFound(name);
+    return index;
 }
 
 const std::vector<Variant>& Recordset::currentRow() const

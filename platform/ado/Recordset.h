@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ResultColumns.h"
 #include "Variant.h"
 
 #include <QString>
-#include <QStringList>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -61,12 +60,7 @@ public:
 
 private:
     friend class Statement;
-    struct Column {
-        QString name;
-        QString table;       // the table the column comes from; empty when not a plain column
-        QStringList aliases; // the names the query gives that table
-    };
-    void openWith(std::vector<Column> columns, std::vector<std::vector<Variant>> rows, CursorType cursor);
+    void openWith(ResultColumns columns, std::vector<std::vector<Variant>> rows, CursorType cursor);
     void requireOpen() const;
     const std::vector<Variant>& currentRow() const;
     void showAll();
@@ -75,7 +69,7 @@ private:
 
     bool m_open = false;
     CursorType m_cursor = CursorType::Static;
-    std::vector<Column> m_columns;
+    ResultColumns m_columns;
     // A row to each allocation: one block for the whole result would be fresh memory of many
     // megabytes at every load, which costs more to touch than the rows' own small blocks.
     std::vector<std::vector<Variant>> m_rows;
@@ -90,9 +84,6 @@ private:
     // a loop that narrows one result to each of many ids then takes time in proportion to the rows.
     int m_indexedColumn = -1;
     std::unordered_map<double, std::vector<std::size_t>> m_index;
-    // The positions found for each reader's columns, by the list's serial; a deque, so that the
-    // positions a reader holds stay in place while a reader it calls adds its own.
-    mutable std::deque<std::pair<quint64, std::vector<int>>> m_positions;
 };
 
 }

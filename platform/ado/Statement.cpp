@@ -100,10 +100,30 @@ void Statement::bind(int position, const Variant& value)
         m_traced.push_back(value);
 }
 
-std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::CursorType cursor)
+void Statement::begin()
 {
     if (m_connection.statementTrace)
         m_connection.statementTrace(m_sql, m_traced);
+}
+
+bool Statement::step()
+{
+    const int result = sqlite3_step(m_statement.get());
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE)
+        Connection::Impl::raiseLastError(m_database);
+    return false;
+}
+
+void Statement::finish()
+{
+    sqlite3_reset(m_statement.get());
+}
+
+std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::CursorType cursor)
+{
+    begin();
     sqlite3_stmt* statement = m_statement.get();
     const int columnCount = sqlite3_column_count(statement);
     const qint64 changesBefore = sqlite3_total_changes64(m_database);
@@ -131,12 +151,12 @@ std::shared_ptr<Recordset> Statement::run(qint64* recordsAffected, Recordset::Cu
     return recordset;
 }
 
-std::vector<Recordset::Column> Statement::columns() const
+ResultColumns Statement::columns() const
 {
     const QHash<QString, QString> aliases = tableAliases(m_sql);
-    std::vector<Recordset::Column> columns;
+    std::vector<ResultColumn> columns;
     for (int i = 0; i < sqlite3_column_count(m_statement.get()); ++i) {
-        Recordset::Column column{QString::fromUtf8(sqlite3_column_name(m_statement.get(), i)),
+        ResultColumn column{QString::fromUtf8(sqlite3_column_name(m_statement.get(), i)),
                                  originTable(m_statement.get(), i), {}};
         for (auto alias = aliases.cbegin(); alias != aliases.cend(); ++alias) {
             if (!column.table.isEmpty() && alias.value().compare(column.table, Qt::CaseInsensitive) == 0)
@@ -144,7 +164,7 @@ std::vector<Recordset::Column> Statement::columns() const
         }
         columns.push_back(std::move(column));
     }
-    return columns;
+    return ResultColumns(std::move(columns));
 }
 
 }

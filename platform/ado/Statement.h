@@ -20,13 +20,20 @@ public:
     // any other gives a closed result and the number of rows it changed.
     std::shared_ptr<Recordset> run(qint64* recordsAffected, Recordset::CursorType cursor);
 
+    // A run taken one row at a time: begin, then step while it gives a row; finish ends the run
+    // early, so that the statement holds no read of the file until it runs again.
+    void begin();
+    // True at a row, whose columns the handle then gives; false past the last; raises on failure.
+    bool step();
+    void finish();
+    sqlite3_stmt* handle() const { return m_statement.get(); }
+    ResultColumns columns() const;
+
 private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Handle = std::unique_ptr<sqlite3_stmt, Finalizer>;
-
-    std::vector<Recordset::Column> columns() const;
 
     const Connection::Impl& m_connection;
     sqlite3* m_database;

@@ -103,7 +103,7 @@ void SetUpColumns(QTreeView* list, const ColumnDesign* columns, int count)
 
 QVariant StudentCell(Student& student, qint32 number, int column)
 {
-    const DubaiStudent& extended = *student.DubaiStudent();
+    const DubaiStudent& extended = student.ShownDubaiStudent();
     switch (column) {
     case 0:
         return number;
@@ -220,7 +220,7 @@ void FormStudentList::FillList()
         if (!Passes(cmbFilter->currentIndex(), student, today))
             continue;
         // Read here, where a failure is reported, never while the row is drawn.
-        m_Students[index]->DubaiStudent();
+        m_Students[index]->ShownDubaiStudent();
         rows.push_back({m_Students[index], index, number});
     }
     m_studentRows->setRows(std::move(rows));

@@ -32,6 +32,12 @@ struct Table {
     std::vector<Column> columns;
 };
 
+struct Index {
+    const char* name;
+    const char* table;
+    Lines columns;
+};
+
 struct View {
     const char* name;
     Lines columns;
@@ -125,6 +131,18 @@ const std::vector<View> Views = {
     {"QSEL_ENROLLED_STUDENTS", {"idstudent"}},
     {"QSEL_STUDENTS_PER_CLASS", {"cnt", "idclass"}},
     {"QSEL_CLASS_STAT", {"level", "cnt", "idclass"}},
+};
+
+// Every index after the upgrade with its columns: the rows of one student, or one teacher's days,
+// are found without reading the whole table.
+const std::vector<Index> Indexes = {
+    {"TeacherCalendarTidIndex", "TeacherCalendar", {"tid", "date"}},
+    {"StudentClassStudentIndex", "StudentClass", {"idstudent"}},
+    {"EnrolmentFormStudentIndex", "EnrolmentForm", {"idstudent"}},
+    {"ExamsStudentIndex", "Exams", {"idstudent"}},
+    {"AttendanceStudentIndex", "Attendance", {"idstudent"}},
+    {"ClassChangesStudentIndex", "ClassChanges", {"idstudent"}},
+    {"T04StudentIndex", "T04", {"ids"}},
 };
 
 ado::Connection& connection()
@@ -222,10 +240,15 @@ void expectTheWholeSchema()
     }
     EXPECT_EQ(sortedWithoutCase(rows("select name from sqlite_master where type = 'view'")), sortedWithoutCase(viewNames));
 
-    EXPECT_EQ(rows("select name, tbl_name from sqlite_master where type = 'index'"),
-              Lines{"TeacherCalendarTidIndex|TeacherCalendar"});
-    EXPECT_EQ(rows("select name from pragma_index_info('TeacherCalendarTidIndex') order by seqno"),
-              (Lines{"tid", "date"}));
+    Lines indexNames;
+    for (const Index& index : Indexes) {
+        SCOPED_TRACE(index.name);
+        indexNames.push_back(std::string(index.name) + "|" + index.table);
+        EXPECT_EQ(rows(QStringLiteral("select name from pragma_index_info('%1') order by seqno").arg(index.name)),
+                  index.columns);
+    }
+    EXPECT_EQ(sortedWithoutCase(rows("select name, tbl_name from sqlite_master where type = 'index'")),
+              sortedWithoutCase(indexNames));
 }
 
 // The definitions of every table, view and index, and every row of every table.

@@ -1,5 +1,6 @@
 #include "Class.h"
 #include "Connection.h"
+#include "DubaiStudent.h"
 #include "EventDispatcher.h"
 #include "FormManager.h"
 #include "FormStudent.h"
@@ -184,4 +185,36 @@ TEST_F(StudentListDataTest, MarksOfAStudentDeletedMeanwhileAreRefusedAndNoRowPoi
     EXPECT_EQ(rows("select id from Students where [deleted]=true order by id"), Lines({"2", "4", "5"}));
 }
 
+}
+
+TEST_F(StudentListDataTest, TheCardOnAListedStudentShowsAndStoresEveryColumnTheListLeftOut)
+{
+    execute("update Students set street='1 High St', postcode='AB1', phonemobile='0700', gender=1, emname='Joe', "
+            "emcontact='0800', dateq=45001, fullname='Ann May Lee', placementtest='B2', [note]='likes maths' "
+            "where id=1");
+    const Lines stored = rows("select street, postcode, phonemobile, gender, emname, emcontact, dateq, fullname, "
+                              "placementtest, [note] from Students where id=1");
+    FormStudentList* list = showStudents();
+    select(list, "Ann");
+    list->findChild<QAction*>("edit")->trigger();
+    auto* card = qobject_cast<FormStudent*>(window("FormStudent"));
+    ASSERT_TRUE(card);
+    QWidget* general = card->findChild<QWidget*>("ctrlGeneral");
+    EXPECT_EQ(general->findChild<QLineEdit*>("txtFullname")->text(), "Ann May Lee");
+    EXPECT_EQ(general->findChild<QLineEdit*>("txtPlacementTest")->text(), "B2");
+    {
+        // Opening the student filled the list's own record.
+        StatementWatch queries;
+        EXPECT_EQ(list->SelectedStudent()->Postcode(), "AB1");
+        EXPECT_EQ(list->SelectedStudent()->DubaiStudent()->m_Note, "likes maths");
+        EXPECT_EQ(queries.count(), 0);
+    }
+    general->findChild<QLineEdit*>("txtFirstName")->setText("Anne");
+    QTest::mouseClick(card->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(rows("select firstname from Students where id=1"), Lines{"Anne"});
+    EXPECT_EQ(rows("select street, postcode, phonemobile, gender, emname, emcontact, dateq, fullname, "
+                   "placementtest, [note] from Students where id=1"),
+              stored);
+    EXPECT_EQ(selectedName(list), "Anne");
+    EXPECT_EQ(boxes.prompts().filter("Error").size(), 0) << boxes.prompts().join('\n').toStdString();
 }
