@@ -64,7 +64,7 @@ namespace {
 
 MessageBox::Answer showBox(const MessageBox::Request& request)
 {
-    const std::unique_ptr<QMessageBox> box = BuildMessageBox(request);
+    const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(request);
     switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageBox::Answer::Yes;
