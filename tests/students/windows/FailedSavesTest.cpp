@@ -118,7 +118,7 @@ TEST_F(FailedSavesTest, AFailedPrintOfTheIdCardIsReportedOnceAndKeepsTheCard)
 {
     boxes.whileShown([] { ErrorManager::instance().HandleErrorsOf([] {}); });
     PdfPrinter printer;
-    printer.failWith(QStringLiteral("no printer is set up."));
+    printer.failWriting();
     FormPrintStudentID card;
     card.setStudent(Variant::FromObject(storedStudent()));
     card.show();
