@@ -30,8 +30,11 @@ protected:
     // The edge of the page that a label's text keeps to, its title bar's by default.
     static Qt::Alignment titleSide(const QWidget* page, const char* name = "labTitle")
     {
-        const auto* title = page->findChild<QLabel*>(name);
-        return QStyle::visualAlignment(title->layoutDirection(), title->alignment()) & (Qt::AlignLeft | Qt::AlignRight);
+        return side(page->findChild<QLabel*>(name));
+    }
+    static Qt::Alignment side(const QLabel* label)
+    {
+        return QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & (Qt::AlignLeft | Qt::AlignRight);
     }
 
     std::shared_ptr<Appointment> record;
@@ -242,12 +245,16 @@ TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepT
     ASSERT_GT(page->width(), AppointmentCtrl::DesignWidth);
     EXPECT_EQ(page->width() - caption->geometry().right() - 1, 12);
     EXPECT_EQ(page->findChild<QLabel*>("labTitle")->geometry(), QRect(0, 0, page->width(), 15));
-    // Both pages' title bars, and the captions standing above their boxes, start where the
-    // reading starts; a caption beside its box keeps to the box.
-    for (const char* heading : {"labTitle", "labHowDidYouHear", "labAppointment"})
-        EXPECT_EQ(titleSide(page, heading), Qt::AlignRight) << heading;
-    EXPECT_EQ(titleSide(page, "labCallerName"), Qt::AlignLeft);
-    EXPECT_EQ(titleSide(arabic.findChild<AppointmentNotesCtrl*>()), Qt::AlignRight);
+    // Every caption of both pages, title bars and captions above or beside their boxes alike,
+    // starts where the reading starts, so that one beside its box keeps clear of it.
+    const QWidget* notes = arabic.findChild<AppointmentNotesCtrl*>();
+    for (const QWidget* onePage : {static_cast<const QWidget*>(page), notes}) {
+        for (const QLabel* label : onePage->findChildren<QLabel*>())
+            EXPECT_EQ(side(label), Qt::AlignRight) << label->objectName().toStdString();
+    }
+    const auto* callerName = static_cast<const QLabel*>(caption);
+    const int textLeft = callerName->geometry().right() + 1 - callerName->fontMetrics().horizontalAdvance(callerName->text());
+    EXPECT_GE(textLeft - page->findChild<QWidget*>("txtCallerName")->geometry().right() - 1, 3);
 
     useLanguage("English", {{"appointment.eng", "[Form]\ntitle=Enquiry\n[Notes]\nname2=Second child\n"}});
     FormAppointment partial;
