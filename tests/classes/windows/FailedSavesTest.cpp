@@ -28,6 +28,9 @@ struct Mishap {
     const char* anotherCopy;
     const char* failing;
     const char* message;
+    // What the changed field shows afterwards, when not what was typed: the journal takes the stored
+    // value of a cell another copy changed, and keeps the user's other changes.
+    const char* shownAfter = nullptr;
 };
 
 struct SavingWindow {
@@ -92,7 +95,7 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithT
          "P",
          {{"saved by another copy",
            "insert into Attendance (idclass, idstudent, [date], idoption, [desc]) values (%1, %2, %3, 4, '')", nullptr,
-           "was changed in another copy of the program"},
+           "was changed in another copy of the program", "A"},
           {"refused by the database", nullptr, "insert into Attendance", "disk I/O error"}}},
     };
     for (const SavingWindow& w : windows) {
@@ -121,7 +124,7 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithT
             EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
                 << boxes.shown().back().prompt.toStdString();
             EXPECT_TRUE(window->isVisible());
-            EXPECT_EQ(w.shown(window.get()), w.changed);
+            EXPECT_EQ(w.shown(window.get()), QLatin1String(m.shownAfter ? m.shownAfter : w.changed));
             EXPECT_EQ(stored(), before);
             window->hide();
         }
