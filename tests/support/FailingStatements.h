@@ -5,14 +5,14 @@
 
 #include <QString>
 
-// For as long as it lives, every statement of the connection whose text holds the piece fails as
+// For as long as it lives, every statement of the connection whose text holds the fragment fails as
 // the database would (a full disk, a broken file).
 class FailingStatements {
 public:
-    FailingStatements(ado::Connection& connection, const QString& piece) : m_connection(connection)
+    FailingStatements(ado::Connection& connection, const QString& fragment) : m_connection(connection)
     {
-        m_connection.setStatementHook([piece](const QString& sql) {
-            if (sql.contains(piece, Qt::CaseInsensitive))
+        m_connection.setStatementHook([fragment](const QString& sql) {
+            if (sql.contains(fragment, Qt::CaseInsensitive))
                 throw AppError(AppError::DatabaseError, QStringLiteral("Database"), QStringLiteral("disk I/O error"));
         });
     }

@@ -22,7 +22,7 @@ constexpr qint32 Day1 = 10;
 // What goes wrong between the opening and the save: another copy of the program changes the
 // stored data (the statement, with %1 the class's id, %2 the student's and %3 the first class
 // day), or the database
-// refuses the statements holding a piece.
+// refuses the statements holding a fragment.
 struct Mishap {
     const char* name;
     const char* anotherCopy;

@@ -24,7 +24,7 @@ struct EditingWindow {
     const char* box;
     const char* typed;
     const char* save;
-    // A piece of a statement that only the save itself runs, after the version claim.
+    // A fragment of a statement that only the save itself runs, after the version claim.
     const char* written;
 };
 
