@@ -3,12 +3,15 @@
 #include "Seam.h"
 
 #include <QString>
+#include <functional>
 
 // Opens a web page or a file with the desktop's default application.
 class Shell {
 public:
-    // False when nothing could be started for the target, or the desktop's opener said it found
-    // no application for it.
-    static bool Open(const QString& target);
-    static Seam<bool(const QString&)>& seam();
+    using NotOpened = std::function<void()>;
+
+    // False when nothing could be started for the target, or the desktop's opener soon said that
+    // it found no application for it. An opener that says so only later calls notOpenedLater then.
+    static bool Open(const QString& target, const NotOpened& notOpenedLater = {});
+    static Seam<bool(const QString&, const NotOpened&)>& seam();
 };
