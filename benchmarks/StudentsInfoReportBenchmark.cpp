@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     const BenchmarkProgram program(argc, argv);
     TempFolder::seam().replace([&] { return program.Folder(); });
     // The workbooks are written, never opened.
-    Shell::seam().replace([](const QString&) { return true; });
+    Shell::seam().replace([](const QString&, const Shell::NotOpened&) { return true; });
     fillSchool();
 
     const double report = BenchmarkDatabase::MedianMilliseconds(Rounds, [] { ActionReportStudentsInfo().Execute(Variant()); });

@@ -2,11 +2,13 @@
 
 #include "AppError.h"
 #include "ExcelError.h"
+#include "MessageBox.h"
 #include "Shell.h"
 #include "TempFolder.h"
 #include "Workbook.h"
 #include "Worksheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -36,6 +38,14 @@ QString reservePrivateFile()
                                            folder.isEmpty() ? QStringLiteral("no private folder can be made there")
                                                             : file.errorString()));
     return file.fileName();
+}
+
+// When the desktop answers only after the report has ended, there is no report left to raise to,
+// so the user is told directly, as the program tells of errors.
+void TellLater(const QString& message)
+{
+    MessageBox::Show(QStringLiteral("Error: ") + message, MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation,
+                     QCoreApplication::applicationName());
 }
 
 }
@@ -94,9 +104,10 @@ void Application::setVisible(bool visible)
             throw;
         }
         // The saved workbook stays where it is, so the user can still open it by hand.
-        if (!Shell::Open(path))
-            throw AppError(AppError::UserMessage, Source,
-                           QStringLiteral("No program could open the workbook '%1'").arg(QDir::toNativeSeparators(path)));
+        const QString notOpened =
+            QStringLiteral("No program could open the workbook '%1'").arg(QDir::toNativeSeparators(path));
+        if (!Shell::Open(path, [notOpened] { TellLater(notOpened); }))
+            throw AppError(AppError::UserMessage, Source, notOpened);
     }
     m_visible = visible;
 }

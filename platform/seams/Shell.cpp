@@ -6,50 +6,61 @@
 
 namespace {
 
-// The desktop's opener answers at once when it finds no application for the target. One that
-// takes longer has started the application and waits for it, which may take as long as the user
-// reads the file: it keeps running and counts as opened.
+// The desktop's opener usually answers within this time. One that takes longer is either still
+// looking for an application or has started one and waits for it, as long as the user reads the
+// file; the program goes on and hears its answer when it comes.
 constexpr int OpenerAnswerMilliseconds = 3000;
 
-// The desktop's opener tells by its exit status whether an application took the target, which a
-// detached start never reports.
-bool OpenWithDesktop(const QString& opener, const QString& target)
+bool Succeeded(const QProcess& process)
+{
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The desktop's opener tells by its exit status whether an application took the target, which
+// the desktop services' detached start never reports.
+bool OpenWithDesktop(const QString& opener, const QString& target, const Shell::NotOpened& notOpenedLater)
 {
     auto* process = new QProcess;
     // Whatever the opener says goes where the program's own messages go.
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(opener, {target});
     if (!process->waitForStarted()) {
         delete process;
         return false;
     }
-    if (!process->waitForFinished(OpenerAnswerMilliseconds))
-        return true;
-    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return opened;
+    if (process->waitForFinished(OpenerAnswerMilliseconds)) {
+        const bool opened = Succeeded(*process);
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, &QProcess::finished, process, [process, notOpenedLater] {
+        if (!Succeeded(*process) && notOpenedLater)
+            notOpenedLater();
+        process->deleteLater();
+    });
+    return true;
 }
 
 }
 
-bool Shell::Open(const QString& target)
+bool Shell::Open(const QString& target, const NotOpened& notOpenedLater)
 {
-    return seam()(target);
+    return seam()(target, notOpenedLater);
 }
 
-std::optional<bool> Shell::OpenWithDesktopOpener(const QString& target)
+std::optional<bool> Shell::OpenWithDesktopOpener(const QString& target, const NotOpened& notOpenedLater)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return std::nullopt;
-    return OpenWithDesktop(opener, QFileInfo::exists(target) ? QFileInfo(target).absoluteFilePath() : target);
+    return OpenWithDesktop(opener, QFileInfo::exists(target) ? QFileInfo(target).absoluteFilePath() : target, notOpenedLater);
 }
 
-Seam<bool(const QString&)>& Shell::seam()
+Seam<bool(const QString&, const Shell::NotOpened&)>& Shell::seam()
 {
     // Without the desktop's opener, nothing opens until the window side installs its own way.
-    static Seam<bool(const QString&)> instance(
-        [](const QString& target) { return OpenWithDesktopOpener(target).value_or(false); });
+    static Seam<bool(const QString&, const NotOpened&)> instance([](const QString& target, const NotOpened& notOpenedLater) {
+        return OpenWithDesktopOpener(target, notOpenedLater).value_or(false);
+    });
     return instance;
 }

@@ -94,8 +94,8 @@ void Install()
         const QScreen* primary = QGuiApplication::primaryScreen();
         return primary ? primary->size() : QSize();
     });
-    Shell::seam().install([](const QString& target) {
-        if (const std::optional<bool> opened = Shell::OpenWithDesktopOpener(target))
+    Shell::seam().install([](const QString& target, const Shell::NotOpened& notOpenedLater) {
+        if (const std::optional<bool> opened = Shell::OpenWithDesktopOpener(target, notOpenedLater))
             return *opened;
         return QDesktopServices::openUrl(QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target));
     });

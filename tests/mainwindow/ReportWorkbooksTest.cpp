@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(ReportWorkbooksTest, AWorkbookNoProgramOpensIsToldOnceWithItsPrivatePath)
     } cases[] = {
         {"an application opened it", "exit 0", true},
         {"the desktop has no method for it", DesktopOpenerStandIn::NoMethodAvailable(), false},
+        {"the desktop says so only after a while", "sleep 4\n" + DesktopOpenerStandIn::NoMethodAvailable(), false},
     };
     MainForm form;
     for (const auto& c : cases) {
@@ -53,6 +55,10 @@ TEST_F(ReportWorkbooksTest, AWorkbookNoProgramOpensIsToldOnceWithItsPrivatePath)
         EXPECT_EQ(folder.absolutePath(), QFileInfo(shared.path()).absoluteFilePath());
         EXPECT_EQ(folder.permissions() & groupAndOthers, QFile::Permissions());
 
+        // A late answer is heard while the program waits for the user.
+        if (!c.opened)
+            QTest::qWaitFor([&] { return boxes.shown().size() > boxesBefore; }, 10000);
+        QTest::qWait(100);
         const QStringList prompts = boxes.prompts().mid(static_cast<qsizetype>(boxesBefore));
         if (c.opened) {
             EXPECT_TRUE(prompts.isEmpty()) << prompts.join(" | ").toStdString();

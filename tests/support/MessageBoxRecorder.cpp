@@ -14,7 +14,7 @@ MessageBoxRecorder::MessageBoxRecorder(MessageBox::Answer defaultAnswer)
                     return answer;
                 }),
       m_beepSeam(Beep::seam(), [this] { ++m_beeps; }),
-      m_shellSeam(Shell::seam(), [this](const QString& target) {
+      m_shellSeam(Shell::seam(), [this](const QString& target, const Shell::NotOpened&) {
           m_opened << target;
           return m_opens;
       })

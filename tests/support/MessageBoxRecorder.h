@@ -40,5 +40,5 @@ private:
     bool m_opens = true;
     ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> m_boxSeam;
     ScopedSeam<void()> m_beepSeam;
-    ScopedSeam<bool(const QString&)> m_shellSeam;
+    ScopedSeam<bool(const QString&, const Shell::NotOpened&)> m_shellSeam;
 };

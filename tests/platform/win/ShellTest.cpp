@@ -2,6 +2,7 @@
 #include "Shell.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -40,4 +41,26 @@ TEST(Shell, AnOpenerThatWaitsForItsApplicationCountsAsOpenedAndKeepsRunning)
     ASSERT_GT(running, 0);
     EXPECT_EQ(::kill(running, 0), 0) << "the application was ended";
     ::kill(running, SIGKILL);
+}
+
+TEST(Shell, AnOpenerThatAnswersLateIsHeardWhenItAnswers)
+{
+    const struct {
+        const char* what;
+        QString answer;
+        int told;
+    } cases[] = {
+        {"it found no application after a while", "exit 3", 1},
+        {"it started an application that has ended", "exit 0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DesktopOpenerStandIn opener("sleep 4\ntouch \"$(dirname \"$0\")/answered\"\n" + c.answer);
+        int told = 0;
+        EXPECT_TRUE(Shell::Open("https://example.invalid/page", [&told] { ++told; }));
+        EXPECT_EQ(told, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opener.filePath("answered")); }, 10000));
+        QTest::qWait(300);
+        EXPECT_EQ(told, c.told);
+    }
 }
