@@ -21,11 +21,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
 const int Schools[] = {1000, 10000, 100000};
 constexpr int Rounds = 5;
+
+void writeOut(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        ::fsync(file.handle());
+}
 
 double median(std::vector<double> times)
 {
@@ -58,6 +66,9 @@ void measureSchool(BenchmarkProgram& program, int size)
     for (int round = 1; round <= Rounds; ++round) {
         QFile::remove(before);
         QFile::copy(database, before);
+        // On the disk before the save starts: a copy still being written would slow the save's
+        // own flush to the disk, the more the larger the school.
+        writeOut(before);
         const QString mark = QString::number(round);
         student.setFirstName(QStringLiteral("Saved ") + mark);
         student.Father()->name = QStringLiteral("Father ") + mark;
