@@ -27,6 +27,8 @@ namespace {
 
 const int Schools[] = {1000, 10000, 100000};
 constexpr int Rounds = 5;
+// A save takes a few milliseconds: its median needs more rounds to settle.
+constexpr int SaveRounds = 15;
 
 void writeOut(const QString& path)
 {
@@ -63,7 +65,7 @@ void measureSchool(BenchmarkProgram& program, int size)
     std::vector<double> saving;
     std::vector<double> bareSaving;
     int statements = 0;
-    for (int round = 1; round <= Rounds; ++round) {
+    for (int round = 1; round <= SaveRounds; ++round) {
         QFile::remove(before);
         QFile::copy(database, before);
         // On the disk before the save starts: a copy still being written would slow the save's
