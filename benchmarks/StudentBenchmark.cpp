@@ -21,11 +21,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
 const int Schools[] = {1000, 10000, 100000};
 constexpr int Rounds = 5;
+// A save takes a few milliseconds: its median needs more rounds to settle.
+constexpr int SaveRounds = 15;
+
+void writeOut(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        ::fsync(file.handle());
+}
 
 double median(std::vector<double> times)
 {
@@ -47,17 +57,18 @@ void measureSchool(BenchmarkProgram& program, int size)
     });
     const double bareLoading = StatementReplay::BareMilliseconds(database, loading.statements, Rounds);
 
-    // Each save changes the row versions it matches, so SQLite alone replays each round's statements
-    // on a copy of the file as it was before that round.
+    // Each save changes the row versions it matches, so SQLite alone replays the saves in turn on a
+    // copy of the file as it was before the first, each on a connection of its own. The copy is
+    // made, and on the disk, before the first save: a copy still being written would slow a save's
+    // own flush to the disk, the more the larger the school.
     Student& student = *students[static_cast<std::size_t>(size / 2)];
     QByteArray photo(40000, '\x5a');
     const QString before = QDir(program.Folder()).filePath(QStringLiteral("before.mdb"));
+    QFile::copy(database, before);
+    writeOut(before);
     std::vector<double> saving;
-    std::vector<double> bareSaving;
-    int statements = 0;
-    for (int round = 1; round <= Rounds; ++round) {
-        QFile::remove(before);
-        QFile::copy(database, before);
+    std::vector<StatementReplay::Statements> saves;
+    for (int round = 1; round <= SaveRounds; ++round) {
         const QString mark = QString::number(round);
         student.setFirstName(QStringLiteral("Saved ") + mark);
         student.Father()->name = QStringLiteral("Father ") + mark;
@@ -71,9 +82,12 @@ void measureSchool(BenchmarkProgram& program, int size)
         const StatementReplay::Recording save =
             StatementReplay::Record(connection, [&] { student.UpdateInDB(student); });
         saving.push_back(save.milliseconds);
-        bareSaving.push_back(StatementReplay::BareMilliseconds(before, save.statements, 1));
-        statements = StatementReplay::CountedStatements(save.statements);
+        saves.push_back(save.statements);
     }
+    std::vector<double> bareSaving;
+    for (const StatementReplay::Statements& save : saves)
+        bareSaving.push_back(StatementReplay::BareMilliseconds(before, save, 1));
+    const int statements = StatementReplay::CountedStatements(saves.back());
 
     std::printf("%d students with 2 classes each and every detail:\n", size);
     StatementReplay::Print("  load them with details (median)", loading.milliseconds, bareLoading,

@@ -4,14 +4,19 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentStorage.h"
+#include "RowReader.h"
+#include "StudentsById.h"
 #include "Transaction.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
 namespace {
 
 const ado::ColumnNames StudentIdColumn{"idstudent"};
+enum JoinKey { JoinStudent, JoinClass };
+const ado::ColumnNames JoinKeys{"idstudent", "idclass"};
 
 enum EnrolledColumn { ClassId, Level, CollegeCode, SchoolCode, Start, End, TeacherId, Days, TeacherFirstName, TeacherSurname };
 const ado::ColumnNames EnrolledColumns{"idclass", "level",     "codecollege", "codeschool", "start",
@@ -89,10 +94,21 @@ void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId)
     rows.rs()->setFilter(rows.Positions(StudentIdColumn).front(), studentId);
 }
 
-ado::RowReader ReadEnrolmentJoin(std::optional<qint32> studentId)
+void ReadClassesOf(const std::vector<std::shared_ptr<Student>>& students, std::optional<qint32> onlyStudent)
 {
-    return ado::RowReader(GetConnection(), enrolmentJoin(studentId ? QStringLiteral("and StudentClass.idstudent=%1 ").arg(*studentId)
+    const StudentsById byId(students);
+    QHash<qint32, std::shared_ptr<Class>> classes;
+    ado::RowReader join(GetConnection(), enrolmentJoin(onlyStudent ? QStringLiteral("and StudentClass.idstudent=%1 ").arg(*onlyStudent)
                                                                    : QString()));
+    while (join.Next()) {
+        const std::vector<int>& at = join.Positions(JoinKeys);
+        byId.ForEach(join.Int(at[JoinStudent]), [&](std::size_t, Student& student) {
+            std::shared_ptr<Class>& enrolled = classes[join.Int(at[JoinClass])];
+            if (!enrolled)
+                enrolled = readEnrolledClass(join);
+            student.Classes().push_back(enrolled);
+        });
+    }
 }
 
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
@@ -100,10 +116,6 @@ std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row)
     return readEnrolledClass(row);
 }
 
-std::shared_ptr<Class> ReadEnrolledClass(const ado::RowReader& row)
-{
-    return readEnrolledClass(row);
-}
 
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes)
 {

@@ -2,7 +2,6 @@
 
 #include "Class.h"
 #include "RecordSetWrapper.h"
-#include "RowReader.h"
 #include "Student.h"
 
 #include <optional>
@@ -16,9 +15,11 @@ namespace ModuleActionHelper {
 RecordSetWrapper OpenEnrolmentJoin();
 // The same join for one student alone, for re-reading a single student.
 RecordSetWrapper OpenEnrolmentJoinOf(qint32 studentId);
-// The rows of the join, of every student or of the one given, taken one at a time by a reader
-// that gives each student its classes as it goes.
-ado::RowReader ReadEnrolmentJoin(std::optional<qint32> studentId = std::nullopt);
+// Gives each student its classes in the order of enrolment from one pass over the enrolment join,
+// of all students or of the one given: a class is one record for all its students here, which
+// nothing that reads them changes.
+void ReadClassesOf(const std::vector<std::shared_ptr<Student>>& students,
+                   std::optional<qint32> onlyStudent = std::nullopt);
 // The student's classes, in the order they were enrolled, as new records; leaves the join
 // filtered to the student. A live enrolment whose class row is deleted or missing gives a class
 // with the enrolment's class id and nothing else, so that a save keeps the enrolment as it was.
@@ -28,7 +29,6 @@ void NarrowToStudent(RecordSetWrapper& rows, qint32 studentId);
 // The class of the current row of an enrolment query with the columns of the enrolment join:
 // its id from "idclass", its course title, codes, dates, teacher and weekdays.
 std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
-std::shared_ptr<Class> ReadEnrolledClass(const ado::RowReader& row);
 // Rewrites the student's enrolments to the classes' ids in one transaction (a savepoint inside the
 // student's save): the attendance and marks of each class left are marked deleted. A class marked
 // deleted is enrolled anew only where its enrolment was live already.

@@ -4,7 +4,9 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStudentStorage.h"
+#include "RowReader.h"
 #include "Student.h"
+#include "StudentsById.h"
 
 using ado::ParameterType;
 using ModuleStudentStorage::Columns;
@@ -16,6 +18,62 @@ const ado::ColumnNames FormColumns{"ef01", "nationality", "ef02", "visa", "ef09"
 
 enum FamilyColumn { FamilyId, FamilyName, FatherPassword, MotherPassword };
 const ado::ColumnNames FamilyColumns{"id", "name", "fpw", "mpw"};
+
+const QString EnrolmentFormJoin = QStringLiteral(
+    "select enr.*, nat.name as nationality, vis.name as visa from (EnrolmentForm as enr "
+    "left join Nationalities as nat on (enr.ef02 = nat.id and nat.deleted = false)) "
+    "left join Visas as vis on (enr.ef09 = vis.id and vis.deleted = false) "
+    "where enr.[deleted]=false order by enr.rowid");
+const QString FamilyJoin = QStringLiteral(
+    "select T04.ids as idstudent, T03.* from T03 LEFT JOIN T04 ON (T03.id = T04.idf and T04.deleted=false) "
+    "where T03.[deleted]=false");
+const ado::ColumnNames StudentIdColumn{"idstudent"};
+
+// The readers below take the current row of either kind of result, each giving a Null column as
+// the empty value.
+template <class Row>
+void readEnrolmentFields(Student& student, const Row& join)
+{
+    const std::vector<int>& at = join.Positions(FormColumns);
+    const auto value = [&](FormColumn column) { return join.Value(at[column]); };
+    student.setSNUM(value(SchoolNumber).toText());
+    student.setNationality(value(Nationality).toText());
+    // A form without a nationality or visa reads as id 0, as the statistics count it.
+    student.setNationalityID(QString::number(value(NationalityId).toInt()));
+    student.setVisa(value(Visa).toText());
+    student.setVisaID(QString::number(value(VisaId).toInt()));
+    student.setDOB(value(BirthDate).toDate());
+    student.setProgramType(value(ProgramType));
+    student.setStudentType(value(StudentType));
+}
+
+template <class Row>
+void readFamilyInfo(Student& student, const Row& join)
+{
+    const std::vector<int>& at = join.Positions(FamilyColumns);
+    FamilyRecord family;
+    family.id = join.Value(at[FamilyId]).toInt();
+    family.name = join.Value(at[FamilyName]).toText();
+    family.fpw = join.Value(at[FatherPassword]).toText();
+    family.mpw = join.Value(at[MotherPassword]).toText();
+    student.setFamilyInfo(family);
+}
+
+// Reads each student's first row of a join with an "idstudent" column, in one pass over it.
+void readFirstRowOfEach(const std::vector<std::shared_ptr<Student>>& students, const QString& join,
+                        void (*read)(Student&, const ado::RowReader&))
+{
+    const StudentsById byId(students);
+    std::vector<bool> done(students.size(), false);
+    ado::RowReader rows(ModuleActionHelper::GetConnection(), join);
+    while (rows.Next()) {
+        byId.ForEach(rows.Int(rows.Positions(StudentIdColumn).front()), [&](std::size_t place, Student& student) {
+            if (!done[place])
+                read(student, rows);
+            done[place] = true;
+        });
+    }
+}
 
 // A date of birth of day 0 is no date and is stored as Null.
 Variant birthDate(const Variant& given)
@@ -31,50 +89,36 @@ namespace ModuleActionHelper {
 
 RecordSetWrapper OpenEnrolmentFormJoin()
 {
-    return RecordSetWrapper(GetConnection().Execute(
-        "select enr.*, nat.name as nationality, vis.name as visa from (EnrolmentForm as enr "
-        "left join Nationalities as nat on (enr.ef02 = nat.id and nat.deleted = false)) "
-        "left join Visas as vis on (enr.ef09 = vis.id and vis.deleted = false) "
-        "where enr.[deleted]=false order by enr.rowid"));
+    return RecordSetWrapper(GetConnection().Execute(EnrolmentFormJoin));
 }
 
 RecordSetWrapper OpenFamilyJoin()
 {
-    return RecordSetWrapper(GetConnection().Execute(
-        "select T04.ids as idstudent, T03.* from T03 LEFT JOIN T04 ON (T03.id = T04.idf and T04.deleted=false) "
-        "where T03.[deleted]=false"));
+    return RecordSetWrapper(GetConnection().Execute(FamilyJoin));
 }
 
 void ReadEnrolmentFields(Student& student, RecordSetWrapper& join)
 {
     NarrowToStudent(join, student.id());
-    if (!join.Ready())
-        return;
-    const std::vector<int>& at = join.Positions(FormColumns);
-    const auto value = [&](FormColumn column) { return join.Value(at[column]); };
-    student.setSNUM(value(SchoolNumber).toText());
-    student.setNationality(value(Nationality).toText());
-    // A form without a nationality or visa reads as id 0, as the statistics count it.
-    student.setNationalityID(QString::number(value(NationalityId).toInt()));
-    student.setVisa(value(Visa).toText());
-    student.setVisaID(QString::number(value(VisaId).toInt()));
-    student.setDOB(value(BirthDate).toDate());
-    student.setProgramType(value(ProgramType));
-    student.setStudentType(value(StudentType));
+    if (join.Ready())
+        readEnrolmentFields(student, join);
 }
 
 void ReadFamilyInfo(Student& student, RecordSetWrapper& join)
 {
     NarrowToStudent(join, student.id());
-    if (!join.Ready())
-        return;
-    const std::vector<int>& at = join.Positions(FamilyColumns);
-    FamilyRecord family;
-    family.id = join.Value(at[FamilyId]).toInt();
-    family.name = join.Value(at[FamilyName]).toText();
-    family.fpw = join.Value(at[FatherPassword]).toText();
-    family.mpw = join.Value(at[MotherPassword]).toText();
-    student.setFamilyInfo(family);
+    if (join.Ready())
+        readFamilyInfo(student, join);
+}
+
+void ReadEnrolmentFieldsOf(const std::vector<std::shared_ptr<Student>>& students)
+{
+    readFirstRowOfEach(students, EnrolmentFormJoin, readEnrolmentFields<ado::RowReader>);
+}
+
+void ReadFamilyInfoOf(const std::vector<std::shared_ptr<Student>>& students)
+{
+    readFirstRowOfEach(students, FamilyJoin, readFamilyInfo<ado::RowReader>);
 }
 
 void SaveEnrolmentForm(Student& student)

@@ -2,6 +2,9 @@
 
 #include "RecordSetWrapper.h"
 
+#include <memory>
+#include <vector>
+
 class Student;
 
 // The enrolment-form and family-record routines of the program's shared helper module.
@@ -18,6 +21,10 @@ void ReadEnrolmentFields(Student& student, RecordSetWrapper& join);
 // Sets the student's family record out of the join; changes nothing when the student has none.
 // Leaves the join filtered to the student.
 void ReadFamilyInfo(Student& student, RecordSetWrapper& join);
+// Give each student the fields of its first live enrolment form, and its first family record,
+// from one pass over the join; a student without one is left as it was.
+void ReadEnrolmentFieldsOf(const std::vector<std::shared_ptr<Student>>& students);
+void ReadFamilyInfoOf(const std::vector<std::shared_ptr<Student>>& students);
 // Writes the enrolment-form fields the student was given (loaded or set) into its live form, or
 // into a new one when it has none; a student given none writes nothing.
 void SaveEnrolmentForm(Student& student);

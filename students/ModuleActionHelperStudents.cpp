@@ -115,26 +115,18 @@ void ReadRestOfStudent(Student& student)
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)
 {
     students.clear();
-    RecordSetWrapper enrolments = OpenEnrolmentJoin();
-    RecordSetWrapper enrolmentForms = OpenEnrolmentFormJoin();
-    RecordSetWrapper families = OpenFamilyJoin();
-    // A join without any row has nothing for anyone, so it is not asked per student.
-    const bool anyEnrolment = enrolments.Ready();
-    const bool anyEnrolmentForm = enrolmentForms.Ready();
-    const bool anyFamily = families.Ready();
-    // The query's rows go straight into their students; only the joins, narrowed to one student
-    // after another, are held in memory.
-    ado::RowReader rows(GetConnection(), sql);
-    while (rows.Next()) {
-        std::shared_ptr<Student> student = studentOf(rows);
-        if (anyEnrolment)
-            student->setClasses(ReadStudentClasses(student->id(), enrolments));
-        if (anyEnrolmentForm)
-            ReadEnrolmentFields(*student, enrolmentForms);
-        if (anyFamily)
-            ReadFamilyInfo(*student, families);
-        students.push_back(std::move(student));
+    // The rows go straight into their students, and each join, read once, into the students it
+    // names; none of them is held in memory.
+    {
+        ado::RowReader rows(GetConnection(), sql);
+        while (rows.Next())
+            students.push_back(studentOf(rows));
     }
+    if (students.empty())
+        return;
+    ReadClassesOf(students);
+    ReadEnrolmentFieldsOf(students);
+    ReadFamilyInfoOf(students);
 }
 
 void SaveStudentPicture(qint32 studentId, const std::optional<QByteArray>& picture)

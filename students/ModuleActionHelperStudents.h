@@ -26,7 +26,7 @@ void ReadRestOfStudent(Student& student);
 // Empties the list and fills it with a new student per row of the query (which selects
 // Students.*), each with its own columns, classes, enrolment form and family record. The classes,
 // enrolment forms and family records of all students are read by one query each, whatever the
-// number of students.
+// number of students; a class is one record for all its students.
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql);
 // Stores the picture through "Save Picture"; with no picture nothing is written and a photo
 // stored earlier stays.

@@ -1,6 +1,5 @@
 #include "StudentListLoading.h"
 
-#include "Class.h"
 #include "Command.h"
 #include "Connection.h"
 #include "DubaiStudent.h"
@@ -11,9 +10,7 @@
 #include "Student.h"
 
 #include <QHash>
-#include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -26,9 +23,6 @@ enum ListedColumn {
 const ado::ColumnNames ListedColumns{"id",          "rowversion",  "firstname",   "surname",    "phonehome", "email",
                                      "town",        "secondname",  "phonemather", "phonefather", "pobox",    "fax",
                                      "nationality", "fathersjob",  "howhear",     "dob",        "snum"};
-
-enum JoinKey { StudentId, ClassId };
-const ado::ColumnNames JoinKeys{"idstudent", "idclass"};
 
 std::shared_ptr<Student> readListed(const ado::RowReader& row)
 {
@@ -58,33 +52,6 @@ std::shared_ptr<Student> readListed(const ado::RowReader& row)
     return student;
 }
 
-// Gives each student its classes in the order of enrolment, from one pass over the join. A class
-// is one record for all its students, read from its first row.
-void readClasses(StudentListLoading::Students& students, std::optional<qint32> onlyStudent)
-{
-    // The students' places by id; a query may list a student twice.
-    std::vector<std::pair<qint32, std::size_t>> places;
-    places.reserve(students.size());
-    for (std::size_t place = 0; place < students.size(); ++place)
-        places.emplace_back(students[place]->id(), place);
-    std::sort(places.begin(), places.end());
-    QHash<qint32, std::shared_ptr<Class>> classes;
-    ado::RowReader join = ModuleActionHelper::ReadEnrolmentJoin(onlyStudent);
-    while (join.Next()) {
-        const std::vector<int>& at = join.Positions(JoinKeys);
-        const auto [first, last] = std::equal_range(places.begin(), places.end(),
-                                                    std::pair(join.Int(at[StudentId]), std::size_t{0}),
-                                                    [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (first == last)
-            continue;
-        std::shared_ptr<Class>& enrolled = classes[join.Int(at[ClassId])];
-        if (!enrolled)
-            enrolled = ModuleActionHelper::ReadEnrolledClass(join);
-        for (auto place = first; place != last; ++place)
-            students[place->second]->Classes().push_back(enrolled);
-    }
-}
-
 StudentListLoading::Students readAll(ado::Command& query, std::optional<qint32> onlyStudent)
 {
     StudentListLoading::Students students;
@@ -94,7 +61,7 @@ StudentListLoading::Students readAll(ado::Command& query, std::optional<qint32> 
             students.push_back(readListed(rows));
     }
     if (!students.empty())
-        readClasses(students, onlyStudent);
+        ModuleActionHelper::ReadClassesOf(students, onlyStudent);
     return students;
 }
 

@@ -132,3 +132,26 @@ TEST_F(StudentLoadingTest, ACopyForAnEditorOwnsItsPartsSoEditingItLeavesTheStude
     EXPECT_EQ(marksOf(listed)->Mark1, 40);
     EXPECT_EQ(listed.Classes().size(), 2u);
 }
+
+TEST_F(StudentLoadingTest, EachStudentGetsItsFirstFormAndFamilyAlsoWhenTheQueryListsItTwice)
+{
+    fillSchool(6);
+    execute("insert into EnrolmentForm (idstudent, ef01) values (6, 'Second form')");
+    execute("insert into T03 (id, name) values (2, 'Other family')");
+    execute("insert into T04 (ids, idf) values (5, 2)");
+    std::vector<std::shared_ptr<Student>> students;
+    ModuleActionHelper::LoadStudentsWithDetails(
+        students, "select Students.* from Students, (select 1 union all select 2) where id in (5, 6) order by id");
+    ASSERT_EQ(students.size(), 4u);
+    for (const auto& student : students) {
+        SCOPED_TRACE(student->id());
+        if (student->id() == 6) {
+            EXPECT_EQ(student->SNUM(), "S-6");
+            EXPECT_EQ(student->Classes().size(), 2u);
+        } else {
+            EXPECT_EQ(student->FamilyInfo().name, "Family");
+            EXPECT_TRUE(student->Classes().empty());
+        }
+    }
+    EXPECT_NE(students[0], students[1]);
+}
