@@ -1,13 +1,9 @@
 #include "ActonAddNewClassLevel.h"
 
-#include "ClassLevel.h"
-#include "Command.h"
-#include "Connection.h"
-#include "ModuleActionHelper.h"
-#include "Transaction.h"
+#include "ModuleActionHelperClassLevels.h"
 
 #include <memory>
-#include <vector>
+#include <utility>
 
 QString ActonAddNewClassLevel::name() const
 {
@@ -20,15 +16,7 @@ void ActonAddNewClassLevel::setName(const QString&)
 
 void ActonAddNewClassLevel::Execute(Variant par)
 {
+    const std::optional<std::vector<ClassLevel>> loaded = std::exchange(m_loaded, std::nullopt);
     const auto levels = par.object<std::shared_ptr<std::vector<ClassLevel>>>();
-    ado::Connection& connection = ModuleActionHelper::GetConnection();
-    Transaction::Run([&] {
-        connection.Execute(QStringLiteral("update ClassLevels set [deleted]=true"));
-        for (const ClassLevel& level : *levels) {
-            ado::Command insert(connection, QStringLiteral("insert into ClassLevels ([level],[name])values(?,?)"));
-            insert.AppendParameter(ado::ParameterType::Integer, level.level);
-            insert.AppendParameter(ado::ParameterType::Text, level.name);
-            insert.Execute();
-        }
-    });
+    ModuleActionHelper::SaveClassLevels(*levels, loaded ? &*loaded : nullptr);
 }

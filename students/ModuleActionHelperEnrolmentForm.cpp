@@ -4,6 +4,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStudentStorage.h"
+#include "RecordId.h"
 #include "Student.h"
 
 using ado::ParameterType;
@@ -110,7 +111,7 @@ void SaveFamilyInfo(Student& student)
                                         {{QStringLiteral("ids"), ParameterType::Integer, student.id()},
                                          {QStringLiteral("idf"), ParameterType::Integer, familyId}});
     };
-    if (family.id == 0) {
+    if (family.id == ado::NotStoredId) {
         if (family.name.isEmpty() && family.fpw.isEmpty() && family.mpw.isEmpty())
             return;
         ModuleStudentStorage::InsertRow(QStringLiteral("T03"), texts);

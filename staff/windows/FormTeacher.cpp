@@ -8,10 +8,10 @@
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "PendingError.h"
+#include "RecordId.h"
 #include "Teacher.h"
 #include "TeacherGenCtrl.h"
 #include "TeacherSalCtrl.h"
-#include "Transaction.h"
 #include "WeekCtrl.h"
 
 #include <QPushButton>
@@ -90,7 +90,7 @@ void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
     SalaryCtrl->setTeacher(m_teacher);
     TeacherCalendar->setTeacher(m_teacher);
     // A day status needs a stored person.
-    if (m_teacher->id() == 0 && tabPages->count() > TimeOffTab)
+    if (m_teacher->id() == ado::NotStoredId && tabPages->count() > TimeOffTab)
         tabPages->removeTab(TimeOffTab);
 }
 
@@ -100,7 +100,7 @@ void FormTeacher::ApplyLanguage()
     const KindTexts& kind = TextsOf(m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher);
     m_texts = LanguageTexts::ForWindow(QLatin1String(kind.file));
     const QString section = QStringLiteral("Form");
-    if (m_teacher && m_teacher->id() != 0) {
+    if (m_teacher && m_teacher->id() != ado::NotStoredId) {
         const QString person = m_teacher->JobTitle().toText() + QStringLiteral(" - ") + m_teacher->FullName();
         setWindowTitle(m_texts.Text(section, QStringLiteral("title"), QLatin1String(kind.title))
                            .replace(QStringLiteral("{1}"), person));
@@ -127,20 +127,17 @@ void FormTeacher::Save()
         ReportFailure();
         return;
     }
-    const qint32 id = m_teacher->id();
-    const qint64 version = m_teacher->RowVersion();
-    const QString name = id != 0 ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
+    const QString name = m_teacher->id() != ado::NotStoredId ? QStringLiteral("Old Teacher DB")
+                                                              : QStringLiteral("New Teacher DB");
     try {
         IAction* command = ActionManager::instance().action(name);
         if (!command)
             throw AppError(AppError::InternalError, QStringLiteral("FormTeacher"),
                            QStringLiteral("The command \"%1\" is not registered").arg(name));
-        Transaction::Run([&] { command->Execute(Variant::FromObject(m_teacher)); });
+        // The command stores the whole record in one transaction; a failed save leaves the record
+        // new, or at the version it was loaded with, so the user can save again.
+        command->Execute(Variant::FromObject(m_teacher));
     } catch (...) {
-        // The rollback undid the rows: a new person is new again, a stored one keeps the version
-        // it was loaded with.
-        m_teacher->setId(id);
-        m_teacher->setRowVersion(version);
         ReportFailure();
         return;
     }
