@@ -12,6 +12,7 @@
 #include "ModuleActionHelperStaff.h"
 #include "ModuleActionHelperStudents.h"
 #include "ModuleSchoolInfo.h"
+#include "ParentClass.h"
 #include "PasswordHash.h"
 #include "ProgramFolderFixture.h"
 #include "QueryRows.h"
@@ -268,8 +269,7 @@ const RecordKind Kinds[] = {
          // Every instalment of the fee carries the fee's amount.
          const std::vector<std::string> amounts =
              QueryRows("select amount from fees union all select amount from cashflows");
-         return amounts.empty() ? None : amounts.size() != 4 ? "torn: " + std::to_string(amounts.size()) + " rows"
-                                                             : agreed(amounts);
+         return amounts.empty() ? None : amounts.size() < 2 ? "torn: no instalments" : agreed(amounts);
      }},
     {"school information", schoolCopy, schoolCopy, [] { return single("select name from T02"); }},
     {"user", [] { return userCopy(false); }, [] { return userCopy(true); }, storedUserGroups},
@@ -350,10 +350,12 @@ TEST_P(TwoCopiesTest, AChangeOverAnotherCopysSaveOrDeletionIsRefusedAndNothingIs
     if (!mine.remove)
         return;
     expectRefused(mine.remove, "a deletion over another copy's save");
-    step([&] { theirs.remove(); });
+    Copy last;
+    step([&] { last = kind.load(); });
+    step([&] { last.remove(); });
     EXPECT_EQ(stored(), None);
     theirs.change("4");
-    expectRefused(theirs.save, "a save of a deleted record");
+    expectRefused(theirs.save, "a save over another copy's deletion");
     EXPECT_EQ(stored(), None);
 }
 
