@@ -1,13 +1,10 @@
 #include "Appointment.h"
 
-#include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
 #include "RowVersion.h"
 #include "Transaction.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -99,42 +96,24 @@ RecordSetWrapper Appointment::LoadBatch()
 
 void Appointment::UpdateInDB()
 {
-    QStringList assignments;
-    for (const Column& column : Columns())
-        assignments << QLatin1String(column.name) + QStringLiteral("=?");
-    assignments << RowVersion::Raise;
-    ado::Command update(ModuleActionHelper::GetConnection(),
-                        QStringLiteral("update Appointments set ") + assignments.join(QStringLiteral(", "))
-                            + QStringLiteral(" where [id]=? and ") + RowVersion::Matches);
-    AppendFields(update);
-    update.AppendParameter(ado::ParameterType::Numeric, id);
-    update.AppendParameter(ado::ParameterType::Numeric, rowversion);
-    qint64 changed = 0;
-    update.Execute(&changed);
-    if (changed == 0 && id == NewId) {
+    if (id == ado::NotStoredId) {
         InsertInDB();
         return;
     }
-    RowVersion::Check(changed, Table, id, QString(), Source, Describe());
+    Transaction::Run([&] {
+        Claim();
+        ado::RowStatements::Update(ModuleActionHelper::GetConnection(), Table, Fields(),
+                                   {{QStringLiteral("id"), ado::ParameterType::Numeric, id}});
+    });
     ++rowversion;
 }
 
 void Appointment::InsertInDB()
 {
-    QStringList names;
-    QStringList markers;
-    for (const Column& column : Columns()) {
-        names << QLatin1String(column.name);
-        markers << QStringLiteral("?");
-    }
-    qint64 newId = NewId;
+    qint64 newId = id;
     Transaction::Run([&] {
         ado::Connection& connection = ModuleActionHelper::GetConnection();
-        ado::Command insert(connection, QStringLiteral("insert into Appointments ( ") + names.join(QStringLiteral(", "))
-                                            + QStringLiteral(") values( ") + markers.join(QStringLiteral(", "))
-                                            + QStringLiteral(") "));
-        AppendFields(insert);
-        insert.Execute();
+        ado::RowStatements::Insert(connection, Table, Fields());
         newId = connection.LastInsertId();
     });
     // Only a committed row gives the record its id; a rolled-back insert leaves it new.
@@ -144,21 +123,31 @@ void Appointment::InsertInDB()
 
 void Appointment::DeleyeFromDB()
 {
-    ado::Command remove(ModuleActionHelper::GetConnection(), QStringLiteral("delete from Appointments where [id]=?"));
-    remove.AppendParameter(ado::ParameterType::Numeric, id);
-    remove.Execute();
+    Transaction::Run([&] {
+        Claim();
+        ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table,
+                                   {{QStringLiteral("id"), ado::ParameterType::Numeric, id}});
+    });
 }
 
-void Appointment::AppendFields(ado::Command& command) const
+ado::ColumnValues Appointment::Fields() const
 {
+    ado::ColumnValues fields;
     for (const Column& column : Columns()) {
         const Variant& value = this->*column.field;
         // A day or time never set is stored as day 0.
         if (column.dayNumber)
-            command.AppendParameter(ado::ParameterType::Double, value.toDouble());
+            fields.push_back({QLatin1String(column.name), ado::ParameterType::Double, value.toDouble()});
         else
-            command.AppendParameter(ado::ParameterType::Text, value.toText());
+            fields.push_back({QLatin1String(column.name), ado::ParameterType::Text, value.toText()});
     }
+    return fields;
+}
+
+void Appointment::Claim() const
+{
+    // Another copy's save or deletion since this record was loaded is refused, never written over.
+    RowVersion::Claim(Table, id, rowversion, QString(), Source, Describe());
 }
 
 QString Appointment::Describe() const

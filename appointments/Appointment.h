@@ -1,24 +1,19 @@
 #pragma once
 
 #include "RecordSetWrapper.h"
+#include "RowStatements.h"
 #include "Variant.h"
 
 #include <QString>
 #include <vector>
-
-namespace ado {
-class Command;
-}
 
 // One enquiry of the appointment book, kept in table Appointments: the caller, the parents'
 // phones, up to four prospective students, and the day and time of the appointment. Every field
 // but the id holds a text, or for the day and the time a day number; a field never set is empty.
 class Appointment {
 public:
-    // The id a record has until it is stored.
-    static constexpr qint64 NewId = -1;
-
-    qint64 id = NewId;
+    // ado::NotStoredId until the record is stored.
+    qint64 id = ado::NotStoredId;
     Variant CallerName;
     Variant FatherMobile;
     Variant MotherMobile;
@@ -46,13 +41,16 @@ public:
     void LoadFromDB(const RecordSetWrapper& rsw);
     // Every row, by day ascending and within a day the later time first.
     static RecordSetWrapper LoadBatch();
-    // Stores the record: a new one is inserted; a stored one is updated, and refused with a
-    // message when its row was changed in another copy of the program or is gone.
+    // Stores the record: a new one is inserted; a stored one claims its row at the version it was
+    // loaded with and is updated, in one transaction, and refused with a message when its row was
+    // changed in another copy of the program or is gone. On success the record holds the version
+    // it stored, so it can be saved again.
     void UpdateInDB();
-    // Inserts the record and gives it the new row's id; on failure nothing is stored, the id is
-    // kept and the error raised to the caller.
+    // Inserts the record and gives it the new row's id and version 0; on failure nothing is stored,
+    // the id is kept and the error raised to the caller.
     void InsertInDB();
-    // Removes the record's row; the record keeps its fields.
+    // Removes the record's row after claiming it at the version it was loaded with; refused as
+    // UpdateInDB is. The record keeps its fields.
     void DeleyeFromDB();
 
 private:
@@ -63,8 +61,10 @@ private:
         bool dayNumber;
     };
     static const std::vector<Column>& Columns();
-    // Binds every stored field, in column order.
-    void AppendFields(ado::Command& command) const;
+    // Every stored field with its column, in column order.
+    ado::ColumnValues Fields() const;
+    // Inside a save's or delete's transaction: claims the record's row (see RowVersion::Claim).
+    void Claim() const;
     // A name for the record in messages to the user.
     QString Describe() const;
 };

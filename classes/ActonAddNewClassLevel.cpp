@@ -1,14 +1,10 @@
 #include "ActonAddNewClassLevel.h"
 
-#include "ClassLevel.h"
-#include "Command.h"
-#include "Connection.h"
-#include "ModuleActionHelper.h"
+#include "ModuleActionHelperClassLevels.h"
 #include "SecurityManager.h"
-#include "Transaction.h"
 
 #include <memory>
-#include <vector>
+#include <utility>
 
 QString ActonAddNewClassLevel::name() const
 {
@@ -23,15 +19,7 @@ void ActonAddNewClassLevel::Execute(Variant par)
 {
     // Course titles are part of the classes, which only the office writes.
     SecurityManager::instance().Demand(SecurityManager::Secretaries);
+    const std::optional<std::vector<ClassLevel>> loaded = std::exchange(m_loaded, std::nullopt);
     const auto levels = par.object<std::shared_ptr<std::vector<ClassLevel>>>();
-    ado::Connection& connection = ModuleActionHelper::GetConnection();
-    Transaction::Run([&] {
-        connection.Execute(QStringLiteral("update ClassLevels set [deleted]=true"));
-        for (const ClassLevel& level : *levels) {
-            ado::Command insert(connection, QStringLiteral("insert into ClassLevels ([level],[name])values(?,?)"));
-            insert.AppendParameter(ado::ParameterType::Integer, level.level);
-            insert.AppendParameter(ado::ParameterType::Text, level.name);
-            insert.Execute();
-        }
-    });
+    ModuleActionHelper::SaveClassLevels(*levels, loaded ? &*loaded : nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordId.h"
+
 #include <QString>
 #include <memory>
 
@@ -57,7 +59,7 @@ private:
     QString m_teacherName;
     double m_dateStart = 0;
     double m_dateEnd = 0;
-    qint32 m_id = 0;
+    qint32 m_id = ado::NotStoredId;
     qint64 m_rowVersion = 0;
     QString m_days;
     double m_timeStart = 0.75; // 18:00

@@ -1,14 +1,38 @@
 #include "ModuleActionHelperClassLevels.h"
 
 #include "AppError.h"
-#include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
+#include "RowClaim.h"
+#include "RowStatements.h"
+#include "Transaction.h"
 
 #include <algorithm>
 
 namespace ModuleActionHelper {
+
+namespace {
+
+const QString Table = QStringLiteral("ClassLevels");
+const QString Live = QStringLiteral("[deleted]=false");
+const QString Source = QStringLiteral("ActonAddNewClassLevel");
+
+// Raises 666 when the stored titles are no longer the ones loaded (in order and by name), that is
+// when another copy of the program saved its list meanwhile.
+void checkUnchanged(const std::vector<ClassLevel>& loaded)
+{
+    const std::vector<ClassLevel> stored = LoadClassLevels();
+    const auto sameTitle = [](const ClassLevel& one, const ClassLevel& other) {
+        return one.level == other.level && one.name == other.name;
+    };
+    if (!std::equal(stored.begin(), stored.end(), loaded.begin(), loaded.end(), sameTitle))
+        throw AppError(AppError::UserMessage, Source,
+                       QStringLiteral("The course titles were changed in another copy of the program after you opened "
+                                      "them. Nothing was saved: open them again and repeat your changes."));
+}
+
+}
 
 std::vector<ClassLevel> LoadClassLevels()
 {
@@ -29,23 +53,31 @@ bool ClassLevelExists(const QString& name)
     return false;
 }
 
-void CheckClassLevelsUnchanged(const std::vector<ClassLevel>& loaded)
+void SaveClassLevels(const std::vector<ClassLevel>& levels, const std::vector<ClassLevel>* loaded)
 {
-    const std::vector<ClassLevel> stored = LoadClassLevels();
-    const auto sameTitle = [](const ClassLevel& one, const ClassLevel& other) {
-        return one.level == other.level && one.name == other.name;
-    };
-    if (!std::equal(stored.begin(), stored.end(), loaded.begin(), loaded.end(), sameTitle))
-        throw AppError(AppError::UserMessage, QStringLiteral("ActonAddNewClassLevel"),
-                       QStringLiteral("The course titles were changed in another copy of the program after you opened "
-                                      "them. Nothing was saved: open them again and repeat your changes."));
+    Transaction::Run([&] {
+        if (loaded)
+            checkUnchanged(*loaded);
+        ado::Connection& connection = GetConnection();
+        ado::RowStatements::Update(connection, Table, {{QStringLiteral("deleted"), ado::ParameterType::Boolean, true}}, {});
+        for (const ClassLevel& level : levels)
+            ado::RowStatements::Insert(connection, Table,
+                                       {{QStringLiteral("level"), ado::ParameterType::Integer, level.level},
+                                        {QStringLiteral("name"), ado::ParameterType::Text, level.name}});
+    });
 }
 
 void InsertClassLevel(const QString& name)
 {
-    ado::Command insert(GetConnection(), QStringLiteral("insert into ClassLevels ([name]) values (?)"));
-    insert.AppendParameter(ado::ParameterType::Text, name);
-    insert.Execute();
+    ado::RowStatements::Insert(GetConnection(), Table, {{QStringLiteral("name"), ado::ParameterType::Text, name}});
+}
+
+void DeleteClassLevel(const QString& name)
+{
+    if (ado::RowStatements::Update(GetConnection(), Table,
+                                   {{QStringLiteral("deleted"), ado::ParameterType::Boolean, true}},
+                                   {{QStringLiteral("name"), ado::ParameterType::Text, name}}, Live) == 0)
+        ado::RowClaim::Refuse(false, Source, QStringLiteral("The course title \"%1\"").arg(name));
 }
 
 }

@@ -12,10 +12,15 @@ namespace ModuleActionHelper {
 std::vector<ClassLevel> LoadClassLevels();
 // True when a stored title has the name, letter case aside.
 bool ClassLevelExists(const QString& name);
-// Inside a save's transaction: raises 666 when the stored titles are no longer the ones loaded (in
-// order and by name), that is when another copy of the program saved its list meanwhile.
-void CheckClassLevelsUnchanged(const std::vector<ClassLevel>& loaded);
+// Replaces the stored list of titles with the given one in one transaction: every stored title is
+// marked deleted and the list inserted anew. With the list a window loaded (`loaded`), the stored
+// list is replaced only while it is still that one, in order and by name; when another copy of
+// the program saved its list meanwhile, 666 is raised and nothing is written.
+void SaveClassLevels(const std::vector<ClassLevel>& levels, const std::vector<ClassLevel>* loaded);
 // Stores a new title at once, without a position.
 void InsertClassLevel(const QString& name);
+// Marks the title deleted at once (every live row of that name, letter case aside); a title that
+// another copy of the program deleted meanwhile is refused with 666.
+void DeleteClassLevel(const QString& name);
 
 }

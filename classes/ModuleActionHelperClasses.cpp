@@ -3,16 +3,21 @@
 #include "ActionManager.h"
 #include "Class.h"
 #include "ClassViewerData.h"
-#include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
+#include "RowStatements.h"
 
 namespace {
 
-void AppendTimes(ado::Command& command, const Class& record)
+ado::ColumnValues times(const Class& record)
 {
-    command.AppendParameter(ado::ParameterType::Date, Variant::FromDate(record.TimeStart()));
-    command.AppendParameter(ado::ParameterType::Date, Variant::FromDate(record.TimeEnd()));
+    return {{QStringLiteral("cl02"), ado::ParameterType::Date, Variant::FromDate(record.TimeStart())},
+            {QStringLiteral("cl03"), ado::ParameterType::Date, Variant::FromDate(record.TimeEnd())}};
+}
+
+ado::ColumnValues classKey(const Class& record)
+{
+    return {{QStringLiteral("cl01"), ado::ParameterType::Numeric, record.id()}};
 }
 
 }
@@ -21,21 +26,16 @@ namespace ModuleActionHelper {
 
 void InsertClassTimes(const Class& record)
 {
-    ado::Command insert(GetConnection(), QStringLiteral("insert into CL01 ([cl01],[cl02],[cl03])values(?,?,?)"));
-    insert.AppendParameter(ado::ParameterType::Numeric, record.id());
-    AppendTimes(insert, record);
-    insert.Execute();
+    ado::ColumnValues row = classKey(record);
+    const ado::ColumnValues values = times(record);
+    row.insert(row.end(), values.begin(), values.end());
+    ado::RowStatements::Insert(GetConnection(), QStringLiteral("CL01"), row);
 }
 
 void SaveClassTimes(const Class& record)
 {
-    ado::Command update(GetConnection(), QStringLiteral("update CL01 set [cl02]=?, [cl03]=? where [deleted]=false and [cl01]=")
-                                             + QString::number(record.id()));
-    AppendTimes(update, record);
-    qint64 changed = 0;
-    update.Execute(&changed);
-    if (changed == 0)
-        InsertClassTimes(record);
+    ado::RowStatements::UpdateElseInsert(GetConnection(), QStringLiteral("CL01"), times(record), classKey(record),
+                                         QStringLiteral("[deleted]=false"));
 }
 
 std::shared_ptr<Class> SelectClass(QObject* parent, qint32 mode, qint32 filter, const std::vector<qint32>& excludeClasses)

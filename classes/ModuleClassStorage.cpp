@@ -2,30 +2,97 @@
 
 #include "AppError.h"
 #include "Class.h"
-#include "Command.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "ModuleActionHelperClasses.h"
+#include "RowStatements.h"
+#include "RowVersion.h"
+#include "Transaction.h"
+
+namespace {
+
+using ado::ParameterType;
+
+const QString Table = QStringLiteral("Classes");
+const QString Live = QStringLiteral("[deleted]=false");
+const QString Source = QStringLiteral("ModuleClassStorage");
+
+// The seven stored columns of a Classes row, in the order of the table.
+ado::ColumnValues columns(const Class& record)
+{
+    return {
+        {QStringLiteral("level"), ParameterType::Text, record.level()},
+        {QStringLiteral("codecollege"), ParameterType::Text, record.CollegeCode()},
+        {QStringLiteral("codeschool"), ParameterType::Text, record.SchoolCode()},
+        {QStringLiteral("start"), ParameterType::Date, Variant::FromDate(record.DateStart())},
+        {QStringLiteral("end"), ParameterType::Date, Variant::FromDate(record.DateEnd())},
+        {QStringLiteral("idteacher"), ParameterType::Numeric, record.TeacherID()},
+        {QStringLiteral("days"), ParameterType::Text, record.Days()},
+    };
+}
+
+// A class deleted, or saved by another copy, since it was loaded is reported, never written over.
+void claim(const Class& record)
+{
+    RowVersion::Claim(Table, record.id(), record.RowVersion(), Live, Source,
+                      QStringLiteral("The class \"%1\"").arg(record.level()));
+}
+
+}
 
 namespace ModuleClassStorage {
 
 void CheckBeforeSave(const Class& record)
 {
-    const QString source = QStringLiteral("ModuleClassStorage");
     if (record.DateStart() > record.DateEnd())
-        throw AppError(AppError::UserMessage, source, QStringLiteral("End date can't be less than start date."));
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("End date can't be less than start date."));
     if (record.level().isEmpty() && record.SchoolCode().isEmpty() && record.CollegeCode().isEmpty())
-        throw AppError(AppError::UserMessage, source,
+        throw AppError(AppError::UserMessage, Source,
                        QStringLiteral("Not enough information.\nEnter 'Level', 'School Code' and 'College Code'."));
 }
 
-void AppendColumnParameters(ado::Command& command, const Class& record)
+void InsertClass(Class& record)
 {
-    using ado::ParameterType;
-    command.AppendParameter(ParameterType::Text, record.level());
-    command.AppendParameter(ParameterType::Text, record.CollegeCode());
-    command.AppendParameter(ParameterType::Text, record.SchoolCode());
-    command.AppendParameter(ParameterType::Date, Variant::FromDate(record.DateStart()));
-    command.AppendParameter(ParameterType::Date, Variant::FromDate(record.DateEnd()));
-    command.AppendParameter(ParameterType::Numeric, record.TeacherID());
-    command.AppendParameter(ParameterType::Text, record.Days());
+    CheckBeforeSave(record);
+    try {
+        Transaction::Run([&] {
+            ado::Connection& connection = ModuleActionHelper::GetConnection();
+            ado::RowStatements::Insert(connection, Table, columns(record));
+            record.setId(static_cast<qint32>(connection.LastInsertId()));
+            ModuleActionHelper::InsertClassTimes(record);
+        });
+    } catch (...) {
+        record.setId(ado::NotStoredId);
+        throw;
+    }
+    record.setRowVersion(0);
+}
+
+void UpdateClass(Class& record)
+{
+    CheckBeforeSave(record);
+    Transaction::Run([&] {
+        claim(record);
+        ado::RowStatements::Update(ModuleActionHelper::GetConnection(), Table, columns(record),
+                                   {{QStringLiteral("id"), ParameterType::Numeric, record.id()}}, Live);
+        ModuleActionHelper::SaveClassTimes(record);
+    });
+    record.setRowVersion(record.RowVersion() + 1);
+}
+
+void DeleteClass(const Class& record)
+{
+    const std::pair<const char*, const char*> owned[] = {
+        {"Attendance", "idclass"}, {"ClassChanges", "idclass"}, {"StudentClass", "idclass"},
+        {"Exams", "idclass"},      {"CL01", "cl01"},            {"Classes", "id"},
+    };
+    Transaction::Run([&] {
+        claim(record);
+        for (const auto& [table, key] : owned)
+            ado::RowStatements::Update(ModuleActionHelper::GetConnection(), QLatin1String(table),
+                                       {{QStringLiteral("deleted"), ParameterType::Boolean, true}},
+                                       {{QLatin1String(key), ParameterType::Numeric, record.id()}});
+    });
 }
 
 }

@@ -5,13 +5,14 @@
 
 // Two copies of the program may hold the same record at once. Every table whose rows a window
 // loads, edits and saves back carries a column "rowversion" that each save raises by one. A save
-// names the version it loaded, so a save over a row that another copy stored meanwhile changes
-// nothing and is refused with a message, instead of silently writing back stale values.
+// or delete names the version it loaded, so one over a row that another copy stored or deleted
+// meanwhile changes nothing and is refused with a message, instead of silently writing back stale
+// values.
 //
-// The rule for every such save:
-//   update T set <columns>, [rowversion]=[rowversion]+1 where [id]=? and <live> and [rowversion]=?
-// then RowVersion::Check with the number of rows changed; on success the record keeps
-// loaded + 1 as its version. An insert stores version 0 (the column's default).
+// The rule for every such save and delete, inside the one transaction of its road:
+//   RowVersion::Claim with the loaded version, then the record's own writes;
+// on success the record keeps loaded + 1 as its version. An insert stores version 0 (the column's
+// default). These are the shared connection's forms of ado::RowClaim.
 namespace RowVersion {
 
 inline const QString Column = QStringLiteral("rowversion");

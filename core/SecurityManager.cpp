@@ -1,7 +1,6 @@
 #include "SecurityManager.h"
 
 #include "AppError.h"
-#include "Command.h"
 #include "Connection.h"
 #include "ErrorManager.h"
 #include "FileDialog.h"
@@ -14,6 +13,7 @@
 #include "Scrambler.h"
 #include "Settings.h"
 #include "SettingsFile.h"
+#include "UserRecords.h"
 
 #include <algorithm>
 #include <limits>
@@ -210,9 +210,7 @@ bool SecurityManager::AskForFirstAdministrator(LoginPrompt& prompt)
     if (!prompt.AskFirstAdministrator(login, password))
         return false;
     const User administrator{login, PasswordHash::Make(password), {Administrators}};
-    ado::Command insert(ModuleActionHelper::GetConnection(), QStringLiteral("insert into ST ([st01]) values (?)"));
-    insert.AppendParameter(ado::ParameterType::Text, SSSSSS(administrator));
-    insert.Execute();
+    UserRecords::Insert(SSSSSS(administrator));
     LogIn(administrator);
     return true;
 }

@@ -5,14 +5,11 @@
 
 AutoTran::~AutoTran()
 {
-    if (!m_Connection)
+    if (!m_Scope || !m_CommitFlag)
         return;
     // A destructor cannot raise: a commit that fails is rolled back by the connection itself.
     try {
-        if (m_CommitFlag)
-            m_Connection->CommitTrans();
-        else
-            m_Connection->RollbackTrans();
+        m_Scope->Commit();
     } catch (...) {
     }
 }
@@ -20,13 +17,12 @@ AutoTran::~AutoTran()
 void AutoTran::BeginTransaction(ado::Connection& con)
 {
     m_CommitFlag = false;
-    con.BeginTrans();
-    m_Connection = &con;
+    m_Scope.emplace(con);
 }
 
 std::shared_ptr<ado::Recordset> AutoTran::Execute(const QString& sql, qint64* recordsAffected)
 {
-    if (!m_Connection)
+    if (!m_Scope)
         return nullptr;
-    return m_Connection->Execute(sql, recordsAffected);
+    return m_Scope->connection().Execute(sql, recordsAffected);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TransactionScope.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace ado {
 class Connection;
@@ -23,6 +26,6 @@ public:
     std::shared_ptr<ado::Recordset> Execute(const QString& sql, qint64* recordsAffected = nullptr);
 
 private:
-    ado::Connection* m_Connection = nullptr;
+    std::optional<ado::TransactionScope> m_Scope;
     bool m_CommitFlag = false;
 };

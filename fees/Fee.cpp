@@ -1,11 +1,11 @@
 #include "Fee.h"
 
 #include "AppError.h"
-#include "Command.h"
 #include "Connection.h"
 #include "ModMain.h"
-#include "Recordset.h"
+#include "RowStatements.h"
 #include "TextConverter.h"
+#include "TransactionScope.h"
 
 void Fee::setStudentID(std::int32_t value) { change(m_StudentID, value); }
 void Fee::setFeeID(std::int32_t value) { change(m_FeeID, value); }
@@ -59,56 +59,50 @@ void Fee::setCashflows(const CashflowList& value)
 // id and version only once they are stored, so that a failed save can simply be repeated.
 void Fee::Save(ado::Connection& con)
 {
-    std::int32_t feeId = 0;
-    ModMain::RunInTransaction(con, [&] {
-        feeId = saveRow(con);
+    const bool isNew = m_FeeID == ado::NotStoredId;
+    std::int32_t feeId = m_FeeID;
+    ado::RunInTransaction(con, [&] {
+        if (isNew) {
+            ado::ColumnValues row = {{QStringLiteral("student_id"), ado::ParameterType::Integer, m_StudentID}};
+            const ado::ColumnValues values = columnValues();
+            row.insert(row.end(), values.begin(), values.end());
+            ado::RowStatements::Insert(con, QStringLiteral("fees"), row);
+            feeId = static_cast<std::int32_t>(con.LastInsertId());
+        } else {
+            // Another copy's save or deletion since this fee was loaded is refused, never written over.
+            ModMain::ClaimFee(con, *this);
+            ado::RowStatements::Update(con, QStringLiteral("fees"), columnValues(),
+                                       {{QStringLiteral("fee_id"), ado::ParameterType::Integer, m_FeeID}});
+        }
         saveCashflows(con, feeId);
     });
-    m_RowVersion = m_FeeID == 0 ? 0 : m_RowVersion + 1;
+    m_RowVersion = isNew ? 0 : m_RowVersion + 1;
     m_FeeID = feeId;
     m_Dirty = false;
 }
 
-std::int32_t Fee::saveRow(ado::Connection& con) const
+ado::ColumnValues Fee::columnValues() const
 {
-    const bool isNew = m_FeeID == 0;
-    ado::Command command(con, isNew ? QStringLiteral("insert into fees (start_date, end_date, frequency, num, amount, "
-                                                     "days_prior, mode, student_id) values (?, ?, ?, ?, ?, ?, ?, ?)")
-                                    : QStringLiteral("update fees set start_date=?, end_date=?, frequency=?, num=?, "
-                                                     "amount=?, days_prior=?, mode=?, [rowversion]=[rowversion]+1 "
-                                                     "where student_id=? and fee_id=? and [rowversion]=?"));
-    command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentStartDate));
-    command.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(m_PaymentEndDate));
-    command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentFrequency));
-    command.AppendParameter(ado::ParameterType::Integer, m_Num);
-    command.AppendParameter(ado::ParameterType::Double, m_PaymentAmount);
-    command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentDaysPrior));
-    command.AppendParameter(ado::ParameterType::Integer, static_cast<int>(m_PaymentMode));
-    command.AppendParameter(ado::ParameterType::Integer, m_StudentID);
-    if (isNew) {
-        command.Execute();
-        return static_cast<std::int32_t>(con.LastInsertId());
-    }
-    command.AppendParameter(ado::ParameterType::Integer, m_FeeID);
-    command.AppendParameter(ado::ParameterType::Integer, m_RowVersion);
-    qint64 changed = 0;
-    command.Execute(&changed);
-    if (changed == 0)
-        ModMain::RaiseNotSaved(con, m_FeeID);
-    return m_FeeID;
+    using ado::ParameterType;
+    return {
+        {QStringLiteral("start_date"), ParameterType::Text, TextConverter::StoredDateText(m_PaymentStartDate)},
+        {QStringLiteral("end_date"), ParameterType::Text, TextConverter::StoredDateText(m_PaymentEndDate)},
+        {QStringLiteral("frequency"), ParameterType::Integer, static_cast<int>(m_PaymentFrequency)},
+        {QStringLiteral("num"), ParameterType::Integer, static_cast<int>(m_Num)},
+        {QStringLiteral("amount"), ParameterType::Double, m_PaymentAmount},
+        {QStringLiteral("days_prior"), ParameterType::Integer, static_cast<int>(m_PaymentDaysPrior)},
+        {QStringLiteral("mode"), ParameterType::Integer, static_cast<int>(m_PaymentMode)},
+    };
 }
 
 void Fee::saveCashflows(ado::Connection& con, std::int32_t feeId) const
 {
-    ado::Command remove(con, QStringLiteral("delete from cashflows where fee_id=?"));
-    remove.AppendParameter(ado::ParameterType::Integer, feeId);
-    remove.Execute();
-    ado::Command insert(con, QStringLiteral("insert into cashflows (fee_id, start_date, amount) values (?, ?, ?)"));
-    for (const Cashflow& cashflow : m_Cashflows) {
-        insert.ClearParameters();
-        insert.AppendParameter(ado::ParameterType::Integer, feeId);
-        insert.AppendParameter(ado::ParameterType::Text, TextConverter::StoredDateText(cashflow.StartDate()));
-        insert.AppendParameter(ado::ParameterType::Double, cashflow.Amount());
-        insert.Execute();
-    }
+    const ado::ColumnValues fee = {{QStringLiteral("fee_id"), ado::ParameterType::Integer, feeId}};
+    ado::RowStatements::Delete(con, QStringLiteral("cashflows"), fee);
+    for (const Cashflow& cashflow : m_Cashflows)
+        ado::RowStatements::Insert(
+            con, QStringLiteral("cashflows"),
+            {fee.front(),
+             {QStringLiteral("start_date"), ado::ParameterType::Text, TextConverter::StoredDateText(cashflow.StartDate())},
+             {QStringLiteral("amount"), ado::ParameterType::Double, cashflow.Amount()}});
 }

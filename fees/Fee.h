@@ -3,6 +3,7 @@
 #include "Cashflow.h"
 #include "IFee.h"
 #include "LiveObject.h"
+#include "RowStatements.h"
 
 #include <vector>
 
@@ -45,12 +46,12 @@ private:
         field = value;
         m_Dirty = true;
     }
-    // Writes the fee's row, returning its id (a new one for a new fee).
-    std::int32_t saveRow(ado::Connection& con) const;
+    // The stored columns of the fee's row but its ids, in the order of the table.
+    ado::ColumnValues columnValues() const;
     void saveCashflows(ado::Connection& con, std::int32_t feeId) const;
 
     std::int32_t m_StudentID = 0;
-    std::int32_t m_FeeID = 0;
+    std::int32_t m_FeeID = ado::NotStoredId;
     double m_PaymentStartDate = 0;
     double m_PaymentEndDate = 0;
     PaymentFrequencies m_PaymentFrequency = PaymentFrequencies(0);

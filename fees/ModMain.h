@@ -3,7 +3,6 @@
 #include "Fee.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,14 +51,11 @@ void EnsureCashflowsTable(ado::Connection& con);
 // The student's fees, each with its instalments.
 std::vector<std::unique_ptr<Fee>> LoadFees(ado::Connection& con, std::int32_t studentId);
 void LoadCashflows(ado::Connection& con, Fee& fee);
-// Deletes the fee's instalments and its row together.
-void DeleteFee(ado::Connection& con, std::int32_t feeId);
-
-// Runs the work in a transaction and commits it; on any failure the transaction is rolled back
-// and the failure raised again, so the lent connection is never left inside a transaction.
-void RunInTransaction(ado::Connection& con, const std::function<void()>& work);
-// After an update of the fee's row that changed nothing: raises 666 telling whether another copy
-// of the program changed the fee or deleted it.
-[[noreturn]] void RaiseNotSaved(ado::Connection& con, std::int32_t feeId);
+// Deletes the loaded fee's instalments and its row together; refused (666) when another copy of
+// the program changed or deleted the fee after it was loaded.
+void DeleteFee(ado::Connection& con, const Fee& fee);
+// Inside a save's or delete's transaction: claims the fee's row at the version it was loaded with
+// (see ado::RowClaim), refusing with 666 when another copy changed or deleted it meanwhile.
+void ClaimFee(ado::Connection& con, const Fee& fee);
 
 }

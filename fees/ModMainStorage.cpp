@@ -4,7 +4,10 @@
 #include "Command.h"
 #include "Connection.h"
 #include "Recordset.h"
+#include "RowClaim.h"
+#include "RowStatements.h"
 #include "TextConverter.h"
+#include "TransactionScope.h"
 
 #include <limits>
 
@@ -119,49 +122,20 @@ void LoadCashflows(ado::Connection& con, Fee& fee)
     fee.setCashflows(cashflows);
 }
 
-void DeleteFee(ado::Connection& con, std::int32_t feeId)
+void DeleteFee(ado::Connection& con, const Fee& fee)
 {
-    RunInTransaction(con, [&] {
-        for (const QString& sql : {QStringLiteral("delete from cashflows where fee_id=?"),
-                                   QStringLiteral("delete from fees where fee_id=?")}) {
-            ado::Command command(con, sql);
-            command.AppendParameter(ado::ParameterType::Integer, feeId);
-            command.Execute();
-        }
+    ado::RunInTransaction(con, [&] {
+        ClaimFee(con, fee);
+        const ado::ColumnValues key = {{QStringLiteral("fee_id"), ado::ParameterType::Integer, fee.FeeID()}};
+        ado::RowStatements::Delete(con, QStringLiteral("cashflows"), key);
+        ado::RowStatements::Delete(con, QStringLiteral("fees"), key);
     });
 }
 
-void RunInTransaction(ado::Connection& con, const std::function<void()>& work)
+void ClaimFee(ado::Connection& con, const Fee& fee)
 {
-    const int outer = con.TransactionLevel();
-    con.BeginTrans();
-    try {
-        work();
-        con.CommitTrans();
-    } catch (...) {
-        // A failed commit has already been rolled back by the connection.
-        if (con.TransactionLevel() > outer) {
-            try {
-                con.RollbackTrans();
-            } catch (...) {
-                // The original failure is the one worth reporting.
-            }
-        }
-        throw;
-    }
-}
-
-void RaiseNotSaved(ado::Connection& con, std::int32_t feeId)
-{
-    ado::Command probe(con, QStringLiteral("select count(*) from fees where fee_id=?"));
-    probe.AppendParameter(ado::ParameterType::Integer, feeId);
-    const auto rs = probe.Execute();
-    const bool exists = !rs->Eof() && rs->Value(0).toInteger() > 0;
-    throw AppError(AppError::UserMessage, QString(),
-                   exists ? QStringLiteral("The fee was changed in another copy of the program after you opened it. "
-                                           "Nothing was saved: open it again and repeat your changes.")
-                          : QStringLiteral("The fee no longer exists; it may have been deleted in another copy of "
-                                           "the program. Nothing was saved."));
+    ado::RowClaim::Claim(con, {QStringLiteral("fees"), QStringLiteral("fee_id"), fee.FeeID(), QString()},
+                         fee.RowVersion(), QString(), QStringLiteral("The fee"));
 }
 
 }

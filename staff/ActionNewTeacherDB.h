@@ -2,8 +2,8 @@
 
 #include "NamedAction.h"
 
-// "New Teacher DB": stores a new person (a Teacher record) with its extras and salary data; the
-// record comes back with its new id. Runs inside the caller's transaction.
+// "New Teacher DB": stores a new person (a Teacher record) with its extras and salary data, all in
+// one transaction; the record comes back with its new id.
 class ActionNewTeacherDB : public NamedAction {
 public:
     void Execute(Variant par) override;

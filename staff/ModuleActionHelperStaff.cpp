@@ -3,6 +3,7 @@
 #include "ActionManager.h"
 #include "AppError.h"
 #include "Command.h"
+#include "RowStatements.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
@@ -18,6 +19,7 @@ namespace {
 using ado::ParameterType;
 
 const QString Source = QStringLiteral("ModuleActionHelper");
+const QString Live = QStringLiteral("[deleted]=false");
 
 struct Extras {
     qint32 married = 0;
@@ -25,38 +27,63 @@ struct Extras {
     qint32 sex = 0;
 };
 
-// The thirteen values the insert and the update of Teachers share, in their order.
-void AppendTeacherValues(ado::Command& command, const Teacher& person)
+// The thirteen columns the insert and the update of Teachers share, in their order.
+ado::ColumnValues teacherColumns(const Teacher& person)
 {
-    command.AppendParameter(ParameterType::Text, person.FirstName());
-    command.AppendParameter(ParameterType::Text, person.Surname());
-    command.AppendParameter(ParameterType::Text, person.PhoneHome());
-    command.AppendParameter(ParameterType::Text, person.PhoneMobile());
-    command.AppendParameter(ParameterType::Text, person.Email());
-    command.AppendParameter(ParameterType::Text, person.EmploymentStatus());
-    command.AppendParameter(ParameterType::DateOnly, Variant::FromDate(person.ContractStart()));
-    command.AppendParameter(ParameterType::DateOnly, Variant::FromDate(person.ContractEnd()));
-    command.AppendParameter(ParameterType::Boolean, person.WpRequired());
-    command.AppendParameter(ParameterType::DateOnly, Variant::FromDate(person.WpEnd()));
-    command.AppendParameter(ParameterType::Text, person.EmName());
-    command.AppendParameter(ParameterType::Text, person.EmPhone());
-    command.AppendParameter(ParameterType::Text, person.EmploeeId());
+    return {
+        {QStringLiteral("firstname"), ParameterType::Text, person.FirstName()},
+        {QStringLiteral("surname"), ParameterType::Text, person.Surname()},
+        {QStringLiteral("phonehome"), ParameterType::Text, person.PhoneHome()},
+        {QStringLiteral("phonemobile"), ParameterType::Text, person.PhoneMobile()},
+        {QStringLiteral("email"), ParameterType::Text, person.Email()},
+        {QStringLiteral("estatus"), ParameterType::Text, person.EmploymentStatus()},
+        {QStringLiteral("cstart"), ParameterType::DateOnly, Variant::FromDate(person.ContractStart())},
+        {QStringLiteral("cend"), ParameterType::DateOnly, Variant::FromDate(person.ContractEnd())},
+        {QStringLiteral("wpr"), ParameterType::Boolean, person.WpRequired()},
+        {QStringLiteral("wpend"), ParameterType::DateOnly, Variant::FromDate(person.WpEnd())},
+        {QStringLiteral("emname"), ParameterType::Text, person.EmName()},
+        {QStringLiteral("emcontact"), ParameterType::Text, person.EmPhone()},
+        {QStringLiteral("emploeeid"), ParameterType::Text, person.EmploeeId()},
+    };
 }
 
-void AppendT01Values(ado::Command& command, const Teacher& person)
+ado::ColumnValues t01Columns(const Teacher& person)
 {
-    command.AppendParameter(ParameterType::Integer, person.Married());
-    command.AppendParameter(ParameterType::Text, person.Qualification());
-    command.AppendParameter(ParameterType::Integer, person.Sex());
+    return {{QStringLiteral("t01"), ParameterType::Integer, person.Married()},
+            {QStringLiteral("t02"), ParameterType::Text, person.Qualification()},
+            {QStringLiteral("t03"), ParameterType::Integer, person.Sex()}};
 }
 
-void AppendSalaryValues(ado::Command& command, const Teacher& person)
+ado::ColumnValues salaryColumns(const Teacher& person)
 {
-    command.AppendParameter(ParameterType::Text, person.JobTitle());
-    command.AppendParameter(ParameterType::DateOnly, person.SalaryDate());
-    for (const Variant& amount : {person.BasicSalary(), person.Tax(), person.SocialSecurity(), person.Loan(),
-                                  person.Bonus(), person.Advance(), person.GrossSalary(), person.NetSalary()})
-        command.AppendParameter(ParameterType::Double, amount);
+    ado::ColumnValues columns = {{QStringLiteral("JobTitle"), ParameterType::Text, person.JobTitle()},
+                                 {QStringLiteral("SalaryDate"), ParameterType::DateOnly, person.SalaryDate()}};
+    const std::pair<const char*, Variant> amounts[] = {
+        {"BasicSalary", person.BasicSalary()}, {"Tax", person.Tax()},     {"SocialSecurity", person.SocialSecurity()},
+        {"Loan", person.Loan()},               {"Bonus", person.Bonus()}, {"Advance", person.Advance()},
+        {"GrossSalary", person.GrossSalary()}, {"NetSalary", person.NetSalary()}};
+    for (const auto& [column, amount] : amounts)
+        columns.push_back({QLatin1String(column), ParameterType::Double, amount});
+    return columns;
+}
+
+// The row of T01 or SalaryInfo that belongs to the person, by its column naming the person.
+ado::ColumnValues ownedBy(const char* column, const Teacher& person)
+{
+    return {{QLatin1String(column), ParameterType::Integer, person.id()}};
+}
+
+// Keys first, then values: the column order of a new row of T01 or SalaryInfo.
+ado::ColumnValues joined(ado::ColumnValues keys, const ado::ColumnValues& values)
+{
+    keys.insert(keys.end(), values.begin(), values.end());
+    return keys;
+}
+
+void claim(const Teacher& person)
+{
+    RowVersion::Claim(QStringLiteral("Teachers"), person.id(), person.RowVersion(), Live, Source,
+                      QStringLiteral("The person \"%1\"").arg(person.FullName()));
 }
 
 // Live T01 rows of the persons of one kind, by person; of two rows of one person the later wins.
@@ -115,79 +142,41 @@ void CheckTeacherName(const Teacher& person)
 
 void InsertTeacher(Teacher& person)
 {
-    ado::Connection& connection = GetConnection();
-    ado::Command insert(connection,
-                        QStringLiteral("insert into Teachers ([firstname],[surname],[phonehome],[phonemobile],[email], "
-                                       "[estatus],[cstart],[cend],[wpr],[wpend],[emname],[emcontact],[emploeeid],"
-                                       "[tflag])values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    AppendTeacherValues(insert, person);
-    insert.AppendParameter(ParameterType::Integer, person.tflag());
-    insert.Execute();
-    person.setId(static_cast<qint32>(connection.LastInsertId()));
+    CheckTeacherName(person);
+    try {
+        Transaction::Run([&] {
+            ado::Connection& connection = GetConnection();
+            ado::ColumnValues row = teacherColumns(person);
+            row.push_back({QStringLiteral("tflag"), ParameterType::Integer, person.tflag()});
+            ado::RowStatements::Insert(connection, QStringLiteral("Teachers"), row);
+            person.setId(static_cast<qint32>(connection.LastInsertId()));
+            ado::RowStatements::Insert(connection, QStringLiteral("T01"), joined(ownedBy("tid", person), t01Columns(person)));
+            ado::RowStatements::Insert(connection, QStringLiteral("SalaryInfo"),
+                                       joined(ownedBy("teacherid", person), salaryColumns(person)));
+        });
+    } catch (...) {
+        person.setId(ado::NotStoredId);
+        throw;
+    }
     person.setRowVersion(0);
 }
 
 void UpdateTeacher(Teacher& person)
 {
-    ado::Command update(GetConnection(),
-                        QStringLiteral("update Teachers set [firstname]=?,[surname]=?,[phonehome]=?,[phonemobile]=?,"
-                                       "[email]=?, [estatus]=?,[cstart]=?,[cend]=?,[wpr]=?,[wpend]=?, [emname]=?,"
-                                       "[emcontact]=?, [emploeeid]=?, ") +
-                            RowVersion::Raise + QStringLiteral(" where [id]=? and [deleted]=false and ") +
-                            RowVersion::Matches);
-    AppendTeacherValues(update, person);
-    update.AppendParameter(ParameterType::Integer, person.id());
-    update.AppendParameter(ParameterType::Numeric, person.RowVersion());
-    qint64 changed = 0;
-    update.Execute(&changed);
-    RowVersion::Check(changed, QStringLiteral("Teachers"), person.id(), QStringLiteral("[deleted]=false"), Source,
-                      QStringLiteral("The person \"%1\"").arg(person.FullName()));
+    CheckTeacherName(person);
+    Transaction::Run([&] {
+        // A person deleted, or saved by another copy, since it was loaded is reported, never written over.
+        claim(person);
+        ado::Connection& connection = GetConnection();
+        ado::RowStatements::Update(connection, QStringLiteral("Teachers"), teacherColumns(person),
+                                   {{QStringLiteral("id"), ParameterType::Integer, person.id()}}, Live);
+        // Never a second live row of T01 or SalaryInfo: the live one is updated, a missing one added.
+        ado::RowStatements::UpdateElseInsert(connection, QStringLiteral("T01"), t01Columns(person),
+                                             ownedBy("tid", person), Live);
+        ado::RowStatements::UpdateElseInsert(connection, QStringLiteral("SalaryInfo"), salaryColumns(person),
+                                             ownedBy("teacherid", person), Live);
+    });
     person.setRowVersion(person.RowVersion() + 1);
-}
-
-void InsertT01(const Teacher& person)
-{
-    ado::Command insert(GetConnection(), QStringLiteral("insert into T01 ([tid],[t01],[t02],[t03]) values (?,?,?,?)"));
-    insert.AppendParameter(ParameterType::Integer, person.id());
-    AppendT01Values(insert, person);
-    insert.Execute();
-}
-
-void InsertSalaryInfo(const Teacher& person)
-{
-    ado::Command insert(GetConnection(),
-                        QStringLiteral("insert into SalaryInfo ([teacherid], [JobTitle], [SalaryDate], [BasicSalary], "
-                                       "[Tax], [SocialSecurity], [Loan], [Bonus], [Advance], [GrossSalary], "
-                                       "[NetSalary])values(?,?,?,?,?, ?,?,?,?,?, ?) "));
-    insert.AppendParameter(ParameterType::Integer, person.id());
-    AppendSalaryValues(insert, person);
-    insert.Execute();
-}
-
-void SaveT01(const Teacher& person)
-{
-    ado::Command update(GetConnection(),
-                        QStringLiteral("update T01 set [t01]=?, [t02]=?, [t03]=? where [tid]=? and [deleted]=false"));
-    AppendT01Values(update, person);
-    update.AppendParameter(ParameterType::Integer, person.id());
-    qint64 changed = 0;
-    update.Execute(&changed);
-    if (changed == 0)
-        InsertT01(person);
-}
-
-void SaveSalaryInfo(const Teacher& person)
-{
-    ado::Command update(GetConnection(),
-                        QStringLiteral("update SalaryInfo set [JobTitle]=?, [SalaryDate]=?, [BasicSalary]=?, [Tax]=?, "
-                                       "[SocialSecurity]=?, [Loan]=?, [Bonus]=?, [Advance]=?, [GrossSalary]=?, "
-                                       "[NetSalary]=? where [teacherid]=? and [deleted]=false "));
-    AppendSalaryValues(update, person);
-    update.AppendParameter(ParameterType::Integer, person.id());
-    qint64 changed = 0;
-    update.Execute(&changed);
-    if (changed == 0)
-        InsertSalaryInfo(person);
 }
 
 void LoadTeachers(qint32 kind, TeacherList& persons)
@@ -221,33 +210,22 @@ void LoadTeachers(qint32 kind, TeacherList& persons)
 
 void StoreTeacher(const std::shared_ptr<Teacher>& person)
 {
-    const qint32 id = person->id();
-    const qint64 version = person->RowVersion();
-    const QString name = id != 0 ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
-    try {
-        IAction* command = ActionManager::instance().action(name);
-        if (!command)
-            throw AppError(AppError::InternalError, Source, QStringLiteral("The command \"%1\" is not registered").arg(name));
-        Transaction::Run([&] { command->Execute(Variant::FromObject(person)); });
-    } catch (...) {
-        // A new person is new again; a stored one keeps the version it was loaded with.
-        person->setId(id);
-        person->setRowVersion(version);
-        throw;
-    }
+    const QString name = person->id() != ado::NotStoredId ? QStringLiteral("Old Teacher DB") : QStringLiteral("New Teacher DB");
+    IAction* command = ActionManager::instance().action(name);
+    if (!command)
+        throw AppError(AppError::InternalError, Source, QStringLiteral("The command \"%1\" is not registered").arg(name));
+    command->Execute(Variant::FromObject(person));
 }
 
-void DeleteTeacher(qint32 id)
+void DeleteTeacher(const Teacher& person)
 {
-    Transaction::Run([id] {
+    Transaction::Run([&] {
+        claim(person);
+        const ado::ColumnValues deleted = {{QStringLiteral("deleted"), ParameterType::Boolean, true}};
         ado::Connection& connection = GetConnection();
-        ado::Command person(connection, QStringLiteral("update Teachers set [deleted]=true, ") + RowVersion::Raise +
-                                            QStringLiteral(" where [id]=?"));
-        person.AppendParameter(ParameterType::Integer, id);
-        person.Execute();
-        ado::Command extras(connection, QStringLiteral("update t01 set [deleted]=true where [tid]=?"));
-        extras.AppendParameter(ParameterType::Integer, id);
-        extras.Execute();
+        ado::RowStatements::Update(connection, QStringLiteral("Teachers"), deleted,
+                                   {{QStringLiteral("id"), ParameterType::Integer, person.id()}});
+        ado::RowStatements::Update(connection, QStringLiteral("t01"), deleted, ownedBy("tid", person));
     });
 }
 

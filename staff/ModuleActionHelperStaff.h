@@ -6,32 +6,32 @@
 
 // The staff storage of the program's shared helper module: tables Teachers (one row per person),
 // T01 (marital status, qualification and gender) and SalaryInfo (job title, salary date and
-// amounts), on the shared connection. Every routine raises what the database raises; the caller's
-// transaction undoes what a failed save had already written.
+// amounts), on the shared connection. A person's one save road: the transaction, the claim of the
+// row's version and the writes of all three tables together; the staff commands are thin callers.
 namespace ModuleActionHelper {
 
 // Raises 666 "Enter firstname and surname." when either name is empty.
 void CheckTeacherName(const Teacher& person);
-// Inserts the person's Teachers row and gives the record its new id and version 0.
+// Checks the names, then inserts the person's Teachers, T01 and SalaryInfo rows in one
+// transaction; the record holds its new id and version 0, or, when the save fails, the id of a
+// person not stored and nothing is stored.
 void InsertTeacher(Teacher& person);
-// Updates the person's live Teachers row of the version the record holds; raises 666 when the row
-// was changed in another copy of the program or deleted meanwhile. The kind is never written.
-// On success the record holds the row's new version.
+// Checks the names, then claims the person's live Teachers row at the version the record was
+// loaded with and writes it, and updates (or inserts when missing) the T01 and SalaryInfo rows, in
+// one transaction; raises 666 and writes nothing when the row was changed in another copy of the
+// program or deleted meanwhile. The kind is never written. On success the record holds the row's
+// new version, so it can be saved again.
 void UpdateTeacher(Teacher& person);
-void InsertT01(const Teacher& person);
-void InsertSalaryInfo(const Teacher& person);
-// Update the person's live row, or insert one when there is none: never a second live row.
-void SaveT01(const Teacher& person);
-void SaveSalaryInfo(const Teacher& person);
 // Appends every live person of the kind, ordered by first name and surname, with the extras and
 // salary data; two queries whatever the number of persons.
 void LoadTeachers(qint32 kind, TeacherList& persons);
-// Stores the person through "Old Teacher DB" (a stored person) or "New Teacher DB" in one
-// transaction. When it fails, the record gets back the id and version it had before, as the
-// rollback left its rows, and the error is raised again.
+// Stores the person through "Old Teacher DB" (a stored person) or "New Teacher DB", each one
+// transaction. When it fails, the record keeps the id and version it had before, as the rollback
+// left its rows, and the error is raised again.
 void StoreTeacher(const std::shared_ptr<Teacher>& person);
-// Marks the person's Teachers and T01 rows deleted, both or neither. Salary data, day statuses and
-// the classes that name the person stay as they are.
-void DeleteTeacher(qint32 id);
+// Claims the loaded person's row and marks its Teachers and T01 rows deleted, both or neither;
+// refused as UpdateTeacher is. Salary data, day statuses and the classes that name the person
+// stay as they are.
+void DeleteTeacher(const Teacher& person);
 
 }

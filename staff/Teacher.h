@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordId.h"
 #include "Variant.h"
 
 #include <QString>
@@ -99,7 +100,7 @@ private:
     QString m_phoneHome;
     QString m_phoneMobile;
     QString m_email;
-    qint32 m_id = 0;
+    qint32 m_id = ado::NotStoredId;
     qint32 m_married = 0;
     QString m_qualification;
     qint32 m_sex = 0;

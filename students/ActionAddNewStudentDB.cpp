@@ -1,8 +1,5 @@
 #include "ActionAddNewStudentDB.h"
 
-#include "ModuleActionHelperEnrolmentForm.h"
-#include "ModuleDubaiStudent.h"
-#include "ModuleInitialScores.h"
 #include "ModuleStudentStorage.h"
 #include "SecurityManager.h"
 #include "Student.h"
@@ -10,9 +7,9 @@
 void ActionAddNewStudentDB::Execute(Variant par)
 {
     SecurityManager::instance().Demand(SecurityManager::Secretaries);
-    const auto student = par.object<std::shared_ptr<Student>>();
-    ModuleStudentStorage::InsertStudent(
-        *student, {ModuleStudentStorage::SaveClassesOf, ModuleStudentStorage::SavePictureOf,
-                   ModuleActionHelper::SaveEnrolmentForm, ModuleActionHelper::SaveFamilyInfo,
-                   ModuleInitialScores::SaveScores, ModuleDubaiStudent::SaveExtendedData});
+    using ModuleStudentStorage::Part;
+    // This older form of the insert leaves the parents and the emergency contacts out.
+    ModuleStudentStorage::InsertStudent(*par.object<std::shared_ptr<Student>>(),
+                                        {Part::Enrolments, Part::Photo, Part::EnrolmentForm, Part::Family,
+                                         Part::Scores, Part::Extended});
 }

@@ -6,7 +6,8 @@
 // enrolment form, marks and family link.
 class ActionDeleteStudent : public NamedAction {
 public:
-    // par holds the student (std::shared_ptr<Student>), left as it was. Every row is marked in one
-    // transaction: on failure none is.
+    // par holds the loaded student (std::shared_ptr<Student>), left as it was. Every row is marked
+    // in one transaction: on failure none is. A student changed or deleted in another copy of the
+    // program since it was loaded is refused with a message and nothing is marked.
     void Execute(Variant par) override;
 };

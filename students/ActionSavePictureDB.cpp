@@ -1,8 +1,8 @@
 #include "ActionSavePictureDB.h"
 
-#include "Command.h"
 #include "ModuleActionHelper.h"
 #include "PictureHolder.h"
+#include "RowStatements.h"
 #include "SecurityManager.h"
 
 void ActionSavePictureDB::Execute(Variant par)
@@ -11,8 +11,7 @@ void ActionSavePictureDB::Execute(Variant par)
     const auto holder = par.object<std::shared_ptr<PictureHolder>>();
     if (!holder->picture)
         return;
-    ado::Command command(ModuleActionHelper::GetConnection(), QStringLiteral("update Students set [picture]=? where [id]=?"));
-    command.AppendParameter(ado::ParameterType::Binary, *holder->picture);
-    command.AppendParameter(ado::ParameterType::Numeric, m_studentId);
-    command.Execute();
+    ado::RowStatements::Update(ModuleActionHelper::GetConnection(), QStringLiteral("Students"),
+                               {{QStringLiteral("picture"), ado::ParameterType::Binary, *holder->picture}},
+                               {{QStringLiteral("id"), ado::ParameterType::Numeric, m_studentId}});
 }

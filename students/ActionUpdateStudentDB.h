@@ -10,8 +10,9 @@ class Student;
 // record, initial scores, parents, emergency contacts and extended data.
 class ActionUpdateStudentDB : public NamedAction {
 public:
-    // par holds the student (std::shared_ptr<Student>). All is written in one transaction; a
-    // student deleted meanwhile is reported and nothing is written.
+    // par holds the student (std::shared_ptr<Student>). The student's one save road writes it with
+    // every part, in one transaction; a student changed or deleted in another copy since it was
+    // loaded is reported and nothing is written.
     void Execute(Variant par) override;
     // Kept for the caller; the command reads neither.
     void setOldStudent(std::shared_ptr<Student> student) { m_oldStudent = std::move(student); }

@@ -5,6 +5,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleStudentStorage.h"
 #include "RowReader.h"
+#include "RowStatements.h"
 #include "StudentsById.h"
 #include "Transaction.h"
 
@@ -21,6 +22,13 @@ const ado::ColumnNames JoinKeys{"idstudent", "idclass"};
 enum EnrolledColumn { ClassId, Level, CollegeCode, SchoolCode, Start, End, TeacherId, Days, TeacherFirstName, TeacherSurname };
 const ado::ColumnNames EnrolledColumns{"idclass", "level",     "codecollege", "codeschool", "start",
                                        "end",     "idteacher", "days",        "firstname",  "surname"};
+
+bool classDeleted(qint32 classId)
+{
+    RecordSetWrapper marked(ModuleActionHelper::GetConnection().Execute(
+        QStringLiteral("select count(*) from Classes where [id]=%1 and [deleted]=true").arg(classId)));
+    return marked.Ready() && marked.Value(0).toInteger() > 0;
+}
 
 bool anyClassIn(const Student& student, double today, std::initializer_list<qint32> states)
 {
@@ -121,6 +129,7 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
 {
     Transaction::Run([&] {
         ado::Connection& connection = GetConnection();
+        const ado::ColumnValues student = {{QStringLiteral("idstudent"), ado::ParameterType::Integer, studentId}};
         QSet<qint32> kept;
         for (const auto& studentClass : classes)
             kept.insert(studentClass->id());
@@ -132,25 +141,22 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
             live.insert(classId);
             if (kept.contains(classId))
                 continue;
+            ado::ColumnValues keys = student;
+            keys.push_back({QStringLiteral("idclass"), ado::ParameterType::Integer, classId});
             for (const char* table : {"StudentClass", "Attendance", "Exams"})
-                connection.Execute(QStringLiteral("update %1 set [deleted]=true where [deleted]=false and "
-                                                  "[idstudent]=%2 and [idclass]=%3")
-                                       .arg(QLatin1String(table))
-                                       .arg(studentId)
-                                       .arg(classId));
+                ado::RowStatements::Update(connection, QLatin1String(table),
+                                           {{QStringLiteral("deleted"), ado::ParameterType::Boolean, true}}, keys,
+                                           QStringLiteral("[deleted]=false"));
         }
-        connection.Execute(QStringLiteral("delete from StudentClass where [idstudent]=%1").arg(studentId));
+        ado::RowStatements::Delete(connection, QStringLiteral("StudentClass"), student);
         // A live enrolment is written back as it was; a new one only into a class not marked
         // deleted, so that a window still holding a deleted class never enrols anyone in it.
         for (const auto& studentClass : classes) {
-            const QString insert = QStringLiteral("insert into StudentClass ([idstudent],[idclass]) select %1,%2")
-                                       .arg(studentId)
-                                       .arg(studentClass->id());
-            connection.Execute(live.contains(studentClass->id())
-                                   ? insert
-                                   : insert + QStringLiteral(" where not exists (select 1 from Classes where [id]=%1 "
-                                                             "and [deleted]=true)")
-                                                  .arg(studentClass->id()));
+            if (!live.contains(studentClass->id()) && classDeleted(studentClass->id()))
+                continue;
+            ado::ColumnValues row = student;
+            row.push_back({QStringLiteral("idclass"), ado::ParameterType::Integer, studentClass->id()});
+            ado::RowStatements::Insert(connection, QStringLiteral("StudentClass"), row);
         }
     });
 }

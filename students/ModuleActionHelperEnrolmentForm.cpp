@@ -4,6 +4,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStudentStorage.h"
+#include "RecordId.h"
 #include "RowReader.h"
 #include "Student.h"
 #include "StudentsById.h"
@@ -154,7 +155,7 @@ void SaveFamilyInfo(Student& student)
                                         {{QStringLiteral("ids"), ParameterType::Integer, student.id()},
                                          {QStringLiteral("idf"), ParameterType::Integer, familyId}});
     };
-    if (family.id == 0) {
+    if (family.id == ado::NotStoredId) {
         if (family.name.isEmpty() && family.fpw.isEmpty() && family.mpw.isEmpty())
             return;
         ModuleStudentStorage::InsertRow(QStringLiteral("T03"), texts);

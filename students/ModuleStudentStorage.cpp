@@ -4,10 +4,15 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
+#include "ModuleActionHelperEnrolmentForm.h"
 #include "ModuleActionHelperStudents.h"
+#include "ModuleDubaiStudent.h"
+#include "ModuleEmergency.h"
+#include "ModuleInitialScores.h"
 #include "ModuleStudentClass.h"
-#include "Student.h"
+#include "ParentModule.h"
 #include "RowVersion.h"
+#include "Student.h"
 #include "Transaction.h"
 
 #include <QStringList>
@@ -18,11 +23,7 @@ namespace {
 using ado::ParameterType;
 using ModuleStudentStorage::Columns;
 
-void appendParameters(ado::Command& command, const Columns& columns)
-{
-    for (const auto& column : columns)
-        command.AppendParameter(column.type, column.value);
-}
+const QString Live = QStringLiteral("[deleted]=false");
 
 // The student's own columns. Values never given (empty) go only into a new row, where they are
 // Null; an update leaves what the row holds. The constant score column is set once, at the insert.
@@ -73,58 +74,50 @@ void saveAtomically(Student& student, const std::function<void()>& save)
     }
 }
 
-void runSaves(Student& student, const std::vector<ModuleStudentStorage::DependentSave>& saves)
+// Writes the parts asked for, in the one order of every save.
+void writeParts(Student& student, const ModuleStudentStorage::Parts& parts)
 {
-    for (const auto save : saves)
-        save(student);
+    using ModuleStudentStorage::Part;
+    const std::pair<Part, void (*)(Student&)> writers[] = {
+        {Part::Enrolments, [](Student& s) { ModuleActionHelper::SaveStudentClasses(s.id(), s.Classes()); }},
+        {Part::Photo, [](Student& s) { ModuleActionHelper::SaveStudentPicture(s.id(), s.Picture()); }},
+        {Part::EnrolmentForm, ModuleActionHelper::SaveEnrolmentForm},
+        {Part::Family, ModuleActionHelper::SaveFamilyInfo},
+        {Part::Scores, ModuleInitialScores::SaveScores},
+        {Part::Parents, ParentModule::SaveParents},
+        {Part::Emergency, ModuleEmergency::SaveEmergency},
+        {Part::Extended, ModuleDubaiStudent::SaveExtendedData},
+    };
+    for (const auto& [part, write] : writers) {
+        if (parts.count(part) > 0)
+            write(student);
+    }
 }
 
 }
 
 namespace ModuleStudentStorage {
 
+const Parts& AllParts()
+{
+    static const Parts all = {Part::Enrolments, Part::Photo,   Part::EnrolmentForm, Part::Family,
+                              Part::Scores,     Part::Parents, Part::Emergency,     Part::Extended};
+    return all;
+}
+
 qint64 UpdateLiveRows(const QString& table, const Columns& values, const Columns& keys)
 {
-    if (values.empty())
-        return 0;
-    QStringList assignments;
-    for (const auto& column : values)
-        assignments << QStringLiteral("[%1]=?").arg(column.column);
-    QString sql = QStringLiteral("update %1 set %2 where [deleted]=false").arg(table, assignments.join(QLatin1Char(',')));
-    for (const auto& key : keys)
-        sql += QStringLiteral(" and [%1]=?").arg(key.column);
-    ado::Command command(ModuleActionHelper::GetConnection(), sql);
-    appendParameters(command, values);
-    appendParameters(command, keys);
-    qint64 changed = 0;
-    command.Execute(&changed);
-    return changed;
+    return ado::RowStatements::Update(ModuleActionHelper::GetConnection(), table, values, keys, Live);
 }
 
 qint64 InsertRow(const QString& table, const Columns& columns)
 {
-    QStringList names;
-    QStringList markers;
-    for (const auto& column : columns) {
-        names << QStringLiteral("[%1]").arg(column.column);
-        markers << QStringLiteral("?");
-    }
-    ado::Command command(ModuleActionHelper::GetConnection(),
-                         QStringLiteral("insert into %1 (%2) values (%3)")
-                             .arg(table, names.join(QLatin1Char(',')), markers.join(QLatin1Char(','))));
-    appendParameters(command, columns);
-    qint64 added = 0;
-    command.Execute(&added);
-    return added;
+    return ado::RowStatements::Insert(ModuleActionHelper::GetConnection(), table, columns);
 }
 
 void UpdateElseInsert(const QString& table, const Columns& values, const Columns& keys)
 {
-    if (UpdateLiveRows(table, values, keys) > 0)
-        return;
-    Columns row = keys;
-    row.insert(row.end(), values.begin(), values.end());
-    InsertRow(table, row);
+    ado::RowStatements::UpdateElseInsert(ModuleActionHelper::GetConnection(), table, values, keys, Live);
 }
 
 qint16 ShortInteger(const Variant& value)
@@ -135,7 +128,7 @@ qint16 ShortInteger(const Variant& value)
     return static_cast<qint16>(number);
 }
 
-void InsertStudent(Student& student, const std::vector<DependentSave>& saves)
+void InsertStudent(Student& student, const Parts& parts)
 {
     if (student.FirstName().isEmpty() && student.Surname().isEmpty())
         throw AppError(AppError::UserMessage, QString(),
@@ -144,11 +137,12 @@ void InsertStudent(Student& student, const std::vector<DependentSave>& saves)
         InsertRow(QStringLiteral("Students"), ownColumns(student, true));
         // The new id is read on the connection that inserted the row, inside the same transaction.
         student.setId(Variant(ModuleActionHelper::GetConnection().LastInsertId()).toInt());
-        runSaves(student, saves);
+        writeParts(student, parts);
     });
+    student.setRowVersion(0);
 }
 
-void UpdateStudent(Student& student, const std::vector<DependentSave>& saves)
+void UpdateStudent(Student& student, const Parts& parts)
 {
     saveAtomically(student, [&] {
         // Another copy's save since this student was loaded, or its deletion, is refused, never
@@ -156,16 +150,38 @@ void UpdateStudent(Student& student, const std::vector<DependentSave>& saves)
         ClaimStudent(student);
         UpdateLiveRows(QStringLiteral("Students"), ownColumns(student, false),
                        {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
-        runSaves(student, saves);
+        writeParts(student, parts);
     });
     student.setRowVersion(student.RowVersion() + 1);
 }
 
+void SaveStudent(Student& student)
+{
+    if (student.id() == ado::NotStoredId)
+        InsertStudent(student);
+    else
+        UpdateStudent(student);
+}
+
 void ClaimStudent(const Student& student)
 {
-    RowVersion::Claim(QStringLiteral("Students"), student.id(), student.RowVersion(), QStringLiteral("[deleted]=false"),
-                      QStringLiteral("Student"),
+    RowVersion::Claim(QStringLiteral("Students"), student.id(), student.RowVersion(), Live, QStringLiteral("Student"),
                       QStringLiteral("The student \"%1\"").arg((student.FirstName() + QLatin1Char(' ') + student.Surname()).trimmed()));
+}
+
+void DeleteStudent(const Student& student)
+{
+    Transaction::Run([&] {
+        // The claim raises the version too, so another copy's later save of the student is refused.
+        ClaimStudent(student);
+        const std::pair<const char*, const char*> owned[] = {
+            {"Attendance", "idstudent"}, {"ClassChanges", "idstudent"}, {"StudentClass", "idstudent"},
+            {"EnrolmentForm", "idstudent"}, {"Exams", "idstudent"}, {"Students", "id"}, {"T04", "ids"}};
+        for (const auto& [table, key] : owned)
+            ado::RowStatements::Update(ModuleActionHelper::GetConnection(), QLatin1String(table),
+                                       {{QStringLiteral("deleted"), ParameterType::Boolean, true}},
+                                       {{QLatin1String(key), ParameterType::Integer, student.id()}});
+    });
 }
 
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes)
@@ -184,16 +200,6 @@ void SaveMarks(Student& student)
         ModuleStudentClass::SaveStudentMarks(student);
     });
     student.setRowVersion(student.RowVersion() + 1);
-}
-
-void SaveClassesOf(Student& student)
-{
-    ModuleActionHelper::SaveStudentClasses(student.id(), student.Classes());
-}
-
-void SavePictureOf(Student& student)
-{
-    ModuleActionHelper::SaveStudentPicture(student.id(), student.Picture());
 }
 
 }

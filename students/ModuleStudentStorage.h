@@ -1,30 +1,29 @@
 #pragma once
 
-#include "Command.h"
+#include "RowStatements.h"
 #include "Variant.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class Class;
 class Student;
 
-// What the student storage routines share: the column writers, the transaction around a save and
-// the save of a whole student with its dependent parts.
+// The student's one save road: the transaction, the claim of the row's version and the writes of
+// the student's own row and every dependent part, in one order; and the column writers the parts
+// share.
 namespace ModuleStudentStorage {
 
-// One column and the value bound for it.
-struct ColumnValue {
-    QString column;
-    ado::ParameterType type;
-    Variant value;
-};
-using Columns = std::vector<ColumnValue>;
+using ColumnValue = ado::ColumnValue;
+using Columns = ado::ColumnValues;
 
-// One dependent part of a student's save.
-using DependentSave = void (*)(Student& student);
+// The dependent parts of a student, in the order every save writes them.
+enum class Part { Enrolments, Photo, EnrolmentForm, Family, Scores, Parents, Emergency, Extended };
+using Parts = std::set<Part>;
+// Every part: what a save from the card and "Old Student DB" write.
+const Parts& AllParts();
 
 // Updates the rows of the table that are not marked deleted and match every key; gives the number
 // of rows changed. Nothing is written when there are no values.
@@ -37,24 +36,26 @@ void UpdateElseInsert(const QString& table, const Columns& values, const Columns
 // A stored value as a 16-bit number; Null reads as 0, a value out of range raises an overflow.
 qint16 ShortInteger(const Variant& value);
 
-// Refuses a student without first name and surname, then inserts its row and runs the saves, all
-// in one transaction; the student holds the new id, or keeps its id and family record when the
-// save fails.
-void InsertStudent(Student& student, const std::vector<DependentSave>& saves);
-// Updates the student's live row and runs the saves in one transaction; a student whose row is
-// gone or marked deleted, or was saved by another copy since it was loaded, is reported (666) and
-// nothing is written. On success the student holds the row's new version.
-void UpdateStudent(Student& student, const std::vector<DependentSave>& saves);
+// Refuses a student without first name and surname, then inserts its row and writes the parts, all
+// in one transaction; the student holds the new id and version 0, or keeps its id and family
+// record when the save fails.
+void InsertStudent(Student& student, const Parts& parts = AllParts());
+// Claims the student's live row at the version it was loaded with, updates it and writes the
+// parts, in one transaction; a student whose row is gone or marked deleted, or was saved by
+// another copy since it was loaded, is reported (666) and nothing is written. On success the
+// student holds the row's new version, so it can be saved again.
+void UpdateStudent(Student& student, const Parts& parts = AllParts());
+// A student not stored yet is inserted, a stored one updated, with every part.
+void SaveStudent(Student& student);
 // Inside a save's transaction: claims the student's row for this save (see RowVersion::Claim).
 void ClaimStudent(const Student& student);
+// Claims the loaded student's row and marks it and every dependent row of its own deleted, in one
+// transaction; refused (666) when another copy changed or deleted the student meanwhile.
+void DeleteStudent(const Student& student);
 
 // Saves only the student's classes, or only its marks, after claiming its row (see ClaimStudent),
 // in one transaction; the student holds the row's new version after the save.
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
 void SaveMarks(Student& student);
-
-// The dependent saves of the enrolments and of the photo, in the form the save lists take.
-void SaveClassesOf(Student& student);
-void SavePictureOf(Student& student);
 
 }

@@ -394,22 +394,12 @@ void Student::setDubaiStudent(std::shared_ptr<::DubaiStudent> extended)
 
 void Student::InsertIntoDB(Student& s)
 {
-    ModuleStudentStorage::InsertStudent(
-        s, {ModuleStudentStorage::SaveClassesOf, ModuleStudentStorage::SavePictureOf,
-            ModuleActionHelper::SaveEnrolmentForm, ParentModule::SaveParents, ModuleInitialScores::SaveScores,
-            ModuleEmergency::SaveEmergency, ModuleDubaiStudent::SaveExtendedData});
+    ModuleStudentStorage::InsertStudent(s);
 }
 
 void Student::UpdateInDB(Student& s)
 {
-    if (s.id() == 0) {
-        InsertIntoDB(s);
-        return;
-    }
-    ModuleStudentStorage::UpdateStudent(
-        s, {ModuleStudentStorage::SaveClassesOf, ModuleStudentStorage::SavePictureOf,
-            ModuleActionHelper::SaveEnrolmentForm, ModuleInitialScores::SaveScores, ParentModule::SaveParents,
-            ModuleEmergency::SaveEmergency, ModuleDubaiStudent::SaveExtendedData});
+    ModuleStudentStorage::SaveStudent(s);
 }
 
 void Student::UpdateDB()

@@ -3,6 +3,7 @@
 #include "FamilyRecord.h"
 #include "HeapValue.h"
 #include "LazyPart.h"
+#include "RecordId.h"
 #include "Variant.h"
 
 #include <QByteArray>
@@ -193,10 +194,12 @@ public:
     bool ExtendedLoaded() const { return m_extended.Loaded(); }
 
     // Inserts s with all its parts in one transaction and gives it the new id; on failure nothing
-    // is stored and s keeps id 0. A student without first name and surname is refused.
+    // is stored and s keeps the id of a record not stored. A student without first name and
+    // surname is refused.
     void InsertIntoDB(Student& s);
-    // Stores s: a student not stored yet is inserted; a stored one is updated with all its parts
-    // in one transaction, and one deleted meanwhile is reported without writing anything.
+    // Stores s through the student's one save road: a student not stored yet is inserted; a stored
+    // one is updated with all its parts in one transaction, and one changed or deleted in another
+    // copy meanwhile is reported without writing anything.
     void UpdateInDB(Student& s);
     // Adds and fills the column StudentID (numbers in name order) when the database lacks it.
     void UpdateDB();
@@ -257,7 +260,7 @@ private:
     // here first.
     Details& whole() const;
 
-    qint32 m_id = 0;
+    qint32 m_id = ado::NotStoredId;
     qint64 m_rowVersion = 0;
     QString m_surname;
     QString m_firstName;

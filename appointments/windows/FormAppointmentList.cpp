@@ -228,7 +228,7 @@ void FormAppointmentList::FillList()
 void FormAppointmentList::SelectById(qint64 id)
 {
     lstAppointments->clearSelection();
-    if (id == ::Appointment::NewId || m_rows->rowCount() == 0)
+    if (id == ado::NotStoredId || m_rows->rowCount() == 0)
         return;
     lstAppointments->setCurrentIndex(m_rows->index(std::max(m_rows->RowOfId(id), 0), 0));
 }
@@ -236,7 +236,7 @@ void FormAppointmentList::SelectById(qint64 id)
 qint64 FormAppointmentList::SelectedId() const
 {
     const int row = SelectedRow();
-    return row < 0 ? ::Appointment::NewId : AppointmentOf(row)->id;
+    return row < 0 ? ado::NotStoredId : AppointmentOf(row)->id;
 }
 
 int FormAppointmentList::SelectedRow() const
@@ -292,7 +292,7 @@ void FormAppointmentList::DeleteAppointment()
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete selected appointment?")))
         return;
     const qint32 neighbour = ModuleStart::NeighbourIndex(row + 1, m_rows->rowCount());
-    const qint64 nextId = neighbour < 0 ? ::Appointment::NewId : AppointmentOf(neighbour - 1)->id;
+    const qint64 nextId = neighbour < 0 ? ado::NotStoredId : AppointmentOf(neighbour - 1)->id;
     AppointmentOf(row)->DeleyeFromDB();
     ReloadAndSelect(nextId);
 }

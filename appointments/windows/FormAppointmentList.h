@@ -37,7 +37,7 @@ private:
     void SaveSettings();
     void LoadAppointments();
     void FillList();
-    // Selects the appointment's row; none for -1, the first row for an id no longer listed.
+    // Selects the appointment's row; none for ado::NotStoredId, the first row for an id no longer listed.
     void SelectById(qint64 id);
     qint64 SelectedId() const;
     // The row of the selected appointment, or -1.

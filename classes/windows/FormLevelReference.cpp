@@ -1,6 +1,8 @@
 #include "FormLevelReference.h"
 
 #include "ActionManager.h"
+#include "ActonAddNewClassLevel.h"
+#include "AppError.h"
 #include "ClassLevel.h"
 #include "ErrorManager.h"
 #include "FormNewLevel.h"
@@ -9,7 +11,6 @@
 #include "ModuleActionHelperClassLevels.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
-#include "Transaction.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -111,11 +112,14 @@ bool FormLevelReference::Save()
         auto levels = std::make_shared<std::vector<ClassLevel>>();
         for (int row = 0; row < lstLevels->count(); ++row)
             levels->push_back({row, lstLevels->item(row)->text()});
+        auto* command = dynamic_cast<ActonAddNewClassLevel*>(
+            ActionManager::instance().action(QStringLiteral("ActonAddNewClassLevel")));
+        if (!command)
+            throw AppError(AppError::ObjectRequired, QStringLiteral("FormLevelReference"),
+                           QStringLiteral("Object required"));
         // The list replaces the stored one only while that is still the list this window loaded.
-        Transaction::Run([&] {
-            ModuleActionHelper::CheckClassLevelsUnchanged(m_loaded);
-            ActionManager::instance().Execute(QStringLiteral("ActonAddNewClassLevel"), Variant::FromObject(levels));
-        });
+        command->setLoadedLevels(m_loaded);
+        command->Execute(Variant::FromObject(levels));
         m_loaded = ModuleActionHelper::LoadClassLevels();
         m_changed = false;
         saved = true;

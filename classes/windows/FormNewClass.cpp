@@ -15,6 +15,7 @@
 #include "ClassInfoSheet.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
+#include "RecordId.h"
 #include "ValidatorTextbox.h"
 
 #include <QComboBox>
@@ -203,7 +204,7 @@ void FormNewClass::setClass(std::shared_ptr<::Class> record)
     m_class = std::move(record);
     UpdateData(false);
     // The built-in captions stand in for texts the language file lacks.
-    if (m_class->id() != 0)
+    if (m_class->id() != ado::NotStoredId)
         setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("Class"))
                        + QLatin1Char(' ') + m_class->level());
     else
@@ -288,7 +289,7 @@ void FormNewClass::ShowTeacher(qint32 id, const QString& name)
     const int listed = txtTeacher->findData(id);
     if (listed >= 0) {
         txtTeacher->setCurrentIndex(listed);
-    } else if (id != 0) {
+    } else if (id != ado::NotStoredId) {
         const QString shown = name.trimmed().isEmpty() ? UnlistedTeacher : name.trimmed();
         txtTeacher->addItem(shown, id);
         txtTeacher->setItemData(txtTeacher->count() - 1, name, TeacherNameRole);
@@ -299,7 +300,7 @@ void FormNewClass::ShowTeacher(qint32 id, const QString& name)
 void FormNewClass::Save()
 {
     UpdateData(true);
-    const QString command = m_class->id() != 0 ? QStringLiteral("Old Class DB") : QStringLiteral("New Class DB");
+    const QString command = m_class->id() != ado::NotStoredId ? QStringLiteral("Old Class DB") : QStringLiteral("New Class DB");
     ActionManager::instance().Execute(command, Variant::FromObject(m_class));
     accept();
 }

@@ -1,8 +1,7 @@
 #include "FormSelectClassLevels.h"
 
-#include "Command.h"
 #include "ErrorManager.h"
-#include "ModuleActionHelper.h"
+#include "ModuleActionHelperClassLevels.h"
 #include "ModuleActionHelperNewLevel.h"
 
 #include <QAction>
@@ -58,11 +57,13 @@ void FormSelectClassLevels::Select()
 void FormSelectClassLevels::Delete()
 {
     const int row = SelectedRow();
-    if (row >= 0) {
-        ado::Command update(ModuleActionHelper::GetConnection(),
-                            QStringLiteral("update ClassLevels set [deleted]=true where [name] = ?"));
-        update.AppendParameter(ado::ParameterType::Text, lstLevels->item(row)->text());
-        update.Execute();
+    try {
+        if (row >= 0)
+            ModuleActionHelper::DeleteClassLevel(lstLevels->item(row)->text());
+    } catch (...) {
+        // The list shows the stored titles also when the deletion was refused.
+        Reload();
+        throw;
     }
     Reload();
 }

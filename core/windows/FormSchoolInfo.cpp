@@ -1,14 +1,10 @@
 #include "FormSchoolInfo.h"
 
 #include "AppError.h"
-#include "Command.h"
-#include "Connection.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
-#include "ModuleActionHelper.h"
+#include "ModuleSchoolInfo.h"
 #include "PendingError.h"
-#include "RecordSetWrapper.h"
-#include "Transaction.h"
 #include "ValidatorTextbox.h"
 #include "validatorEMail.h"
 
@@ -21,21 +17,20 @@ namespace {
 
 struct Field {
     const char* box;
-    const char* column;
     const char* label;
     qint32 maxLength;
 };
 
-// In the order of the boxes from top to bottom, which is also the order of the insert's columns.
+// In the order of the boxes from top to bottom, which is also the order of the stored columns.
 constexpr std::array<Field, 8> Fields = {{
-    {"txtName", "name", "School/College name", 250},
-    {"txtAddress1", "address1", "Address line 1", 250},
-    {"txtAddress2", "address2", "Address line 2", 250},
-    {"txtTown", "town", "Town", 50},
-    {"txtCountry", "country", "Country", 50},
-    {"txtPostcode", "postcode", "Post code", 50},
-    {"txtEmail", "email", "Email", 50},
-    {"txtWebsite", "website", "Website", 250},
+    {"txtName", "School/College name", 250},
+    {"txtAddress1", "Address line 1", 250},
+    {"txtAddress2", "Address line 2", 250},
+    {"txtTown", "Town", 50},
+    {"txtCountry", "Country", 50},
+    {"txtPostcode", "Post code", 50},
+    {"txtEmail", "Email", 50},
+    {"txtWebsite", "Website", 250},
 }};
 constexpr std::size_t EmailField = 6;
 
@@ -75,20 +70,9 @@ FormSchoolInfo::FormSchoolInfo(QWidget* owner)
     ErrorManager::instance().HandleErrorsOf([this] { LoadSchoolInfo(); });
 }
 
-QStringList FormSchoolInfo::StoredValues()
-{
-    RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from T02")));
-    QStringList values;
-    if (!row.Ready())
-        return values;
-    for (const auto& field : Fields)
-        values << row.Value(QLatin1String(field.column)).toText();
-    return values;
-}
-
 void FormSchoolInfo::LoadSchoolInfo()
 {
-    m_loaded = StoredValues();
+    m_loaded = ModuleSchoolInfo::Load();
     for (qsizetype index = 0; index < m_loaded.size(); ++index)
         m_boxes[static_cast<std::size_t>(index)]->setText(m_loaded[index]);
 }
@@ -96,21 +80,10 @@ void FormSchoolInfo::LoadSchoolInfo()
 void FormSchoolInfo::Save()
 {
     try {
-        ado::Command insert(ModuleActionHelper::GetConnection(),
-                            QStringLiteral("insert into T02 ([name],[address1],[address2],[town],[country],[postcode],"
-                                           "[email],[website])values(?,?,?,?,?,?,?,?)"));
+        QStringList values;
         for (QLineEdit* box : m_boxes)
-            insert.AppendParameter(ado::ParameterType::Text, box->text());
-        Transaction::Run([&] {
-            // What another copy of the program stored after this window loaded is never written over.
-            if (StoredValues() != m_loaded)
-                throw AppError(AppError::UserMessage, QStringLiteral("FormSchoolInfo"),
-                               QStringLiteral("The school information was changed in another copy of the program "
-                                              "after you opened it. Nothing was saved: open it again and repeat "
-                                              "your changes."));
-            ModuleActionHelper::GetConnection().Execute(QStringLiteral("delete from T02"));
-            insert.Execute();
-        });
+            values << box->text();
+        ModuleSchoolInfo::Save(m_loaded, values);
     } catch (...) {
         PendingError::Catch();
         const AppError error = PendingError::Error();

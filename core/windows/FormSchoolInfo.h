@@ -15,11 +15,9 @@ public:
     explicit FormSchoolInfo(QWidget* owner = nullptr);
 
 private:
-    // The stored values of the boxes, in their order; none while nothing is stored.
-    static QStringList StoredValues();
     void LoadSchoolInfo();
-    // Replaces the row in one transaction. A failure is rolled back and reported, and the dialog
-    // stays open with what was typed.
+    // Replaces the row through the school information's save road. A failure is rolled back and
+    // reported, and the dialog stays open with what was typed.
     void Save();
 
     // txtName, txtAddress1, txtAddress2, txtTown, txtCountry, txtPostcode, txtEmail, txtWebsite.

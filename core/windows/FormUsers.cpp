@@ -1,8 +1,6 @@
 #include "FormUsers.h"
 
 #include "AppError.h"
-#include "Command.h"
-#include "Connection.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
 #include "FormGroups.h"
@@ -15,10 +13,9 @@
 #include "PasswordHash.h"
 #include "ProductInfo.h"
 #include "ProgramIcons.h"
-#include "RecordSetWrapper.h"
 #include "SecurityManager.h"
-#include "Transaction.h"
 #include "UserGroups.h"
+#include "UserRecords.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -30,28 +27,6 @@ namespace {
 constexpr int HelpTopic = 150;
 // 5000 twips, the smallest height and width of the window.
 constexpr int SmallestSide = 334;
-
-// The stored text holds hex digits only; it still goes in as a bound value, as every stored text does.
-// Gives the number of rows changed.
-qint64 RunOnStoredText(const QString& sql, const QString& storedText)
-{
-    ado::Command command(ModuleActionHelper::GetConnection(), sql);
-    command.AppendParameter(ado::ParameterType::Text, storedText);
-    qint64 changed = 0;
-    command.Execute(&changed);
-    return changed;
-}
-
-// Removes the account's stored row as the list loaded it; when another copy of the program changed
-// or removed it meanwhile, nothing is removed and the user is told.
-void DeleteStoredAccount(const QString& login, const QString& storedText)
-{
-    if (RunOnStoredText(QStringLiteral("delete from ST where [st01]=?"), storedText) == 0)
-        throw AppError(AppError::UserMessage, QStringLiteral("FormUsers"),
-                       QStringLiteral("The user \"%1\" was changed in another copy of the program after the list "
-                                      "was shown. Nothing was saved: the list is shown again; repeat your change.")
-                           .arg(login));
-}
 
 QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& toolTip)
 {
@@ -108,12 +83,12 @@ FormUsers::FormUsers(QWidget* owner)
 
 void FormUsers::RefreshUsers()
 {
-    RecordSetWrapper rows(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from ST")));
+    const QStringList stored = UserRecords::Load();
     lstGroups->clear();
     lstUsers->clear();
     m_users.clear();
-    for (; rows.Ready(); rows.MoveNext()) {
-        m_users.push_back(SecurityManager::instance().GGGGGG(rows.Value(0).toText()));
+    for (const QString& text : stored) {
+        m_users.push_back(SecurityManager::instance().GGGGGG(text));
         lstUsers->addItem(m_users.back().Login);
     }
     if (lstUsers->count() > 0)
@@ -122,12 +97,12 @@ void FormUsers::RefreshUsers()
 
 void FormUsers::InsertUserRecord(const QString& text)
 {
-    RunOnStoredText(QStringLiteral("insert into ST ([st01]) values (?)"), text);
+    UserRecords::Insert(text);
 }
 
 void FormUsers::DeleteUserRecord(const User& user)
 {
-    DeleteStoredAccount(user.Login, SecurityManager::instance().SSSSSS(user));
+    UserRecords::Delete(user.Login, SecurityManager::instance().SSSSSS(user));
 }
 
 void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText)
@@ -135,10 +110,7 @@ void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText
     // Only a failure inside the transaction goes unreported: a database out of reach is reported.
     ModuleActionHelper::GetConnection();
     try {
-        Transaction::Run([&] {
-            DeleteStoredAccount(SecurityManager::instance().GGGGGG(oldText).Login, oldText);
-            InsertUserRecord(newText);
-        });
+        UserRecords::Replace(SecurityManager::instance().GGGGGG(oldText).Login, oldText, newText);
     } catch (const AppError& error) {
         // Rolled back; the refresh that follows lists the accounts as they are stored. Another
         // copy's change is still told, so no change goes missing without a word.

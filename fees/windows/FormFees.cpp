@@ -117,7 +117,7 @@ void FormFees::DeleteFee()
                          MessageBox::Icon::Question, QStringLiteral("Tallowfield"), this)
         != MessageBox::Answer::Yes)
         return;
-    ModMain::DeleteFee(*m_Connection, fee->FeeID());
+    ModMain::DeleteFee(*m_Connection, *fee);
     RefreshFeeList();
 }
 

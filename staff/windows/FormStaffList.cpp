@@ -242,7 +242,7 @@ void FormStaffList::DeleteSelected()
                                    QStringLiteral("'?")))
         return;
     const int row = m_model->RowOf(person->id());
-    ModuleActionHelper::DeleteTeacher(person->id());
+    ModuleActionHelper::DeleteTeacher(*person);
     RefreshList();
     // The person that followed the deleted one now stands in its place; after the last, the new last.
     if (m_model->rowCount() > 0)

@@ -7,6 +7,7 @@
 #include "ModuleActionHelperStaff.h"
 #include "ModuleStartWindows.h"
 #include "PendingError.h"
+#include "RecordId.h"
 #include "Teacher.h"
 #include "TeacherGenCtrl.h"
 #include "TeacherSalCtrl.h"
@@ -89,7 +90,7 @@ void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
     SalaryCtrl->setTeacher(m_teacher);
     TeacherCalendar->setTeacher(m_teacher);
     // A day status needs a stored person.
-    if (m_teacher->id() == 0 && tabPages->count() > TimeOffTab)
+    if (m_teacher->id() == ado::NotStoredId && tabPages->count() > TimeOffTab)
         tabPages->removeTab(TimeOffTab);
 }
 
@@ -101,7 +102,7 @@ void FormTeacher::ApplyLanguage()
     const QString section = QStringLiteral("Form");
     if (!kind.title) {
         setWindowTitle(QString());
-    } else if (m_teacher && m_teacher->id() != 0) {
+    } else if (m_teacher && m_teacher->id() != ado::NotStoredId) {
         const QString person = m_teacher->JobTitle().toText() + QStringLiteral(" - ") + m_teacher->FullName();
         setWindowTitle(m_texts.Text(section, QStringLiteral("title"), QLatin1String(kind.title))
                            .replace(QStringLiteral("{1}"), person));

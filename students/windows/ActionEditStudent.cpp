@@ -29,8 +29,8 @@ void ActionEditStudent::Execute(Variant par)
     ModalDialog::Exec(card.get());
     if (!card->OK())
         return;
-    // The card's Save has stored the student already; this update writes the same values again
-    // and adds the family record link the card's save leaves out.
+    // The card's Save has stored the student already, through the same road with the same parts:
+    // this update claims the version that save stored and writes the same values again.
     auto* update = dynamic_cast<ActionUpdateStudentDB*>(ActionManager::instance().action(QStringLiteral("Old Student DB")));
     if (!update)
         throw ObjectRequired();

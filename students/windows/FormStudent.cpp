@@ -11,6 +11,7 @@
 #include "ModuleStartWindows.h"
 #include "ParentsCtrl.h"
 #include "ProductInfo.h"
+#include "RecordId.h"
 #include "Student.h"
 #include "StudentControls.h"
 
@@ -141,7 +142,7 @@ void FormStudent::UpdateCaption()
 {
     if (!m_student)
         setWindowTitle(QStringLiteral("New Student"));
-    else if (m_student->id() != 0)
+    else if (m_student->id() != ado::NotStoredId)
         setWindowTitle(m_texts.Text(QStringLiteral("Form"), QStringLiteral("title"), QStringLiteral("{1}"))
                            .replace(QStringLiteral("{1}"), m_student->FirstName() + QLatin1Char(' ') + m_student->Surname(),
                                     Qt::CaseSensitive));
@@ -203,7 +204,7 @@ void FormStudent::Save()
 
 bool FormStudent::AskToSave()
 {
-    const bool stored = m_student->id() != 0 && m_student->id() != -1;
+    const bool stored = m_student->id() != ado::NotStoredId;
     if (!stored && !HasTypedData())
         return false;
     return MessageBox::Show(QStringLiteral("Do you want to save changes?"), MessageBox::Buttons::YesNo,

@@ -25,6 +25,7 @@
 #include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
+#include "RecordId.h"
 #include "SecurityManager.h"
 #include "Settings.h"
 #include "SorterListView.h"
@@ -126,7 +127,7 @@ void FormStudentList::AddNewStudent()
     ActionManager& actions = ActionManager::instance();
     actions.Execute(QStringLiteral("New Student"), Variant::FromObject<QWidget*>(this));
     const auto* command = dynamic_cast<const ActionNewStudent*>(actions.action(QStringLiteral("New Student")));
-    if (!command || !command->Student() || command->Student()->id() == 0)
+    if (!command || !command->Student() || command->Student()->id() == ado::NotStoredId)
         return;
     m_Students.push_back(command->Student());
     RefreshList();

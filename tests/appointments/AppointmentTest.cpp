@@ -221,7 +221,7 @@ TEST_F(AppointmentTest, AFailedInsertRaisesLeavesNoRowAndTheRecordNewSoThatItCan
     const AppError error = raised([&] { record.UpdateInDB(); });
 
     EXPECT_EQ(error.number(), AppError::DatabaseError);
-    EXPECT_EQ(record.id, Appointment::NewId);
+    EXPECT_EQ(record.id, ado::NotStoredId);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from Appointments")), Lines{"0"});
     EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0) << "nothing is left open";
 

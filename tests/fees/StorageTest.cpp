@@ -182,7 +182,7 @@ TEST_F(FeeStorageTest, ASaveOverAnotherCopysChangeOrDeletionIsRefused)
     EXPECT_EQ(rows(QStringLiteral("select amount from fees")), (Lines{"200"}));
     EXPECT_EQ(con.TransactionLevel(), 0);
 
-    ModMain::DeleteFee(con, theirs->FeeID());
+    ModMain::DeleteFee(con, *theirs);
     EXPECT_THROW(theirs->Save(con), AppError);
     EXPECT_TRUE(feeRows().empty());
     EXPECT_TRUE(cashflowRows().empty());
@@ -192,13 +192,16 @@ TEST_F(FeeStorageTest, DeletingAFeeRemovesBothTablesRowsOrNeither)
 {
     monthlyFee()->Save(con);
     monthlyFee()->Save(con);
+    const auto stored = ModMain::LoadFees(con, 7);
+    ASSERT_EQ(stored.front()->FeeID(), 1);
     failStatementsStartingWith(QStringLiteral("delete from fees"));
-    EXPECT_THROW(ModMain::DeleteFee(con, 1), AppError);
+    EXPECT_THROW(ModMain::DeleteFee(con, *stored.front()), AppError);
     con.setStatementHook({});
     EXPECT_EQ(con.TransactionLevel(), 0);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from cashflows where fee_id=1")), (Lines{"5"}));
+    EXPECT_EQ(rows(QStringLiteral("select rowversion from fees where fee_id=1")), (Lines{"0"}));
 
-    ModMain::DeleteFee(con, 1);
+    ModMain::DeleteFee(con, *stored.front());
     EXPECT_EQ(rows(QStringLiteral("select fee_id from fees")), (Lines{"2"}));
     EXPECT_EQ(rows(QStringLiteral("select distinct fee_id from cashflows")), (Lines{"2"}));
 }

@@ -11,7 +11,6 @@
 #include "ScriptedLogin.h"
 #include "StaffSchema.h"
 #include "TestAccounts.h"
-#include "Transaction.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -69,7 +68,7 @@ std::shared_ptr<Teacher> StaffFixture::store(const QString& firstName, const QSt
 
 void StaffFixture::save(const QString& command, const std::shared_ptr<Teacher>& record)
 {
-    Transaction::Run([&] { ActionManager::instance().Execute(command, Variant::FromObject(record)); });
+    ActionManager::instance().Execute(command, Variant::FromObject(record));
 }
 
 TeacherList StaffFixture::fill(qint32 kind)

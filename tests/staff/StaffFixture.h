@@ -36,7 +36,7 @@ protected:
     static std::shared_ptr<Teacher> person(const QString& firstName, const QString& surname, qint32 kind = 0);
     // Stores a new person through "New Teacher DB" inside a transaction, as the editor does.
     static std::shared_ptr<Teacher> store(const QString& firstName, const QString& surname, qint32 kind = 0);
-    // Runs the storing command inside a transaction, as the editor does.
+    // Runs the storing command, as the editor does; the command holds its own transaction.
     static void save(const QString& command, const std::shared_ptr<Teacher>& record);
     // The persons of the kind as "Fill Teacher List" gives them.
     static TeacherList fill(qint32 kind);

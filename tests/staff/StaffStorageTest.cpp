@@ -131,8 +131,8 @@ TEST_F(StaffStorageTest, AFailureInTheSecondOrThirdTableUndoesTheWholeSaveAndThe
                        "select count(*) from SalaryInfo"),
                   before);
         ModuleActionHelper::GetConnection().setStatementHook({});
-        // The editor puts a failed new person's id back to 0; the next save then inserts once.
-        record->setId(0);
+        // A failed new person is new again; the next save then inserts once.
+        EXPECT_EQ(record->id(), 0);
         save(QStringLiteral("New Teacher DB"), record);
         EXPECT_EQ(liveRowCounts(record->id()), (Lines{"1", "1", "1"}));
     }
@@ -256,13 +256,13 @@ TEST_F(StaffStorageTest, DeletingMarksThePersonAndExtrasTogetherAndLeavesTheRest
     execute(QStringLiteral("insert into Classes (level, idteacher) values ('Art', %1)").arg(record->id()));
     execute(QStringLiteral("insert into TeacherCalendar (tid, date, presence) values (%1, 45000, 1)").arg(record->id()));
     failStatementsContaining(QStringLiteral("update t01"));
-    EXPECT_EQ(raised([&] { ModuleActionHelper::DeleteTeacher(record->id()); }).description(),
+    EXPECT_EQ(raised([&] { ModuleActionHelper::DeleteTeacher(*record); }).description(),
               QStringLiteral("injected failure"));
     EXPECT_EQ(liveRowCounts(record->id()), (Lines{"1", "1", "1"}));
     EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
 
     ModuleActionHelper::GetConnection().setStatementHook({});
-    ModuleActionHelper::DeleteTeacher(record->id());
+    ModuleActionHelper::DeleteTeacher(*record);
     EXPECT_EQ(liveRowCounts(record->id()), (Lines{"0", "0", "1"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from Classes where idteacher=%1 and deleted=0 union all "
                                   "select count(*) from TeacherCalendar where tid=%1")

@@ -45,12 +45,21 @@ protected:
 TEST_F(StudentDeletionTest, DeletionMarksTheStudentAndEveryDependentRowOfItsOwn)
 {
     deleteStudent(12);
-    EXPECT_EQ(marks(), (Lines{"Attendance:1,0", "ClassChanges:1,0", "StudentClass:1,0", "EnrolmentForm:1,0",
-                              "Exams:1,0", "Students:1,0", "T04:1,0", "T03:0"}));
-    EXPECT_NO_THROW(deleteStudent(12)) << "deleting again changes nothing";
-    EXPECT_NO_THROW(deleteStudent(99)) << "an id without rows is no error";
-    EXPECT_EQ(marks(), (Lines{"Attendance:1,0", "ClassChanges:1,0", "StudentClass:1,0", "EnrolmentForm:1,0",
-                              "Exams:1,0", "Students:1,0", "T04:1,0", "T03:0"}));
+    const Lines deleted = {"Attendance:1,0", "ClassChanges:1,0", "StudentClass:1,0", "EnrolmentForm:1,0",
+                           "Exams:1,0", "Students:1,0", "T04:1,0", "T03:0"};
+    EXPECT_EQ(marks(), deleted);
+    // The deletion raised the version, so a copy still holding the student can no longer save it.
+    EXPECT_EQ(rows("select rowversion from Students order by id"), (Lines{"1", "0"}));
+    for (const qint32 gone : {12, 99}) {
+        try {
+            deleteStudent(gone);
+            ADD_FAILURE() << gone << " was deleted again";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::UserMessage);
+            EXPECT_EQ(error.description(), "The student \"\" no longer exists; it may have been deleted.");
+        }
+    }
+    EXPECT_EQ(marks(), deleted);
 }
 
 TEST_F(StudentDeletionTest, AFailingLastStepLeavesEveryRowUnmarked)

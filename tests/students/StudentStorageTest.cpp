@@ -542,3 +542,23 @@ TEST_F(StudentStorageTest, TwoCopiesOfOneStudentNeverLoseAChangeUnseen)
     first->setFirstName("Anne");
     expectRefused([&] { first->UpdateInDB(*first); });
 }
+
+TEST_F(StudentStorageTest, TheCardsSaveAndOldStudentDBWriteTheSamePartsSoTheSecondChangesNothing)
+{
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "a stored student" : "a new student");
+        std::shared_ptr<Student> student = stored ? storedStudent() : std::make_shared<Student>();
+        fillEveryPart(*student, stored ? "·3" : "", classA, classB);
+        student->setFamilyInfo({0, stored ? "Berg" : "Dahl", "", ""});
+        student->UpdateInDB(*student);
+        const Lines saved = snapshot();
+        EXPECT_EQ(rows(QStringLiteral("select T03.name from T03 join T04 on T04.idf=T03.id where T04.deleted=0 and "
+                                      "T04.ids=%1").arg(student->id())),
+                  Lines{stored ? "Berg" : "Dahl"});
+
+        ActionManager::instance().Execute("Old Student DB", Variant::FromObject(student));
+        // Only the version moved: the second save claimed the one the first stored.
+        execute(QStringLiteral("update Students set rowversion = rowversion - 1 where id=%1").arg(student->id()));
+        EXPECT_EQ(snapshot(), saved);
+    }
+}

@@ -251,6 +251,22 @@ TEST_F(CourseTitlesTest, TheChooserAddsAndDeletesInTheTableAtOnceAndChoosesOne)
     EXPECT_EQ(empty.result(), QDialog::Accepted);
 }
 
+TEST_F(CourseTitlesTest, TheChoosersDeletionOfATitleAnotherCopyDeletedIsRefusedAndTheStoredListShown)
+{
+    storeTitles({"(0, 'Alpha')", "(1, 'Beta')"});
+    FormSelectClassLevels chooser;
+    // Another copy of the program stores a list without this title after the chooser loaded.
+    storeTitles({"(0, 'Alpha')", "(1, 'Gamma')"});
+    const Lines theirs = liveTitles();
+    select(chooser, 1);
+    press(chooser, "del");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The course title \"Beta\" no longer exists; it may have been deleted."))
+        << qPrintable(boxes.shown()[0].prompt);
+    EXPECT_EQ(liveTitles(), theirs);
+    EXPECT_EQ(listed(chooser), (QStringList{"Alpha", "Gamma"}));
+}
+
 TEST_F(CourseTitlesTest, ASaveOverAnotherCopysListIsRefusedAndKeepsTheEditorAndItsChanges)
 {
     storeTitles({"(0, 'Alpha')", "(1, 'Beta')"});

@@ -22,7 +22,7 @@ protected:
     {
         return dynamic_cast<ActionEditStudent*>(ActionManager::instance().action("Edit Student"));
     }
-    // A student with a family record not yet stored, which only "Old Student DB" stores.
+    // A student with a family record not yet stored, which every save of the student stores.
     static std::shared_ptr<Student> studentWithFamily(bool stored)
     {
         auto student = std::make_shared<Student>();

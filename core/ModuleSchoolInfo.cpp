@@ -1,0 +1,49 @@
+#include "ModuleSchoolInfo.h"
+
+#include "AppError.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "RecordSetWrapper.h"
+#include "RowStatements.h"
+#include "Transaction.h"
+
+namespace ModuleSchoolInfo {
+
+const QStringList& Columns()
+{
+    static const QStringList columns = {QStringLiteral("name"),    QStringLiteral("address1"),
+                                        QStringLiteral("address2"), QStringLiteral("town"),
+                                        QStringLiteral("country"), QStringLiteral("postcode"),
+                                        QStringLiteral("email"),   QStringLiteral("website")};
+    return columns;
+}
+
+QStringList Load()
+{
+    RecordSetWrapper row(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from T02")));
+    QStringList values;
+    if (!row.Ready())
+        return values;
+    for (const QString& column : Columns())
+        values << row.Value(column).toText();
+    return values;
+}
+
+void Save(const QStringList& loaded, const QStringList& values)
+{
+    ado::ColumnValues row;
+    for (qsizetype index = 0; index < Columns().size(); ++index)
+        row.push_back({Columns()[index], ado::ParameterType::Text, values.value(index)});
+    Transaction::Run([&] {
+        if (Load() != loaded)
+            throw AppError(AppError::UserMessage, QStringLiteral("FormSchoolInfo"),
+                           QStringLiteral("The school information was changed in another copy of the program "
+                                          "after you opened it. Nothing was saved: open it again and repeat "
+                                          "your changes."));
+        ado::Connection& connection = ModuleActionHelper::GetConnection();
+        ado::RowStatements::Delete(connection, QStringLiteral("T02"), {});
+        ado::RowStatements::Insert(connection, QStringLiteral("T02"), row);
+    });
+}
+
+}

@@ -1,0 +1,55 @@
+#include "UserRecords.h"
+
+#include "AppError.h"
+#include "Connection.h"
+#include "ModuleActionHelper.h"
+#include "RecordSetWrapper.h"
+#include "RowStatements.h"
+#include "Transaction.h"
+
+namespace UserRecords {
+
+namespace {
+
+const QString Table = QStringLiteral("ST");
+
+ado::ColumnValues text(const QString& storedText)
+{
+    // The stored text holds hex digits only; it still goes in as a bound value, as every stored text does.
+    return {{QStringLiteral("st01"), ado::ParameterType::Text, storedText}};
+}
+
+}
+
+QStringList Load()
+{
+    RecordSetWrapper rows(ModuleActionHelper::GetConnection().Execute(QStringLiteral("select * from ST")));
+    QStringList texts;
+    for (; rows.Ready(); rows.MoveNext())
+        texts << rows.Value(0).toText();
+    return texts;
+}
+
+void Insert(const QString& storedText)
+{
+    ado::RowStatements::Insert(ModuleActionHelper::GetConnection(), Table, text(storedText));
+}
+
+void Delete(const QString& login, const QString& loadedText)
+{
+    if (ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table, text(loadedText)) == 0)
+        throw AppError(AppError::UserMessage, QStringLiteral("FormUsers"),
+                       QStringLiteral("The user \"%1\" was changed in another copy of the program after the list "
+                                      "was shown. Nothing was saved: the list is shown again; repeat your change.")
+                           .arg(login));
+}
+
+void Replace(const QString& login, const QString& loadedText, const QString& newText)
+{
+    Transaction::Run([&] {
+        Delete(login, loadedText);
+        Insert(newText);
+    });
+}
+
+}

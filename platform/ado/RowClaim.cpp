@@ -1,0 +1,57 @@
+#include "RowClaim.h"
+
+#include "AppError.h"
+#include "Command.h"
+#include "Recordset.h"
+
+namespace ado {
+
+namespace {
+
+QString withLiveCondition(QString sql, const VersionedRow& row)
+{
+    if (!row.liveCondition.isEmpty())
+        sql += QStringLiteral(" and ") + row.liveCondition;
+    return sql;
+}
+
+}
+
+namespace RowClaim {
+
+void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what)
+{
+    Command claim(connection, withLiveCondition(QStringLiteral("update [%1] set [rowversion]=[rowversion]+1 where [%2]=? "
+                                                               "and [rowversion]=?")
+                                                    .arg(row.table, row.key),
+                                                row));
+    claim.AppendParameter(ParameterType::Numeric, row.id);
+    claim.AppendParameter(ParameterType::Numeric, loaded);
+    qint64 changed = 0;
+    claim.Execute(&changed);
+    Check(connection, changed, row, source, what);
+}
+
+void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what)
+{
+    if (changed > 0)
+        return;
+    Command probe(connection,
+                  withLiveCondition(QStringLiteral("select count(*) from [%1] where [%2]=?").arg(row.table, row.key), row));
+    probe.AppendParameter(ParameterType::Numeric, row.id);
+    const auto live = probe.Execute();
+    Refuse(!live->Eof() && live->Value(0).toInteger() > 0, source, what);
+}
+
+void Refuse(bool live, const QString& source, const QString& what)
+{
+    if (live)
+        throw AppError(AppError::UserMessage, source,
+                       what + QStringLiteral(" was changed in another copy of the program after you opened it. "
+                                             "Nothing was saved: open it again and repeat your changes."));
+    throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
+}
+
+}
+
+}

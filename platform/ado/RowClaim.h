@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace ado {
+
+class Connection;
+
+// The row of a loaded record in a table whose column "rowversion" every save raises by one.
+struct VersionedRow {
+    QString table;
+    // The record's id column and id.
+    QString key;
+    qint64 id = 0;
+    // The table's own test for a live row ("[deleted]=false"), "" when it has none.
+    QString liveCondition;
+};
+
+// Two copies of the program may hold the same record at once: every save and delete of a loaded
+// record first claims the version it was loaded with, so a row that another copy stored or
+// deleted meanwhile is refused with a message instead of silently written over.
+namespace RowClaim {
+
+// Inside a save's transaction: raises the row's version when it still holds `loaded`, and refuses
+// as Check does when it does not. The transaction holds the write lock from its start, so nothing
+// can change the row between this claim and the save's own statements; on success the record
+// keeps loaded + 1 once the transaction has committed.
+void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what);
+
+// After an update of the row that changed `changed` rows: returns when a row changed; otherwise
+// raises 666 naming the record (`what`, for example "The student \"Ann Lee\""): that it was
+// changed in another copy when a live row is still there, or that it no longer exists.
+void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what);
+
+// Raises the refusal of Check for a record that another copy changed (`live`, its row still
+// there) or deleted; for the records whose rows carry no version and are compared by value.
+[[noreturn]] void Refuse(bool live, const QString& source, const QString& what);
+
+}
+
+}
