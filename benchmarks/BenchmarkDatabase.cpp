@@ -16,27 +16,6 @@
 
 namespace {
 
-const QString Account = QStringLiteral("bench");
-
-// Answers the login once with the benchmark's account.
-class BenchmarkLogin : public LoginPrompt {
-public:
-    bool AskLogin(QString& login, QString& password) override
-    {
-        if (m_asked)
-            return false;
-        m_asked = true;
-        login = Account;
-        password = Account;
-        return true;
-    }
-    void RejectLogin() override {}
-    bool AskFirstAdministrator(QString&, QString&) override { return false; }
-
-private:
-    bool m_asked = false;
-};
-
 void execute(const QString& sql)
 {
     ModuleActionHelper::GetConnection().Execute(sql);
@@ -50,7 +29,7 @@ QString numbers(int count)
 
 void logIn()
 {
-    BenchmarkLogin prompt;
+    BenchmarkDatabase::AccountLogin prompt;
     if (!SecurityManager::instance().Login(prompt))
         throw std::runtime_error("the benchmark account does not log in");
 }
@@ -58,6 +37,18 @@ void logIn()
 }
 
 namespace BenchmarkDatabase {
+
+const QString Account = QStringLiteral("bench");
+
+bool AccountLogin::AskLogin(QString& login, QString& password)
+{
+    if (m_asked)
+        return false;
+    m_asked = true;
+    login = Account;
+    password = Account;
+    return true;
+}
 
 double MedianMilliseconds(int rounds, const std::function<void()>& work)
 {
@@ -115,7 +106,7 @@ void Open(const QString& folder)
         ado::Connection own;
         own.Open(database);
         const QString account = SecurityManager::instance().SSSSSS(
-            User{Account, PasswordHash::Make(Account), {SecurityManager::Secretaries}});
+            User{BenchmarkDatabase::Account, PasswordHash::Make(BenchmarkDatabase::Account), {SecurityManager::Secretaries}});
         own.Execute(QStringLiteral("insert into ST (st01) values ('%1')").arg(account));
     }
     SchemaUpgrade::Run();

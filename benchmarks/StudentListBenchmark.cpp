@@ -37,7 +37,6 @@ namespace {
 const int Schools[] = {1000, 10000, 100000};
 constexpr int Openings = 5;
 constexpr int BareRounds = 3;
-const QString Account = QStringLiteral("bench");
 // From the main window painted to the user's choice of the Students entry.
 constexpr int ThinkingTime = 500;
 
@@ -65,25 +64,6 @@ struct Memory {
         memory.heap = static_cast<qint64>(mallinfo2().uordblks);
         return memory;
     }
-};
-
-// Answers the login window once with the benchmark's account, as a user types it.
-class AccountLogin : public LoginPrompt {
-public:
-    bool AskLogin(QString& login, QString& password) override
-    {
-        if (m_asked)
-            return false;
-        m_asked = true;
-        login = Account;
-        password = Account;
-        return true;
-    }
-    void RejectLogin() override {}
-    bool AskFirstAdministrator(QString&, QString&) override { return false; }
-
-private:
-    bool m_asked = false;
 };
 
 // The run of the program with the login answered; once the main window is up, opens the student
@@ -150,7 +130,7 @@ private:
     };
 
     ProgramStartWindows m_windows{[] { return new MainForm(); }};
-    AccountLogin m_login;
+    BenchmarkDatabase::AccountLogin m_login;
 };
 
 // One measured opening, in this process: the program's folder is the given one. Prints the
