@@ -129,7 +129,7 @@ void FormStudentList::AddNewStudent()
     const auto* command = dynamic_cast<const ActionNewStudent*>(actions.action(QStringLiteral("New Student")));
     if (!command || !command->Student() || command->Student()->id() == ado::NotStoredId)
         return;
-    m_Students.push_back(command->Student());
+    m_Contents->Append(command->Student());
     RefreshList();
     SelectStudent(*command->Student());
 }
