@@ -11,7 +11,6 @@
 #include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "ErrorManager.h"
-#include "EventDispatcher.h"
 #include "FormManager.h"
 #include "HandledConnection.h"
 #include "IFeeManager.h"
@@ -22,7 +21,6 @@
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
-#include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
 #include "ProgramIcons.h"
@@ -109,7 +107,7 @@ FormStudentList::FormStudentList(QWidget* owner)
       mnuClassListMenu(new QMenu(this)),
       mnuEnrollIntoClassList(mnuClassListMenu->addAction(QStringLiteral("Enroll into the class"))),
       mnuUnenrolFromClassList(mnuClassListMenu->addAction(QStringLiteral("Unenroll the student"))),
-      m_sql(DefaultSql),
+      m_Contents(new StudentListContents(DefaultSql, this)),
       m_StudentSorter(new SorterListView(this)),
       m_ClassSorter(new SorterListView(this)),
       m_StudentSelector(new ListItemSelector(this)),
@@ -141,7 +139,7 @@ FormStudentList::FormStudentList(QWidget* owner)
     lstClasses->installEventFilter(this);
 
     ConnectActions();
-    SubscribeToChanges();
+    ConnectContents();
 
     ErrorManager::instance().HandleErrorsOf([this] {
         ApplySettings();
@@ -264,18 +262,16 @@ void FormStudentList::ConnectActions()
     connect(splitter, &SplitterCtrl::Moved, this, &FormStudentList::OnSplitterMoved);
 }
 
-void FormStudentList::SubscribeToChanges()
+void FormStudentList::ConnectContents()
 {
-    EventDispatcher& events = EventDispatcher::instance();
-    events.Subscribe(&EventDispatcher::OnStudentChanged, this, [this](qint32 id) { OnStudentChanged(id); });
-    events.Subscribe(&EventDispatcher::OnMarksChanged, this,
-                     [this](Student* student, Class*, bool result) { OnMarksChanged(student, result); });
-    // Marks the journal stored replace the held ones, so that no later save writes stale marks back.
-    events.Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
-        for (const std::shared_ptr<Student>& student : m_Students)
-            ModuleStudentClass::ReloadClassMarks(*student, classId);
+    // Each reaction reports its own error, so that none passes back into the change's raiser.
+    connect(m_Contents, &StudentListContents::StudentSaved, this,
+            [this](qint32 id) { ErrorManager::instance().HandleErrorsOf([this, id] { OnStudentChanged(id); }); });
+    connect(m_Contents, &StudentListContents::MarksSaved, this, [this](qint32 id, bool dropped) {
+        ErrorManager::instance().HandleErrorsOf([this, id, dropped] { ShowChangedMarks(id, dropped); });
     });
-    events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
+    connect(m_Contents, &StudentListContents::ClassDropped, this,
+            [this] { ErrorManager::instance().HandleErrorsOf([this] { RebuildRows(); }); });
 }
 
 bool FormStudentList::SearchResult() const
@@ -285,8 +281,7 @@ bool FormStudentList::SearchResult() const
 
 void FormStudentList::setSql(const QString& sql, const QStringList& parameters)
 {
-    m_sql = sql;
-    m_parameters = parameters;
+    m_Contents->setSql(sql, parameters);
     LoadStudents();
     RefreshList();
 }
@@ -299,17 +294,15 @@ void FormStudentList::setFilter(qint32 filter)
 void FormStudentList::FillStudentsFromCollection(const std::vector<std::shared_ptr<Student>>& students,
                                                  const QString& sql)
 {
-    m_sql = sql;
-    m_parameters.clear();
+    m_Contents->setStudents(students, sql);
     setWindowTitle(SearchResultCaption);
-    m_Students = students;
     RefreshList();
 }
 
 std::shared_ptr<Student> FormStudentList::SelectedStudent() const
 {
     const QModelIndex current = lstStudents->currentIndex();
-    return current.isValid() ? m_Students.at(m_studentRows->RowAt(current.row()).index) : nullptr;
+    return current.isValid() ? m_Contents->Students().at(m_studentRows->RowAt(current.row()).index) : nullptr;
 }
 
 bool FormStudentList::eventFilter(QObject* watched, QEvent* event)

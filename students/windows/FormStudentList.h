@@ -2,6 +2,7 @@
 
 #include "FormStudentListColumns.h"
 #include "LanguageTexts.h"
+#include "StudentListContents.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     explicit FormStudentList(QWidget* owner = nullptr);
 
     bool SearchResult() const;
-    const QString& sql() const { return m_sql; }
+    const QString& sql() const { return m_Contents->sql(); }
     // Keeps the query with the texts bound to its markers, loads its students and fills the list.
     void setSql(const QString& sql, const QStringList& parameters = {});
     void setFilter(qint32 filter);
@@ -64,7 +65,8 @@ private:
     void BuildToolbar();
     void BuildPanesAndMenus();
     void ConnectActions();
-    void SubscribeToChanges();
+    // Shows what the held students' changes make of the rows.
+    void ConnectContents();
 
     void ApplySettings();
     void ApplyLanguage();
@@ -83,14 +85,9 @@ private:
     std::shared_ptr<Class> SelectedClass() const;
 
     void OnStudentChanged(qint32 id);
-    void OnMarksChanged(Student* student, bool result);
-    // Takes the saved marks of the student: a copy of another window's record is read anew.
-    void ShowChangedMarks(Student* student);
-    // Replaces every held copy of the student by its stored state; a deleted student is dropped and
-    // the rows are rebuilt, so that no row points at another student's place.
-    void ReloadHeld(qint32 id, const Student* keep);
-    // Takes a deleted class out of every held student and repaints.
-    void DropClass(qint32 classId);
+    // Shows the stored marks of the student; when held copies left, the rows are rebuilt first, so
+    // that no row points at another student's place.
+    void ShowChangedMarks(qint32 id, bool dropped);
     // Refills the rows from the held students and selects the row selected before, when still listed.
     void RebuildRows();
 
@@ -141,11 +138,10 @@ private:
     QAction* mnuEnrollIntoClassList;
     QAction* mnuUnenrolFromClassList;
 
-    std::vector<std::shared_ptr<Student>> m_Students;
+    // The students of the last load, in the query's order, kept in step with other windows' saves.
+    StudentListContents* m_Contents;
     // The student whose classes the classes pane shows.
     std::shared_ptr<Student> m_shownStudent;
-    QString m_sql;
-    QStringList m_parameters;
     bool m_FilterBySelection = false;
     double m_SplitRatio = 1.6;
     LanguageTexts m_Lang;

@@ -12,7 +12,6 @@
 #include "DayNumber.h"
 #include "DubaiStudent.h"
 #include "ErrorManager.h"
-#include "EventDispatcher.h"
 #include "FormManager.h"
 #include "IFeeManager.h"
 #include "ListItemSelector.h"
@@ -22,7 +21,6 @@
 #include "ModuleStart.h"
 #include "ModuleStudentStorage.h"
 #include "ModuleStartWindows.h"
-#include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
 #include "RecordId.h"
@@ -129,7 +127,7 @@ void FormStudentList::AddNewStudent()
     const auto* command = dynamic_cast<const ActionNewStudent*>(actions.action(QStringLiteral("New Student")));
     if (!command || !command->Student() || command->Student()->id() == ado::NotStoredId)
         return;
-    m_Students.push_back(command->Student());
+    m_Contents->Append(command->Student());
     RefreshList();
     SelectStudent(*command->Student());
 }

@@ -10,7 +10,6 @@
 #include "ComponentObject.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
-#include "EventDispatcher.h"
 #include "FormManager.h"
 #include "IFeeManager.h"
 #include "ListItemSelector.h"
@@ -18,7 +17,6 @@
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
-#include "ModuleStudentClass.h"
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
 #include "Settings.h"
@@ -182,8 +180,7 @@ using namespace StudentListColumns;
 
 void FormStudentList::LoadStudents()
 {
-    m_Students.clear();
-    m_Students = StudentListLoading::Load(m_sql, m_parameters);
+    m_Contents->Load();
 }
 
 void FormStudentList::RefreshList()
@@ -202,11 +199,12 @@ void FormStudentList::FillList()
     qint32 running = 1;
     const bool searchResult = SearchResult();
     const QHash<qint32, qint32> numbers = searchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
+    const StudentListLoading::Students& held = m_Contents->Students();
     std::vector<StudentRow> rows;
-    rows.reserve(m_Students.size());
+    rows.reserve(held.size());
     const double today = Class::Today();
-    for (qint32 index = 0; index < static_cast<qint32>(m_Students.size()); ++index) {
-        const Student& student = *m_Students[index];
+    for (qint32 index = 0; index < static_cast<qint32>(held.size()); ++index) {
+        const Student& student = *held[index];
         const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
         const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
         ++counts[0];
@@ -220,8 +218,8 @@ void FormStudentList::FillList()
         if (!Passes(cmbFilter->currentIndex(), student, today))
             continue;
         // Read here, where a failure is reported, never while the row is drawn.
-        m_Students[index]->ShownDubaiStudent();
-        rows.push_back({m_Students[index], index, number});
+        held[index]->ShownDubaiStudent();
+        rows.push_back({held[index], index, number});
     }
     m_studentRows->setRows(std::move(rows));
     for (std::size_t panel = 0; panel < m_panels.size(); ++panel)
@@ -249,7 +247,7 @@ void FormStudentList::OnRowSelected(const QModelIndex& current)
 {
     if (!current.isValid())
         return;
-    const std::shared_ptr<Student> student = m_Students.at(m_studentRows->RowAt(current.row()).index);
+    const std::shared_ptr<Student> student = m_Contents->Students().at(m_studentRows->RowAt(current.row()).index);
     FillClasses(student);
     if (!student->Picture()) {
         auto* command = dynamic_cast<ActionLoadPictureDB*>(ActionManager::instance().action(QStringLiteral("Load Picture")));
@@ -281,8 +279,8 @@ void FormStudentList::SelectStudentById(qint32 id)
 
 void FormStudentList::SelectFirstStudent()
 {
-    if (!m_Students.empty())
-        SelectStudent(*m_Students.front());
+    if (!m_Contents->Students().empty())
+        SelectStudent(*m_Contents->Students().front());
 }
 
 std::shared_ptr<Class> FormStudentList::SelectedClass() const
@@ -295,50 +293,19 @@ std::shared_ptr<Class> FormStudentList::SelectedClass() const
 
 void FormStudentList::OnStudentChanged(qint32 id)
 {
-    ReloadHeld(id, nullptr);
     RefreshList();
     SelectStudentById(id);
 }
 
-void FormStudentList::OnMarksChanged(Student* student, bool result)
+void FormStudentList::ShowChangedMarks(qint32 id, bool dropped)
 {
-    // The marks dialog has stored the marks; every window shows them.
-    if (result && student)
-        ShowChangedMarks(student);
-}
-
-void FormStudentList::ShowChangedMarks(Student* student)
-{
-    ReloadHeld(student->id(), student);
+    if (dropped)
+        RebuildRows();
     const std::shared_ptr<Student> selected = SelectedStudent();
-    if (!selected || selected->id() != student->id())
+    if (!selected || selected->id() != id)
         return;
     FillClasses(selected);
     m_ClassSelector->SelectListItem(false);
-}
-
-void FormStudentList::ReloadHeld(qint32 id, const Student* keep)
-{
-    const auto held = [&](const std::shared_ptr<Student>& student) { return student->id() == id && student.get() != keep; };
-    if (std::none_of(m_Students.begin(), m_Students.end(), held))
-        return;
-    const std::shared_ptr<Student> stored = StudentListLoading::Reload(id);
-    if (!stored) {
-        std::erase_if(m_Students, held);
-        RebuildRows();
-        return;
-    }
-    std::replace_if(m_Students.begin(), m_Students.end(), held, stored);
-}
-
-void FormStudentList::DropClass(qint32 classId)
-{
-    bool dropped = false;
-    for (const std::shared_ptr<Student>& student : m_Students)
-        dropped = std::erase_if(student->Classes(), [classId](const auto& held) { return held->id() == classId; }) > 0
-                  || dropped;
-    if (dropped)
-        RebuildRows();
 }
 
 void FormStudentList::RebuildRows()

@@ -1,0 +1,83 @@
+#include "StudentListContents.h"
+
+#include "Class.h"
+#include "EventDispatcher.h"
+#include "ModuleStudentClass.h"
+#include "Student.h"
+
+#include <algorithm>
+
+StudentListContents::StudentListContents(const QString& sql, QObject* parent) : QObject(parent), m_sql(sql)
+{
+    SubscribeToChanges();
+}
+
+void StudentListContents::setSql(const QString& sql, const QStringList& parameters)
+{
+    m_sql = sql;
+    m_parameters = parameters;
+}
+
+void StudentListContents::Load()
+{
+    m_Students.clear();
+    m_Students = StudentListLoading::Load(m_sql, m_parameters);
+}
+
+void StudentListContents::setStudents(const StudentListLoading::Students& students, const QString& sql)
+{
+    m_sql = sql;
+    m_parameters.clear();
+    m_Students = students;
+}
+
+void StudentListContents::Append(std::shared_ptr<Student> student)
+{
+    m_Students.push_back(std::move(student));
+}
+
+void StudentListContents::SubscribeToChanges()
+{
+    EventDispatcher& events = EventDispatcher::instance();
+    events.Subscribe(&EventDispatcher::OnStudentChanged, this, [this](qint32 id) {
+        ReloadHeld(id, nullptr);
+        emit StudentSaved(id);
+    });
+    // The marks dialog has stored the marks of its own copy, which stays as it is.
+    events.Subscribe(&EventDispatcher::OnMarksChanged, this, [this](Student* student, Class*, bool result) {
+        if (!result || !student)
+            return;
+        const bool dropped = ReloadHeld(student->id(), student);
+        emit MarksSaved(student->id(), dropped);
+    });
+    // Marks the journal stored replace the held ones, so that no later save writes stale marks back.
+    events.Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
+        for (const std::shared_ptr<Student>& student : m_Students)
+            ModuleStudentClass::ReloadClassMarks(*student, classId);
+    });
+    events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
+}
+
+bool StudentListContents::ReloadHeld(qint32 id, const Student* keep)
+{
+    const auto held = [&](const std::shared_ptr<Student>& student) { return student->id() == id && student.get() != keep; };
+    if (std::none_of(m_Students.begin(), m_Students.end(), held))
+        return false;
+    const std::shared_ptr<Student> stored = StudentListLoading::Reload(id);
+    if (!stored) {
+        std::erase_if(m_Students, held);
+        return true;
+    }
+    std::replace_if(m_Students.begin(), m_Students.end(), held, stored);
+    return false;
+}
+
+void StudentListContents::DropClass(qint32 classId)
+{
+    bool dropped = false;
+    for (const std::shared_ptr<Student>& student : m_Students)
+        dropped = std::erase_if(student->Classes(), [classId](const auto& held) { return held->id() == classId; }) > 0
+                  || dropped;
+    if (dropped)
+        emit ClassDropped(classId);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "StudentListLoading.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Student;
+
+// What a student list holds: the students of its last load, in the query's order, with the query
+// and the texts bound to it. While it lives it keeps those students in step with what other
+// windows store (a saved student, its saved marks, a deleted class) and tells the window showing
+// them what changed, so that the window only shows them.
+class StudentListContents : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StudentListContents(const QString& sql, QObject* parent = nullptr);
+
+    const QString& sql() const { return m_sql; }
+    const QStringList& parameters() const { return m_parameters; }
+    // Keeps the query with the texts bound in order to its markers; nothing is read until Load.
+    void setSql(const QString& sql, const QStringList& parameters = {});
+    // Empties the held students and reads those of the query; on failure none are held.
+    void Load();
+    // Holds the given students, in their order, as those of the query, without running it.
+    void setStudents(const StudentListLoading::Students& students, const QString& sql);
+    // Holds one more student, after the others.
+    void Append(std::shared_ptr<Student> student);
+    const StudentListLoading::Students& Students() const { return m_Students; }
+
+signals:
+    // A student was saved: its held copies hold its stored state, or left when it is gone. Raised
+    // for every save, also of a student not held.
+    void StudentSaved(qint32 id);
+    // The student's marks were stored: its held copies, but the one whose marks were saved, were
+    // read anew; dropped tells that copies left because the student is gone.
+    void MarksSaved(qint32 id, bool dropped);
+    // A deleted class left the held students that had it; raised only when one had it.
+    void ClassDropped(qint32 classId);
+
+private:
+    void SubscribeToChanges();
+    // Replaces every held copy of the student but keep by its stored state, or drops them when the
+    // student is gone; true when copies were dropped.
+    bool ReloadHeld(qint32 id, const Student* keep);
+    void DropClass(qint32 classId);
+
+    StudentListLoading::Students m_Students;
+    QString m_sql;
+    QStringList m_parameters;
+};
