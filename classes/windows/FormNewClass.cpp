@@ -108,13 +108,31 @@ FormNewClass::FormNewClass(QWidget* owner)
     setObjectName(QStringLiteral("FormNewClass"));
     setWindowTitle(QStringLiteral("Class"));
     setProperty("HelpContextID", HelpTopic);
+    SetUpControls();
+    LayOut();
+    SetUpKeyboard();
+    DialogLayout::CentreOnScreen(this);
+    ConnectButtons();
+    ApplyLanguage();
+    ShowDefaults();
+    ErrorManager::instance().HandleErrorsOf([this] {
+        FillTeachers();
+        FillTitles();
+    });
+}
+
+void FormNewClass::SetUpControls()
+{
     btnSelectLevel->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     btnSelectLevel->setToolTip(QStringLiteral("Add new class name"));
     btnPrint->setToolTip(QStringLiteral("Print class information"));
     btnSave->setDefault(true);
     txtSchoolCode->setMaxLength(SchoolCodeLength);
     txtDays->setReadOnly(true);
+}
 
+void FormNewClass::LayOut()
+{
     auto* fields = new QGridLayout();
     const std::vector<std::pair<QLabel*, QWidget*>> rows = {
         {labName, cmbNames},       {labCode, txtSchoolCode}, {labTeacher, txtTeacher},
@@ -133,7 +151,10 @@ FormNewClass::FormNewClass(QWidget* owner)
     layout->addLayout(fields);
     layout->addLayout(DialogLayout::ButtonRow({btnSave, btnCancel, btnPrint}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void FormNewClass::SetUpKeyboard()
+{
     const std::vector<QWidget*> tabOrder = {cmbNames, btnSelectLevel, txtSchoolCode, txtTeacher, txtDays,
                                             btnDays,  txtStart,       txtEnd,        dtpStartTime, dtpEndTime,
                                             btnSave,  btnCancel,      btnPrint};
@@ -143,10 +164,11 @@ FormNewClass::FormNewClass(QWidget* owner)
     m_tabs.setLast(btnCancel);
     for (QWidget* control : std::initializer_list<QWidget*>{txtSchoolCode, txtDays, txtTeacher, txtStart, txtEnd})
         control->installEventFilter(this);
-
     ValidatorTextbox::WatchAsTyped(txtSchoolCode, ValidatorLength);
-    DialogLayout::CentreOnScreen(this);
+}
 
+void FormNewClass::ConnectButtons()
+{
     const auto handle = [this](QAbstractButton* button, void (FormNewClass::*handler)()) {
         ConnectHandled(button, &QAbstractButton::clicked, this, handler);
     };
@@ -155,17 +177,15 @@ FormNewClass::FormNewClass(QWidget* owner)
     handle(btnDays, &FormNewClass::PickDays);
     handle(btnSelectLevel, &FormNewClass::PickTitle);
     connect(btnCancel, &QPushButton::clicked, this, &FormNewClass::reject);
+}
 
-    ApplyLanguage();
+void FormNewClass::ShowDefaults()
+{
     const QDate today = DayNumber::ToDate(ModuleStart::Now());
     txtStart->setDate(today);
     txtEnd->setDate(today);
     dtpStartTime->setDateTime(DayNumber::ToDateTime(DefaultTimeStart));
     dtpEndTime->setDateTime(DayNumber::ToDateTime(DefaultTimeEnd));
-    ErrorManager::instance().HandleErrorsOf([this] {
-        FillTeachers();
-        FillTitles();
-    });
 }
 
 void FormNewClass::UpdateData(bool fromUI)

@@ -35,6 +35,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void SetUpControls();
+    void LayOut();
+    // The tab order, Enter moving on from the boxes, and the school code checked as typed.
+    void SetUpKeyboard();
+    void ConnectButtons();
+    // Today's dates and the usual evening hours, for a new class.
+    void ShowDefaults();
+
     void FillTeachers();
     void FillTitles();
     // Selects the title; one no longer listed is kept as an entry of its own.

@@ -63,6 +63,17 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(std::max(design.width, MinimumWidth), std::max(design.height, MinimumHeight));
 
+    BuildToolbar();
+    BuildList();
+    BuildMenu();
+    LayOut();
+    ConnectActions();
+    ApplyLanguage();
+    ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); });
+}
+
+void FormStaffList::BuildToolbar()
+{
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The tips say "teacher" in every list.
@@ -74,23 +85,19 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
         button->setObjectName(QStringLiteral("btn") + button->text());
         button->setToolTip(QLatin1String(tip));
     }
-    if (design.withReports) {
-        Toolbar1->addSeparator();
-        const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogContentsView);
-        btnReport = Toolbar1->addAction(picture, QStringLiteral("Report"));
-        btnSchedule = Toolbar1->addAction(picture, QStringLiteral("Schedule"));
-        btnReport->setToolTip(QStringLiteral("Classes/Teachers report"));
-        const std::pair<QAction*, const char*> reports[] = {{btnReport, "ActionSlassTeacherReport"},
-                                                            {btnSchedule, "ActionTeachersSchedule"}};
-        for (const auto& [button, command] : reports) {
-            button->setObjectName(button->text().toLower());
-            const QString name = QLatin1String(command);
-            connect(button, &QAction::triggered, this, [name] {
-                ErrorManager::instance().HandleErrorsOf([&name] { ActionManager::instance().Execute(name, Variant()); });
-            });
-        }
-    }
+    if (!m_design.withReports)
+        return;
+    Toolbar1->addSeparator();
+    const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    btnReport = Toolbar1->addAction(picture, QStringLiteral("Report"));
+    btnSchedule = Toolbar1->addAction(picture, QStringLiteral("Schedule"));
+    btnReport->setToolTip(QStringLiteral("Classes/Teachers report"));
+    for (QAction* button : {btnReport, btnSchedule})
+        button->setObjectName(button->text().toLower());
+}
 
+void FormStaffList::BuildList()
+{
     lstTeachers->setObjectName(QStringLiteral("lstTeachers"));
     lstTeachers->setModel(m_model);
     lstTeachers->setRootIsDecorated(false);
@@ -102,26 +109,40 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
     lstTeachers->header()->setDefaultSectionSize(ColumnWidth);
     LeftToRightTextDelegate::UseForColumns(lstTeachers, {PhoneHomeColumn, PhoneMobileColumn, EmailColumn});
     lstTeachers->installEventFilter(this);
-    if (design.withIcon)
+    if (m_design.withIcon)
         m_model->setIcon(ProgramIcons::Named(QStringLiteral("preferences-desktop-personal")));
+}
 
+void FormStaffList::BuildMenu()
+{
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    if (design.withPrintId) {
-        // Built but not offered: nothing makes the item visible.
-        mnuPrintId = mnuPopup->addAction(QStringLiteral("Print ID"));
-        mnuPrintId->setObjectName(QStringLiteral("mnuPrintId"));
-        mnuPrintId->setVisible(false);
-        Connect(mnuPrintId, &FormStaffList::PrintSelectedId);
-    }
+    if (!m_design.withPrintId)
+        return;
+    // Built but not offered: nothing makes the item visible.
+    mnuPrintId = mnuPopup->addAction(QStringLiteral("Print ID"));
+    mnuPrintId->setObjectName(QStringLiteral("mnuPrintId"));
+    mnuPrintId->setVisible(false);
+}
 
+void FormStaffList::LayOut()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Toolbar1);
     layout->addWidget(lstTeachers, 1);
+}
 
+void FormStaffList::ConnectActions()
+{
+    if (btnReport) {
+        Connect(btnReport, &FormStaffList::RunClassTeacherReport);
+        Connect(btnSchedule, &FormStaffList::RunTeachersSchedule);
+    }
+    if (mnuPrintId)
+        Connect(mnuPrintId, &FormStaffList::PrintSelectedId);
     Connect(btnEdit, &FormStaffList::EditSelected);
     Connect(btnRefresh, &FormStaffList::RefreshList);
     Connect(btnDelete, &FormStaffList::DeleteSelected);
@@ -132,9 +153,6 @@ FormStaffList::FormStaffList(const Design& design, QWidget* owner)
             ErrorManager::instance().HandleErrorsOf([this] { EditSelected(); });
     });
     connect(lstTeachers, &QTreeView::customContextMenuRequested, this, &FormStaffList::ShowMenu);
-
-    ApplyLanguage();
-    ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); });
 }
 
 void FormStaffList::ApplyLanguage()
@@ -247,6 +265,16 @@ void FormStaffList::DeleteSelected()
     // The person that followed the deleted one now stands in its place; after the last, the new last.
     if (m_model->rowCount() > 0)
         SelectRow(std::min(row, m_model->rowCount() - 1));
+}
+
+void FormStaffList::RunClassTeacherReport()
+{
+    ActionManager::instance().Execute(QStringLiteral("ActionSlassTeacherReport"), Variant());
+}
+
+void FormStaffList::RunTeachersSchedule()
+{
+    ActionManager::instance().Execute(QStringLiteral("ActionTeachersSchedule"), Variant());
 }
 
 void FormStaffList::PrintSelectedId()

@@ -47,7 +47,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void BuildToolbar();
+    void BuildList();
+    void BuildMenu();
+    void LayOut();
+    void ConnectActions();
     void ApplyLanguage();
+
     void LoadPersons();
     void FillList();
     void RefreshList();
@@ -55,6 +62,8 @@ private:
     void SelectById(qint32 id);
     void SelectRow(int row);
     void DeleteSelected();
+    void RunClassTeacherReport();
+    void RunTeachersSchedule();
     void PrintSelectedId();
     void ShowMenu(const QPoint& position);
     void Connect(QAction* action, void (FormStaffList::*handler)());

@@ -4,6 +4,7 @@
 #include "DatePicker.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ModuleStart.h"
 #include "ModuleTeacherCalendar.h"
 #include "ProgramIcons.h"
@@ -75,6 +76,17 @@ WeekCtrl::WeekCtrl(QWidget* parent)
       frmLegend(new QFrame(this))
 {
     setObjectName(QStringLiteral("TeacherCalendar"));
+    BuildToolbar();
+    BuildDays();
+    BuildLegend();
+    LayOut();
+    BuildNavigateMenu();
+    ConnectActions();
+    ClearDays();
+}
+
+void WeekCtrl::BuildToolbar()
+{
     TB->setObjectName(QStringLiteral("TB"));
     TB->installEventFilter(this);
     ShowMonthArrows();
@@ -96,7 +108,10 @@ WeekCtrl::WeekCtrl(QWidget* parent)
     actionSetAbsent = TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_DialogCancelButton)), QString());
     actionSetAbsent->setObjectName(QStringLiteral("setN"));
     actionSetAbsent->setToolTip(QStringLiteral("Set absent for all"));
+}
 
+void WeekCtrl::BuildDays()
+{
     labTitle->setObjectName(QStringLiteral("labTitle"));
     QFont bold = labTitle->font();
     bold.setBold(true);
@@ -114,7 +129,10 @@ WeekCtrl::WeekCtrl(QWidget* parent)
         cell->installEventFilter(this);
         labDay[k] = cell;
     }
+}
 
+void WeekCtrl::BuildLegend()
+{
     frmLegend->setObjectName(QStringLiteral("frmLegend"));
     auto* legend = new QGridLayout(frmLegend);
     legend->setContentsMargins(4, 4, 4, 4);
@@ -122,7 +140,10 @@ WeekCtrl::WeekCtrl(QWidget* parent)
     LegendRow(frmLegend, legend, 0, QStringLiteral("Sick Days"), *PresenceColour(TeacherCalendarData::Sick));
     LegendRow(frmLegend, legend, 1, QStringLiteral("Vacation Days"), *PresenceColour(TeacherCalendarData::Vacation));
     LegendRow(frmLegend, legend, 2, QStringLiteral("Normal"), *PresenceColour(TeacherCalendarData::Normal));
+}
 
+void WeekCtrl::LayOut()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -130,25 +151,30 @@ WeekCtrl::WeekCtrl(QWidget* parent)
     layout->addWidget(labTitle);
     layout->addWidget(frmMain, 1);
     layout->addWidget(frmLegend);
+}
 
+void WeekCtrl::BuildNavigateMenu()
+{
     // The hidden Navigate menu: its two items reach the page by their shortcuts alone.
-    auto* previous = new QAction(QStringLiteral("Previous"), this);
-    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    auto* next = new QAction(QStringLiteral("Next"), this);
-    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QAction* item : {previous, next}) {
+    mnuPrevious = new QAction(QStringLiteral("Previous"), this);
+    mnuPrevious->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuNext = new QAction(QStringLiteral("Next"), this);
+    mnuNext->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    for (QAction* item : {mnuPrevious, mnuNext}) {
         item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(item);
     }
-    for (QAction* item : {actionPrevious, previous})
-        connect(item, &QAction::triggered, this, [this] { Handle([this] { MoveMonth(-1); }); });
-    for (QAction* item : {actionNext, next})
-        connect(item, &QAction::triggered, this, [this] { Handle([this] { MoveMonth(1); }); });
-    connect(actionSetAttended, &QAction::triggered, this,
-            [this] { Handle([this] { SetAll(TeacherCalendarData::Vacation); }); });
-    connect(actionSetAbsent, &QAction::triggered, this, [this] { Handle([this] { SetAll(TeacherCalendarData::Sick); }); });
-    connect(txtDate, &QDateEdit::dateChanged, this, [this] { Handle([this] { DateChanged(); }); });
-    ClearDays();
+}
+
+void WeekCtrl::ConnectActions()
+{
+    for (QAction* item : {actionPrevious, mnuPrevious})
+        ConnectHandled(item, &QAction::triggered, this, &WeekCtrl::ShowPreviousMonth);
+    for (QAction* item : {actionNext, mnuNext})
+        ConnectHandled(item, &QAction::triggered, this, &WeekCtrl::ShowNextMonth);
+    ConnectHandled(actionSetAttended, &QAction::triggered, this, &WeekCtrl::SetAllVacation);
+    ConnectHandled(actionSetAbsent, &QAction::triggered, this, &WeekCtrl::SetAllSick);
+    ConnectHandled(txtDate, &QDateEdit::dateChanged, this, &WeekCtrl::DateChanged);
 }
 
 std::optional<QColor> WeekCtrl::PresenceColour(qint32 presence)
@@ -196,6 +222,16 @@ void WeekCtrl::MoveMonth(int months)
     const QSignalBlocker quiet(txtDate);
     txtDate->setDate(txtDate->date().addMonths(months));
     DateChanged();
+}
+
+void WeekCtrl::ShowPreviousMonth()
+{
+    MoveMonth(-1);
+}
+
+void WeekCtrl::ShowNextMonth()
+{
+    MoveMonth(1);
 }
 
 void WeekCtrl::ClearDays()
@@ -281,6 +317,16 @@ void WeekCtrl::SetAll(qint32 value)
     }
     if (changing)
         Store(changes);
+}
+
+void WeekCtrl::SetAllVacation()
+{
+    SetAll(TeacherCalendarData::Vacation);
+}
+
+void WeekCtrl::SetAllSick()
+{
+    SetAll(TeacherCalendarData::Sick);
 }
 
 void WeekCtrl::Store(const std::vector<TeacherCalendarDayChange>& changes)

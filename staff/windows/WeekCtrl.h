@@ -36,8 +36,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void BuildToolbar();
+    void BuildDays();
+    void BuildLegend();
+    void LayOut();
+    void BuildNavigateMenu();
+    void ConnectActions();
+
     void Redraw();
     void MoveMonth(int months);
+    void ShowPreviousMonth();
+    void ShowNextMonth();
     bool IsWeekend(int k) const;
     void ClearDays();
     void LayoutCells();
@@ -45,6 +55,8 @@ private:
     void ClickDay(int k);
     void LoadMonth();
     void SetAll(qint32 value);
+    void SetAllVacation();
+    void SetAllSick();
     // Stores the changes of shown days and shows them; when another copy changed one of those days
     // after it was drawn, nothing is stored and the calendar shows the stored month again.
     void Store(const std::vector<TeacherCalendarDayChange>& changes);
@@ -58,6 +70,9 @@ private:
     QAction* actionDate;
     QAction* actionSetAttended;
     QAction* actionSetAbsent;
+    // The items of the hidden Navigate menu.
+    QAction* mnuPrevious = nullptr;
+    QAction* mnuNext = nullptr;
     QLabel* labTitle;
     QFrame* frmMain;
     std::array<QLabel*, CellCount> labDay;

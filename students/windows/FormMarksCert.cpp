@@ -4,8 +4,8 @@
 #include "Class.h"
 #include "ClassStudentDataCollection.h"
 #include "DialogLayout.h"
-#include "ErrorManager.h"
 #include "EventDispatcher.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
@@ -81,6 +81,14 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     setObjectName(QStringLiteral("FormMarksCert"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Edit Marks"));
+    SetUpControls();
+    ApplyLanguage(LayOut());
+    ConnectButtons();
+    SubscribeToChanges();
+}
+
+void FormMarksCert::SetUpControls()
+{
     txtStudent->setReadOnly(true);
     txtClass->setReadOnly(true);
     btnOK->setDefault(true);
@@ -90,7 +98,10 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     Numeric(txtMark2, MarkLength);
     Numeric(txtCertif, CertificateLength);
     StudentControls::Limit(txtNotes, NotesLength, true);
+}
 
+std::vector<StudentControls::Caption> FormMarksCert::LayOut()
+{
     QLabel* labStudent = Label(this, QStringLiteral("labStudent"), QStringLiteral("Student"));
     QLabel* labClass = Label(this, QStringLiteral("labClass"), QStringLiteral("Class"));
     // The captions sit at the reading start of their cells, so that they mirror with the dialog.
@@ -133,17 +144,27 @@ FormMarksCert::FormMarksCert(QWidget* owner)
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    return captions;
+}
 
+void FormMarksCert::ApplyLanguage(const std::vector<StudentControls::Caption>& captions)
+{
     const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("student"));
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), this);
     setWindowTitle(texts.Text(Section, QStringLiteral("title"), windowTitle()));
     StudentControls::ApplyCaptions(texts, Section, captions, {});
     StudentControls::ApplyToolTips(texts, {{btnOK, QStringLiteral("save")}, {btnCancel, QStringLiteral("close")}});
+}
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Confirm(); }); });
+void FormMarksCert::ConnectButtons()
+{
+    ConnectHandled(btnOK, &QPushButton::clicked, this, &FormMarksCert::Confirm);
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);
-    connect(btnJournal, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { OpenJournal(); }); });
+    ConnectHandled(btnJournal, &QPushButton::clicked, this, &FormMarksCert::OpenJournal);
+}
+
+void FormMarksCert::SubscribeToChanges()
+{
     // The journal's stored marks are shown and kept, so that OK never writes older ones over them.
     EventDispatcher::instance().Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
         if (!m_student || !m_class || m_class->id() != classId)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "StudentControls.h"
+
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class Class;
 class QLineEdit;
@@ -29,6 +32,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The constructor's steps.
+    void SetUpControls();
+    // Lays the controls out and hands back their captions with the keys of their texts.
+    std::vector<StudentControls::Caption> LayOut();
+    void ApplyLanguage(const std::vector<StudentControls::Caption>& captions);
+    void ConnectButtons();
+    void SubscribeToChanges();
+
     void Fill();
     void Confirm();
     void OpenJournal();

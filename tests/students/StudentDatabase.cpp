@@ -48,13 +48,7 @@ Lines StudentDatabase::rows(const QString& sql)
 
 Lines StudentDatabase::snapshot()
 {
-    Lines all;
-    for (const char* table : {"Students", "StudentClass", "EnrolmentForm", "Exams", "Attendance", "ClassChanges",
-                              "T03", "T04"}) {
-        for (const std::string& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
-            all.push_back(std::string(table) + ": " + row);
-    }
-    return all;
+    return TableRows({"Students", "StudentClass", "EnrolmentForm", "Exams", "Attendance", "ClassChanges", "T03", "T04"});
 }
 
 qint32 StudentDatabase::addClass(const QString& level, double start, double end, qint32 teacherId)

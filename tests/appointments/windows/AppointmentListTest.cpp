@@ -3,10 +3,10 @@
 #include "AppointmentWindowsFixture.h"
 #include "DatePicker.h"
 #include "ErrorManager.h"
-#include "FailingStatements.h"
 #include "FormAppointment.h"
 #include "FormAppointmentList.h"
 #include "ModuleActionHelper.h"
+#include "RefusedSave.h"
 #include "ScopedScreenSize.h"
 #include "ScriptedLogin.h"
 #include "SecurityManager.h"
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
-#include <optional>
 
 namespace {
 
@@ -247,12 +246,7 @@ TEST_F(AppointmentListTest, ARefusedOrFailedEditIsReportedOnceAndKeepsTheDialogW
     boxes.whileShown([] { ErrorManager::instance().HandleErrorsOf([] {}); });
     // What goes wrong between the opening and the save: another copy of the program saves or
     // deletes the appointment, or the database refuses to write it.
-    const struct {
-        const char* name;
-        const char* anotherCopy;
-        const char* failing;
-        const char* message;
-    } mishaps[] = {
+    const SaveMishap mishaps[] = {
         {"saved by another copy", "update Appointments set rowversion=rowversion+1 where ID=%1", nullptr,
          "was changed in another copy of the program"},
         {"deleted by another copy", "delete from Appointments where ID=%1", nullptr, "no longer exists"},
@@ -270,17 +264,9 @@ TEST_F(AppointmentListTest, ARefusedOrFailedEditIsReportedOnceAndKeepsTheDialogW
             if (m.anotherCopy)
                 inAnotherCopy(QString::fromLatin1(m.anotherCopy).arg(id));
             const Lines before = rows("select * from Appointments");
-            const std::size_t shown = boxes.shown().size();
-            {
-                std::optional<FailingStatements> failing;
-                if (m.failing)
-                    failing.emplace(ModuleActionHelper::GetConnection(), QLatin1String(m.failing));
+            ASSERT_TRUE(SaveReportedOnce(boxes, ModuleActionHelper::GetConnection(), m.failing, m.message, [dialog] {
                 QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
-            }
-
-            ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
-            EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
-                << boxes.shown().back().prompt.toStdString();
+            }));
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(lineBox(dialog, "txtCallerName")->text(), "Renamed");
             EXPECT_EQ(rows("select * from Appointments"), before);

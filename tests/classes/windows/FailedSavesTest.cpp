@@ -1,17 +1,17 @@
 #include "ClassJornal.h"
 #include "ClassWindowsFixture.h"
 #include "ErrorManager.h"
-#include "FailingStatements.h"
 #include "FormClassJournal.h"
 #include "FormNewClass.h"
 #include "Matrix.h"
 #include "ModuleActionHelper.h"
+#include "QueryRows.h"
+#include "RefusedSave.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -21,8 +21,7 @@ constexpr qint32 Day1 = 10;
 
 // What goes wrong between the opening and the save: another copy of the program changes the
 // stored data (the statement, with %1 the class's id, %2 the student's and %3 the first class
-// day), or the database
-// refuses the statements holding a fragment.
+// day), or the database refuses the statements holding a fragment.
 struct Mishap {
     const char* name;
     const char* anotherCopy;
@@ -48,15 +47,7 @@ struct SavingWindow {
 
 class FailedSavesTest : public ClassWindowsFixture {
 protected:
-    static Lines stored()
-    {
-        Lines all;
-        for (const char* table : {"Classes", "Attendance", "Exams"}) {
-            for (const std::string& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
-                all.push_back(std::string(table) + ": " + row);
-        }
-        return all;
-    }
+    static Lines stored() { return TableRows({"Classes", "Attendance", "Exams"}); }
 };
 
 }
@@ -110,19 +101,8 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithT
                                   .replace("%2", QString::number(ann))
                                   .replace("%3", QString::number(dayOf(First))));
             const Lines before = stored();
-            const std::size_t shown = boxes.shown().size();
-            for (int question = 0; question < w.questions; ++question)
-                boxes.queueAnswer(MessageBox::Answer::Yes);
-            {
-                std::optional<FailingStatements> failing;
-                if (m.failing)
-                    failing.emplace(ModuleActionHelper::GetConnection(), QLatin1String(m.failing));
-                w.save(window.get());
-            }
-
-            ASSERT_EQ(boxes.shown().size(), shown + w.questions + 1) << boxes.prompts().join("\n---\n").toStdString();
-            EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
-                << boxes.shown().back().prompt.toStdString();
+            ASSERT_TRUE(SaveReportedOnce(boxes, ModuleActionHelper::GetConnection(), m.failing, m.message,
+                                         [&] { w.save(window.get()); }, w.questions));
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(w.shown(window.get()), QLatin1String(m.shownAfter ? m.shownAfter : w.changed));
             EXPECT_EQ(stored(), before);

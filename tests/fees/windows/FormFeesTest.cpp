@@ -1,16 +1,15 @@
 #include "AppError.h"
 #include "Clock.h"
-#include "FailingStatements.h"
 #include "FeeManager.h"
 #include "FeeWindowsTest.h"
 #include "ModCalc.h"
+#include "RefusedSave.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <optional>
 
 namespace {
 
@@ -227,12 +226,7 @@ TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWas
 {
     // What goes wrong between the opening and the save: another copy of the program saves or
     // deletes the fee, or the database refuses its instalments.
-    const struct {
-        const char* name;
-        const char* anotherCopy;
-        const char* failing;
-        const char* message;
-    } mishaps[] = {
+    const SaveMishap mishaps[] = {
         {"saved by another copy", "update fees set rowversion=rowversion+1", nullptr,
          "The fee was changed in another copy of the program"},
         {"deleted by another copy", "delete from fees", nullptr, "The fee no longer exists"},
@@ -257,17 +251,9 @@ TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWas
                 if (m.anotherCopy)
                     inAnotherCopy(QLatin1String(m.anotherCopy));
                 const Lines before = stored();
-                const std::size_t shown = boxes.shown().size();
-                {
-                    std::optional<FailingStatements> failing;
-                    if (m.failing)
-                        failing.emplace(con, QLatin1String(m.failing));
+                ASSERT_TRUE(SaveReportedOnce(boxes, con, m.failing, m.message, [dialog] {
                     QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
-                }
-
-                ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
-                EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
-                    << boxes.shown().back().prompt.toStdString();
+                }));
                 EXPECT_TRUE(dialog->isVisible());
                 EXPECT_EQ(boxText(dialog, "txtPaymentAmount"), "99");
                 EXPECT_EQ(stored(), before);

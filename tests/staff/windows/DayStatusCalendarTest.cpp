@@ -216,6 +216,19 @@ TEST_F(DayStatusCalendarTest, MonthsMoveByTheButtonsAndAMoveWithinTheMonthOnlyMo
     EXPECT_EQ(date->date(), QDate(2024, 2, 29));
     control<QAction>(&calendar, "prev")->trigger();
     EXPECT_EQ(date->date(), QDate(2024, 1, 29));
+    // The hidden Navigate items move the month as the buttons do.
+    const auto item = [this](QKeyCombination keys) {
+        for (QAction* action : calendar.actions())
+            if (action->shortcut() == QKeySequence(keys))
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item(Qt::CTRL | Qt::Key_X), nullptr);
+    ASSERT_NE(item(Qt::CTRL | Qt::Key_Z), nullptr);
+    item(Qt::CTRL | Qt::Key_Z)->trigger();
+    EXPECT_EQ(date->date(), QDate(2023, 12, 29));
+    item(Qt::CTRL | Qt::Key_X)->trigger();
+    EXPECT_EQ(date->date(), QDate(2024, 1, 29));
     int statements = 0;
     ModuleActionHelper::GetConnection().setStatementHook([&statements](const QString&) { ++statements; });
     date->setDate(QDate(2024, 1, 10));

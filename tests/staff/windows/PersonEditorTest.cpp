@@ -2,10 +2,11 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ErrorManager.h"
-#include "FailingStatements.h"
 #include "FormTeacher.h"
 #include "ModuleActionHelper.h"
 #include "NewPersonOpeners.h"
+#include "QueryRows.h"
+#include "RefusedSave.h"
 #include "Settings.h"
 #include "StaffWindowFixture.h"
 #include "TeacherGenCtrl.h"
@@ -20,7 +21,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -173,25 +173,13 @@ TEST_F(PersonEditorTest, ARefusedOrFailedSaveOfAStoredPersonIsReportedOnceAndKee
     boxes.whileShown([] { ErrorManager::instance().HandleErrorsOf([] {}); });
     // What goes wrong between the opening and the save: another copy of the program saves or
     // deletes the person, or the database refuses a statement after the person's own row.
-    const struct {
-        const char* name;
-        const char* anotherCopy;
-        const char* failing;
-        const char* message;
-    } mishaps[] = {
+    const SaveMishap mishaps[] = {
         {"saved by another copy", "update Teachers set rowversion=rowversion+1 where id=%1", nullptr,
          "was changed in another copy of the program"},
         {"deleted by another copy", "update Teachers set [deleted]=true where id=%1", nullptr, "no longer exists"},
         {"refused by the database", nullptr, "update T01 set", "disk I/O error"},
     };
-    const auto stored = [] {
-        Lines all;
-        for (const char* table : {"Teachers", "T01", "SalaryInfo"}) {
-            for (const std::string& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
-                all.push_back(std::string(table) + ": " + row);
-        }
-        return all;
-    };
+    const auto stored = [] { return TableRows({"Teachers", "T01", "SalaryInfo"}); };
     for (const auto& m : mishaps) {
         SCOPED_TRACE(m.name);
         const auto record = store("Ann", "Lee");
@@ -200,17 +188,8 @@ TEST_F(PersonEditorTest, ARefusedOrFailedSaveOfAStoredPersonIsReportedOnceAndKee
         if (m.anotherCopy)
             inAnotherCopy(QString::fromLatin1(m.anotherCopy).arg(record->id()));
         const Lines before = stored();
-        const std::size_t shown = boxes.shown().size();
-        {
-            std::optional<FailingStatements> failing;
-            if (m.failing)
-                failing.emplace(ModuleActionHelper::GetConnection(), QLatin1String(m.failing));
-            click(editor.get(), "btnSave");
-        }
-
-        ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
-        EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
-            << boxes.shown().back().prompt.toStdString();
+        ASSERT_TRUE(SaveReportedOnce(boxes, ModuleActionHelper::GetConnection(), m.failing, m.message,
+                                     [&] { click(editor.get(), "btnSave"); }));
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(control<QLineEdit>(editor.get(), "txtSurname")->text(), QStringLiteral("Changed"));
         EXPECT_EQ(stored(), before);

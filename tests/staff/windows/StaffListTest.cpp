@@ -161,6 +161,17 @@ TEST_F(StaffListTest, AnEditReloadsAndSelectsThePersonAgainWhateverTheEditorDid)
     QTest::keyClick(list(window), Qt::Key_Return);
     EXPECT_EQ(dialogs.shown(), (QStringList{"FormTeacher", "FormTeacher"}));
     EXPECT_EQ(selected(window), QStringLiteral("Zoe Lee"));
+
+    // A double-click edits the person of the row clicked.
+    dialogs.queue([](QDialog* dialog) {
+        EXPECT_EQ(control<QLineEdit>(dialog, "txtFirstname")->text(), QStringLiteral("Abe"));
+        dialog->reject();
+    });
+    const QPoint first = list(window)->visualRect(list(window)->model()->index(0, 0)).center();
+    // A double-click reaches a widget as a click followed by the double-click itself.
+    QTest::mouseClick(list(window)->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(list(window)->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(dialogs.shown(), (QStringList{"FormTeacher", "FormTeacher", "FormTeacher"}));
     (void)bea;
 }
 

@@ -4,7 +4,9 @@
 #include "FormPrintStudentID.h"
 #include "FormStudent.h"
 #include "MessageBoxRecorder.h"
+#include "ModuleActionHelper.h"
 #include "PdfPrinter.h"
+#include "RefusedSave.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
 
@@ -97,15 +99,8 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithW
             if (m.anotherCopy)
                 inAnotherCopy(QStringLiteral("%1 where id=%2").arg(QLatin1String(m.anotherCopy)).arg(student->id()));
             const Lines before = snapshot();
-            const std::size_t shown = boxes.shown().size();
-            {
-                StatementWatch failing(m.anotherCopy ? QString() : QLatin1String(w.written));
-                click(window, w.save);
-            }
-
-            ASSERT_EQ(boxes.shown().size(), shown + 1) << boxes.prompts().join("\n---\n").toStdString();
-            EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String(m.message)))
-                << boxes.shown().back().prompt.toStdString();
+            ASSERT_TRUE(SaveReportedOnce(boxes, ModuleActionHelper::GetConnection(), m.anotherCopy ? nullptr : w.written,
+                                         m.message, [&] { click(window, w.save); }));
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(box(window, w.part, w.box)->text(), w.typed);
             EXPECT_EQ(snapshot(), before);
