@@ -6,13 +6,6 @@
 
 namespace RowVersion {
 
-void Check(qint64 changed, const QString& table, qint64 id, const QString& liveCondition, const QString& source,
-           const QString& what)
-{
-    ado::RowClaim::Check(ModuleActionHelper::GetConnection(), changed, {table, QStringLiteral("id"), id, liveCondition},
-                         source, what);
-}
-
 void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
            const QString& what)
 {

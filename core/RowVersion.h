@@ -18,22 +18,13 @@ namespace RowVersion {
 inline const QString Column = QStringLiteral("rowversion");
 // The column's definition in a create or alter statement; older copies insert without naming it.
 inline const QString Definition = QStringLiteral("rowversion INTEGER NOT NULL DEFAULT 0");
-// The set clause that raises the version.
-inline const QString Raise = QStringLiteral("[rowversion]=[rowversion]+1");
-// The condition on the version the record was loaded with; its value is bound as the last parameter.
-inline const QString Matches = QStringLiteral("[rowversion]=?");
-
-// After an update of the row `id` of `table` that changed `changed` rows: returns when a row
-// changed; otherwise raises 666 naming the record (`what`, for example "The student \"Ann Lee\""):
-// that it was changed in another copy when a live row is still there (`liveCondition` is the
-// table's own test for a live row, "" when it has none), or that it no longer exists.
-void Check(qint64 changed, const QString& table, qint64 id, const QString& liveCondition, const QString& source,
-           const QString& what);
-
 // Inside a save's transaction: raises the version of the row `id` of `table` when it still holds
-// `loaded`, and refuses (as Check) when it does not. The transaction holds the write lock from its
-// start, so nothing can change the row between this claim and the save's own statements; on
-// success the caller keeps loaded + 1 once the transaction has committed.
+// `loaded`, and otherwise raises 666 naming the record (`what`, for example "The student \"Ann
+// Lee\""): that it was changed in another copy when a live row is still there (`liveCondition` is
+// the table's own test for a live row, "" when it has none), or that it no longer exists. The
+// transaction holds the write lock from its start, so nothing can change the row between this
+// claim and the save's own statements; on success the caller keeps loaded + 1 once the
+// transaction has committed.
 void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
            const QString& what);
 
