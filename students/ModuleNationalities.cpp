@@ -1,9 +1,9 @@
 #include "ModuleNationalities.h"
 
-#include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
+#include "RowStatements.h"
 #include "Transaction.h"
 
 namespace {
@@ -32,9 +32,8 @@ std::optional<qint32> Add(const QString& name)
         if (IsListed(trimmed.toUpper()))
             return;
         ado::Connection& connection = ModuleActionHelper::GetConnection();
-        ado::Command insert(connection, QStringLiteral("insert into Nationalities ([name]) values (?)"));
-        insert.AppendParameter(ado::ParameterType::Text, trimmed);
-        insert.Execute();
+        ado::RowStatements::Insert(connection, QStringLiteral("Nationalities"),
+                                   {{QStringLiteral("name"), ado::ParameterType::Text, trimmed}});
         id = static_cast<qint32>(connection.LastInsertId());
     });
     return id;
