@@ -1,9 +1,9 @@
 #include "ModuleSchoolInfo.h"
 
-#include "AppError.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
+#include "RowClaim.h"
 #include "RowStatements.h"
 #include "Transaction.h"
 
@@ -36,10 +36,7 @@ void Save(const QStringList& loaded, const QStringList& values)
         row.push_back({Columns()[index], ado::ParameterType::Text, values.value(index)});
     Transaction::Run([&] {
         if (Load() != loaded)
-            throw AppError(AppError::UserMessage, QStringLiteral("FormSchoolInfo"),
-                           QStringLiteral("The school information was changed in another copy of the program "
-                                          "after you opened it. Nothing was saved: open it again and repeat "
-                                          "your changes."));
+            ado::RowClaim::Refuse(true, QStringLiteral("FormSchoolInfo"), QStringLiteral("The school information"));
         ado::Connection& connection = ModuleActionHelper::GetConnection();
         ado::RowStatements::Delete(connection, QStringLiteral("T02"), {});
         ado::RowStatements::Insert(connection, QStringLiteral("T02"), row);

@@ -13,3 +13,13 @@ QMetaObject::Connection ConnectHandled(Sender* sender, Signal signal, Window* wi
         ErrorManager::instance().HandleErrorsOf([window, handler] { (window->*handler)(); });
     });
 }
+
+// The same for a handler that takes the signal's arguments.
+template <class Sender, class SignalOwner, class... Args, class Window>
+QMetaObject::Connection ConnectHandled(Sender* sender, void (SignalOwner::*signal)(Args...), Window* window,
+                                       void (Window::*handler)(Args...))
+{
+    return QObject::connect(sender, signal, window, [window, handler](Args... args) {
+        ErrorManager::instance().HandleErrorsOf([&] { (window->*handler)(args...); });
+    });
+}

@@ -5,6 +5,7 @@
 #include "AppointmentNotesCtrl.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
@@ -63,7 +64,7 @@ FormAppointment::FormAppointment(QWidget* owner)
 
     connect(TabStrip1, &QTabBar::currentChanged, this,
             [this](int index) { ErrorManager::instance().HandleErrorsOf([this, index] { ShowTab(index); }); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    ConnectHandled(btnSave, &QPushButton::clicked, this, &FormAppointment::Save);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ErrorManager::instance().HandleErrorsOf([this] { ApplyLanguage(); });

@@ -5,6 +5,7 @@
 #include "ClassJornal.h"
 #include "ErrorManager.h"
 #include "EventDispatcher.h"
+#include "HandledConnection.h"
 #include "MessageBox.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
@@ -51,7 +52,7 @@ FormClassJournal::FormClassJournal(QWidget* owner)
     layout->addWidget(CJ, 1);
     setMinimumSize(6195 / TwipsPerPixel, 4680 / TwipsPerPixel);
     resize(minimumSize());
-    connect(btnPrint, &QAction::triggered, this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Print(); }); });
+    ConnectHandled(btnPrint, &QAction::triggered, this, &FormClassJournal::Print);
     m_texts = LanguageTexts::ForWindow(QStringLiteral("journal"));
     ApplyLanguage();
 }

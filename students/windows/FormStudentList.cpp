@@ -265,13 +265,9 @@ void FormStudentList::ConnectActions()
 void FormStudentList::ConnectContents()
 {
     // Each reaction reports its own error, so that none passes back into the change's raiser.
-    connect(m_Contents, &StudentListContents::StudentSaved, this,
-            [this](qint32 id) { ErrorManager::instance().HandleErrorsOf([this, id] { OnStudentChanged(id); }); });
-    connect(m_Contents, &StudentListContents::MarksSaved, this, [this](qint32 id, bool dropped) {
-        ErrorManager::instance().HandleErrorsOf([this, id, dropped] { ShowChangedMarks(id, dropped); });
-    });
-    connect(m_Contents, &StudentListContents::ClassDropped, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { RebuildRows(); }); });
+    ConnectHandled(m_Contents, &StudentListContents::StudentSaved, this, &FormStudentList::OnStudentChanged);
+    ConnectHandled(m_Contents, &StudentListContents::MarksSaved, this, &FormStudentList::ShowChangedMarks);
+    ConnectHandled(m_Contents, &StudentListContents::ClassDropped, this, &FormStudentList::RebuildRows);
 }
 
 bool FormStudentList::SearchResult() const

@@ -111,22 +111,11 @@ protected:
                 ActionManager::instance().Execute(QLatin1String(road.name), argument);
         });
         Outcome outcome;
-        for (std::size_t index = boxesBefore; index < boxes.shown().size(); ++index)
-            outcome.boxes << boxes.shown()[index].prompt.section('\n', 0, 0);
+        outcome.boxes = boxesShownSince(boxesBefore);
         outcome.dialogs = dialogs.shown().mid(dialogsBefore);
         outcome.pages = boxes.openedPages().mid(pagesBefore);
         // Windows the road opened are noted and closed, so that the next road starts without them.
-        std::vector<QPointer<QWidget>> opened;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!windowsBefore.contains(window) && window->isVisible())
-                opened.emplace_back(window);
-        }
-        for (const QPointer<QWidget>& window : opened) {
-            outcome.windows << window->objectName();
-            window->close();
-        }
-        for (const QPointer<QWidget>& window : opened)
-            delete window.data();
+        outcome.windows = closeWindowsOpenedSince(windowsBefore, true);
         outcome.written = everything() != before;
         outcome.read = road.read ? road.read(argument) : 0;
         return outcome;

@@ -104,23 +104,12 @@ protected:
         outcome.commands = commands;
         outcome.dialogs = dialogs.shown().mid(dialogsBefore);
         outcome.pages = boxes.openedPages().mid(pagesBefore);
-        for (std::size_t index = boxesBefore; index < boxes.shown().size(); ++index)
-            outcome.boxes << boxes.shown()[index].prompt.section('\n', 0, 0);
+        outcome.boxes = boxesShownSince(boxesBefore);
         for (std::size_t index = helpBefore; index < helpShown.size(); ++index)
             outcome.helpTopics << helpShown[index].context;
         outcome.forms = opened;
         // Windows the work opened are noted and closed, so that the next case starts without them.
-        std::vector<QPointer<QWidget>> opened;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!windowsBefore.contains(window) && window->isVisible() && !qobject_cast<QDialog*>(window))
-                opened.emplace_back(window);
-        }
-        for (const QPointer<QWidget>& window : opened) {
-            outcome.windows << window->objectName();
-            window->close();
-        }
-        for (const QPointer<QWidget>& window : opened)
-            delete window.data();
+        outcome.windows = closeWindowsOpenedSince(windowsBefore, false);
         outcome.exitRequested = ModuleStart::ExitRequested;
         return outcome;
     }

@@ -12,10 +12,13 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -49,6 +52,34 @@ protected:
         auto* found = parent->findChild<Child*>(name);
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
+    }
+
+    // The first line of every box shown since `shownBefore` boxes had been shown.
+    QStringList boxesShownSince(std::size_t shownBefore) const
+    {
+        QStringList firstLines;
+        for (std::size_t index = shownBefore; index < boxes.shown().size(); ++index)
+            firstLines << boxes.shown()[index].prompt.section('\n', 0, 0);
+        return firstLines;
+    }
+
+    // Closes and deletes the visible windows not among `before` (dialogs only when asked), so that
+    // the next case starts without them; gives their object names.
+    static QStringList closeWindowsOpenedSince(const QWidgetList& before, bool dialogsToo)
+    {
+        std::vector<QPointer<QWidget>> opened;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!before.contains(window) && window->isVisible() && (dialogsToo || !qobject_cast<QDialog*>(window)))
+                opened.emplace_back(window);
+        }
+        QStringList names;
+        for (const QPointer<QWidget>& window : opened) {
+            names << window->objectName();
+            window->close();
+        }
+        for (const QPointer<QWidget>& window : opened)
+            delete window.data();
+        return names;
     }
 
     static QAction* item(const MainForm& form, const QString& name) { return child<QAction>(&form, name); }
