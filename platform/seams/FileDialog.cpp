@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "AppError.h"
+
 QString FileDialog::GetOpenFileName(QObject* owner, const QString& title, const QString& filter,
                                     const QString& folder)
 {
@@ -8,6 +10,10 @@ QString FileDialog::GetOpenFileName(QObject* owner, const QString& title, const 
 
 Seam<QString(const FileDialog::Request&)>& FileDialog::seam()
 {
-    static Seam<QString(const Request&)> instance([](const Request&) { return QString(); });
+    static Seam<QString(const Request&)> instance([](const Request& request) -> QString {
+        throw AppError(AppError::InternalError, QStringLiteral("FileDialog"),
+                       QStringLiteral("The file dialog \"%1\" was asked for where no window can show it")
+                           .arg(request.title));
+    });
     return instance;
 }

@@ -6,8 +6,8 @@
 
 class QObject;
 
-// The file-open dialog: the chosen path, or an empty text when the user cancelled (and, until the
-// window side installs the real dialog, always).
+// The file-open dialog: the chosen path, or an empty text when the user cancelled. Until the window
+// side installs the real dialog, asking for one raises an error naming it, as a message box does.
 class FileDialog {
 public:
     struct Request {

@@ -1,6 +1,6 @@
 #include "MessageBox.h"
 
-#include <QDebug>
+#include "AppError.h"
 
 MessageBox::Answer MessageBox::Show(const QString& prompt, Buttons buttons, Icon icon, const QString& title,
                                     QObject* owner)
@@ -10,23 +10,10 @@ MessageBox::Answer MessageBox::Show(const QString& prompt, Buttons buttons, Icon
 
 Seam<MessageBox::Answer(const MessageBox::Request&)>& MessageBox::seam()
 {
-    static Seam<Answer(const Request&)> instance([](const Request& request) {
-        qWarning().noquote() << request.title << ":" << request.prompt;
-        return Dismissed(request.buttons);
+    static Seam<Answer(const Request&)> instance([](const Request& request) -> Answer {
+        throw AppError(AppError::InternalError, QStringLiteral("MessageBox"),
+                       QStringLiteral("The message box \"%1: %2\" was asked for where no window can show it")
+                           .arg(request.title, request.prompt));
     });
     return instance;
-}
-
-MessageBox::Answer MessageBox::Dismissed(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::YesNo:
-        return Answer::No;
-    case Buttons::OkCancel:
-    case Buttons::YesNoCancel:
-        return Answer::Cancel;
-    case Buttons::Ok:
-        break;
-    }
-    return Answer::Ok;
 }

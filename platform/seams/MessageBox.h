@@ -25,9 +25,7 @@ public:
 
     static Answer Show(const QString& prompt, Buttons buttons, Icon icon, const QString& title,
                        QObject* owner = nullptr);
-    // Until the window side installs the real box, a box is written to the log and answered as a
-    // box closed without a choice would be.
+    // Until the window side installs the real box, a box raises an error naming it: a box that
+    // nobody sees is never answered on the user's behalf.
     static Seam<Answer(const Request&)>& seam();
-    // The answer of a box closed without a choice.
-    static Answer Dismissed(Buttons buttons);
 };

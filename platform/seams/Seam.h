@@ -5,8 +5,9 @@
 
 // One outside effect (the clock, a message box, the beep...) behind a function that tests can
 // replace. The program always runs the real one. Effects that need the window system start with a
-// stand-in that shows nothing; the window-side platform layer installs the real one at start, so
-// that the engines reach the effect without linking any widget code.
+// stand-in; the window-side platform layer installs the real one at start, so that the engines
+// reach the effect without linking any widget code. The seams live in one shared library, so the
+// program and the fee library it loads reach the same seam and the one installation holds for both.
 template <class Signature>
 class Seam;
 
@@ -23,11 +24,18 @@ public:
                              : m_real(std::forward<Args>(args)...);
     }
     // Sets the real effect, for the layer that can carry it out.
-    void install(Function real) { m_real = std::move(real); }
+    void install(Function real)
+    {
+        m_real = std::move(real);
+        m_installed = true;
+    }
+    // Whether the layer that can carry the effect out has installed it.
+    bool installed() const { return m_installed; }
     void replace(Function replacement) { m_replacement = std::move(replacement); }
     void restore() { m_replacement = nullptr; }
 
 private:
     Function m_real;
     Function m_replacement;
+    bool m_installed = false;
 };

@@ -7,6 +7,7 @@
 #include "ScopedSeam.h"
 
 #include <QDir>
+#include <functional>
 #include <dlfcn.h>
 
 namespace {
@@ -246,4 +247,31 @@ TEST_F(LedgroveLoadTest, TheLibraryStaysLoadedWhileAnObjectItMadeLivesAndLeavesA
     EXPECT_EQ(canUnloadNow(library), 0);
     com::ComponentLibrary::FreeUnusedLibraries();
     EXPECT_FALSE(isLoaded(library));
+}
+
+// These tests run without the window system, so nothing installed the program's message box: the
+// fee windows, whose every message goes through that box, refuse to open rather than leave their
+// questions unseen. (A library carrying a seam of its own would be refused the same way.)
+TEST_F(LedgroveLoadTest, WithoutTheProgramsMessageBoxTheFeeWindowsRefuseToOpen)
+{
+    const QString library = inProgram(LibraryName);
+    copyLibraryTo(library);
+    registerLibrary(library, inProgram(QLatin1String(com::ComponentRegistry::FileName)));
+    const auto manager = com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+    manager->UpdateDB(con);
+    const auto fee = com::ComponentObject<IFee>::Create(QUuid::fromString(QLatin1String(FeeClassId)));
+    const std::function<void(IFeeManager&)> windows[] = {
+        [&](IFeeManager& fees) { fees.ShowFees(con, 7); },
+        [&](IFeeManager& fees) { fees.ShowFeeForm(*fee); },
+    };
+    for (const auto& window : windows) {
+        try {
+            manager.Call(window);
+            ADD_FAILURE() << "a fee window opened";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::InternalError);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("message box is not installed for the fee library")))
+                << error.description().toStdString();
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "AppError.h"
 #include "Clock.h"
 #include "DayNumber.h"
 #include "FileDialog.h"
@@ -44,20 +45,41 @@ TEST(Seams, TheRecorderAnswersInOrderAndRecordsEveryEffect)
     EXPECT_EQ(recorder.openedPages(), QStringList{"https://example.invalid/page"});
 }
 
-TEST(Seams, WithoutTheWindowSystemABoxIsAnsweredAsDismissedAndNothingOpens)
+// No box is ever answered on the user's behalf: without the window side a box, whatever its buttons,
+// and the file dialog raise an error that names them.
+TEST(Seams, WithoutTheWindowSystemABoxIsRefusedByNameAndNothingOpens)
 {
-    const struct {
-        MessageBox::Buttons buttons;
-        MessageBox::Answer answer;
-    } cases[] = {
-        {MessageBox::Buttons::Ok, MessageBox::Answer::Ok},
-        {MessageBox::Buttons::OkCancel, MessageBox::Answer::Cancel},
-        {MessageBox::Buttons::YesNo, MessageBox::Answer::No},
-        {MessageBox::Buttons::YesNoCancel, MessageBox::Answer::Cancel},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MessageBox::Show("prompt", c.buttons, MessageBox::Icon::Question, "Title"), c.answer);
-    EXPECT_EQ(FileDialog::GetOpenFileName(nullptr, "Title", "*.mdb"), QString());
+    EXPECT_FALSE(MessageBox::seam().installed());
+    for (const MessageBox::Buttons buttons : {MessageBox::Buttons::Ok, MessageBox::Buttons::OkCancel,
+                                              MessageBox::Buttons::YesNo, MessageBox::Buttons::YesNoCancel}) {
+        try {
+            MessageBox::Show("Do you want to delete fee", buttons, MessageBox::Icon::Question, "Tallowfield");
+            ADD_FAILURE() << "the box was answered";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::InternalError);
+            EXPECT_TRUE(error.description().contains("\"Tallowfield: Do you want to delete fee\""))
+                << error.description().toStdString();
+        }
+    }
+    try {
+        FileDialog::GetOpenFileName(nullptr, "Open Database", "*.mdb");
+        ADD_FAILURE() << "the file dialog was answered";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.description().contains("\"Open Database\"")) << error.description().toStdString();
+    }
     EXPECT_FALSE(Shell::Open("https://example.invalid/page"));
     EXPECT_FALSE(Screen::Size().isValid());
+}
+
+TEST(Seams, AnInstalledEffectIsKnownAsInstalledAndAReplacementStillComesFirst)
+{
+    Seam<int()> seam([] { return 1; });
+    EXPECT_FALSE(seam.installed());
+    seam.install([] { return 2; });
+    EXPECT_TRUE(seam.installed());
+    EXPECT_EQ(seam(), 2);
+    seam.replace([] { return 3; });
+    EXPECT_EQ(seam(), 3);
+    seam.restore();
+    EXPECT_EQ(seam(), 2);
 }

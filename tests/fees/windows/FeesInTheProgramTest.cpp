@@ -1,0 +1,249 @@
+#include "ComponentObject.h"
+#include "IFeeManager.h"
+#include "ProgramFolder.h"
+#include "ScopedSeam.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The fee library as the program runs it: loaded from the built program folder through the
+// component layer, with no seam but those the program's start installs (this binary's main does
+// what the program's does), its windows and message boxes real and driven from the event loop.
+
+namespace {
+
+// Plays the user at the screen: each step waits until its kind of window is the one in front, then
+// acts in it. Every message box shown is recorded, whether a step expected it or not.
+class ScreenUser : public QObject {
+public:
+    using Act = std::function<void(QWidget*)>;
+
+    ScreenUser()
+    {
+        qApp->installEventFilter(this);
+        connect(&m_looking, &QTimer::timeout, this, [this] { step(); });
+        m_looking.start(10);
+    }
+    ~ScreenUser() override
+    {
+        qApp->removeEventFilter(this);
+        EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps not taken, the next in " << m_steps.front().first;
+    }
+
+    // `kind` is a window's object name, or "QMessageBox" for a message box.
+    void then(const char* kind, Act act) { m_steps.emplace_back(kind, std::move(act)); }
+    // Every message box shown, as title, icon and text.
+    const QStringList& boxes() const { return m_boxes; }
+
+    static void Type(QWidget* window, const char* box, const QString& text)
+    {
+        auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setText(text);
+    }
+    static void Click(QWidget* window, const char* button)
+    {
+        auto* found = window->findChild<QAbstractButton*>(QLatin1String(button));
+        ASSERT_NE(found, nullptr) << button;
+        found->click();
+    }
+    static void Press(QWidget* window, const char* key)
+    {
+        auto* action = window->findChild<QAction*>(QLatin1String(key));
+        ASSERT_NE(action, nullptr) << key;
+        action->trigger();
+    }
+    static void SelectFirstRow(QWidget* window)
+    {
+        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstFees"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+    }
+    static void Answer(QWidget* window, QMessageBox::StandardButton button)
+    {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->button(button), nullptr) << "the box has no such button";
+        box->button(button)->click();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                m_boxes << box->windowTitle() + QLatin1Char('|') + QString::number(box->icon()) + QLatin1Char('|') + box->text();
+        }
+        return false;
+    }
+
+private:
+    static bool isKind(const QWidget* window, const QString& kind)
+    {
+        return window->objectName() == kind || window->metaObject()->className() == kind;
+    }
+
+    // The act runs from an event of its own, so that this timer goes on looking while the act waits
+    // in a window's modal loop.
+    void step()
+    {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front || !front->isVisible())
+            return;
+        if (m_steps.empty() || !isKind(front, m_steps.front().first)) {
+            if (++m_waited > 500) {
+                ADD_FAILURE() << "no step for " << front->metaObject()->className() << " " << front->objectName().toStdString()
+                              << " \"" << front->windowTitle().toStdString() << "\": closed";
+                m_waited = 0;
+                front->close();
+            }
+            return;
+        }
+        m_waited = 0;
+        Act act = std::move(m_steps.front().second);
+        m_steps.pop_front();
+        QTimer::singleShot(0, front, [window = QPointer<QWidget>(front), act] {
+            if (window)
+                act(window);
+        });
+    }
+
+    std::deque<std::pair<QString, Act>> m_steps;
+    QStringList m_boxes;
+    QTimer m_looking;
+    int m_waited = 0;
+};
+
+const QUuid FeeManagerClass = QUuid::fromString(QLatin1String(FeeManagerClassId));
+
+// A fresh database with one fee of student 7, due monthly in two instalments, the tables made by
+// the library itself.
+class FeesInTheProgramTest : public ::testing::Test {
+protected:
+    FeesInTheProgramTest()
+    {
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        con.Open(path());
+        manager()->UpdateDB(con);
+        con.Execute(QStringLiteral("insert into fees (student_id, start_date, end_date, frequency, num, amount, days_prior, mode) "
+                                   "values (7, '01 Mar 2026', '01 May 2026', 4, 1, 150, 0, 2)"));
+        con.Execute(QStringLiteral("insert into cashflows (fee_id, start_date, amount) values "
+                                   "(1, '01 Mar 2026', 150), (1, '01 Apr 2026', 150)"));
+    }
+
+    QString path() const { return m_folder.filePath(QStringLiteral("tfdb.mdb")); }
+    static com::ComponentObject<IFeeManager> manager() { return com::ComponentObject<IFeeManager>::Create(FeeManagerClass); }
+    // The fee list of student 7, as the student list's Fees button shows it.
+    void showFees()
+    {
+        const auto fees = manager();
+        fees.Call([&](IFeeManager& library) { library.ShowFees(con, 7); });
+    }
+    int count(const char* table)
+    {
+        return con.Execute(QStringLiteral("select count(*) from ") + QLatin1String(table))->Value(0).toInt();
+    }
+    QString amount() { return con.Execute(QStringLiteral("select amount from fees"))->Value(0).toText(); }
+    // Another copy of the program on the same file.
+    void inAnotherCopy(const QString& statement)
+    {
+        ado::Connection other;
+        other.Open(path());
+        other.Execute(statement);
+    }
+
+    ado::Connection con;
+
+private:
+    QTemporaryDir m_folder;
+    // Where the program's folder is; its libraries and registry are used as they were built.
+    ScopedSeam<QString()> m_programFolder{ProgramFolder::seam(), [] { return QStringLiteral(PROGRAM_FOLDER); }};
+};
+
+// The start of a box's record: the library's title and the icon.
+QString titleAndIcon(QMessageBox::Icon icon)
+{
+    return QStringLiteral("Tallowfield|%1|").arg(static_cast<int>(icon));
+}
+
+TEST_F(FeesInTheProgramTest, DeletingAFeeAsksOnceAndTheAnswerDecides)
+{
+    const struct {
+        QMessageBox::StandardButton answer;
+        int fees;
+        int cashflows;
+    } cases[] = {{QMessageBox::No, 1, 2}, {QMessageBox::Yes, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == QMessageBox::Yes ? "Yes" : "No");
+        ScreenUser user;
+        user.then("FormFees", [](QWidget* fees) {
+            ScreenUser::SelectFirstRow(fees);
+            ScreenUser::Press(fees, "delete");
+        });
+        user.then("QMessageBox", [&](QWidget* box) { ScreenUser::Answer(box, c.answer); });
+        user.then("FormFees", [](QWidget* fees) { fees->close(); });
+        showFees();
+        EXPECT_EQ(user.boxes(), QStringList{titleAndIcon(QMessageBox::Question) + "Do you want to delete fee"});
+        EXPECT_EQ(count("fees"), c.fees);
+        EXPECT_EQ(count("cashflows"), c.cashflows);
+    }
+}
+
+TEST_F(FeesInTheProgramTest, ASaveOverAnotherCopysChangeIsRefusedInABoxAndTheDialogStaysOpen)
+{
+    ScreenUser user;
+    user.then("FormFees", [](QWidget* fees) {
+        ScreenUser::SelectFirstRow(fees);
+        ScreenUser::Press(fees, "edit");
+    });
+    user.then("FormFee", [this](QWidget* dialog) {
+        ScreenUser::Type(dialog, "txtPaymentAmount", "99");
+        inAnotherCopy(QStringLiteral("update fees set rowversion=rowversion+1"));
+        ScreenUser::Click(dialog, "btnSave");
+    });
+    user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Ok); });
+    user.then("FormFee", [](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtPaymentAmount"))->text(), "99");
+        ScreenUser::Click(dialog, "btnCancel");
+    });
+    user.then("FormFees", [](QWidget* fees) { fees->close(); });
+    showFees();
+    ASSERT_EQ(user.boxes().size(), 1);
+    EXPECT_TRUE(user.boxes()[0].startsWith(titleAndIcon(QMessageBox::Critical) +
+                                           "The fee was changed in another copy of the program"))
+        << user.boxes()[0].toStdString();
+    EXPECT_EQ(amount(), "150");
+}
+
+TEST_F(FeesInTheProgramTest, AnAmountThatIsNoNumberIsNamedInABoxAndNothingIsStored)
+{
+    ScreenUser user;
+    user.then("FormFees", [](QWidget* fees) { ScreenUser::Press(fees, "add"); });
+    user.then("FormFee", [](QWidget* dialog) {
+        ScreenUser::Type(dialog, "txtPaymentAmount", "NaN");
+        ScreenUser::Click(dialog, "btnSave");
+    });
+    user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Ok); });
+    user.then("FormFee", [](QWidget* dialog) { ScreenUser::Click(dialog, "btnCancel"); });
+    user.then("FormFees", [](QWidget* fees) { fees->close(); });
+    showFees();
+    EXPECT_EQ(user.boxes(), QStringList{titleAndIcon(QMessageBox::Critical) +
+                                        R"(ERROR: "NaN" in Payment Amount is not a number)"});
+    EXPECT_EQ(count("fees"), 1);
+}
+
+}
