@@ -6,6 +6,9 @@
 # take the message box from there.
 #
 # Run as a script (cmake -P) it does the check itself: -DNM=... -DLIBRARY=... -DSEAMS=...
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(VERSION 3.25)
+endif()
 
 function(tallowfield_takes_shared_seams target seams)
   add_custom_command(TARGET ${target} POST_BUILD

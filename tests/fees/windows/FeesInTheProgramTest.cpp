@@ -1,7 +1,10 @@
 #include "ComponentObject.h"
+#include "Connection.h"
 #include "IFeeManager.h"
 #include "ProgramFolder.h"
+#include "Recordset.h"
 #include "ScopedSeam.h"
+#include "WidgetSeams.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,11 +18,13 @@
 #include <QTreeWidget>
 #include <deque>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 // The fee library as the program runs it: loaded from the built program folder through the
 // component layer, with no seam but those the program's start installs (this binary's main does
-// what the program's does), its windows and message boxes real and driven from the event loop.
+// what the program's does, and no test replaces the message box), its windows and message boxes
+// real and driven from the event loop.
 
 namespace {
 
@@ -38,13 +43,15 @@ public:
     ~ScreenUser() override
     {
         qApp->removeEventFilter(this);
-        EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps not taken, the next in " << m_steps.front().first;
+        EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps not taken, the next in "
+                                     << m_steps.front().first.toStdString();
     }
 
     // `kind` is a window's object name, or "QMessageBox" for a message box.
     void then(const char* kind, Act act) { m_steps.emplace_back(kind, std::move(act)); }
-    // Every message box shown, as title, icon and text.
-    const QStringList& boxes() const { return m_boxes; }
+    // Every message box shown, each as title|icon|text, joined by " / ".
+    std::string boxes() const { return m_boxes.join(QStringLiteral(" / ")).toStdString(); }
+    int boxCount() const { return static_cast<int>(m_boxes.size()); }
 
     static void Type(QWidget* window, const char* box, const QString& text)
     {
@@ -174,10 +181,10 @@ private:
     ScopedSeam<QString()> m_programFolder{ProgramFolder::seam(), [] { return QStringLiteral(PROGRAM_FOLDER); }};
 };
 
-// The start of a box's record: the library's title and the icon.
-QString titleAndIcon(QMessageBox::Icon icon)
+// A box as recorded: the library's title, the icon and the text.
+std::string box(QMessageBox::Icon icon, const QString& text)
 {
-    return QStringLiteral("Tallowfield|%1|").arg(static_cast<int>(icon));
+    return QStringLiteral("Tallowfield|%1|%2").arg(static_cast<int>(icon)).arg(text).toStdString();
 }
 
 TEST_F(FeesInTheProgramTest, DeletingAFeeAsksOnceAndTheAnswerDecides)
@@ -197,7 +204,7 @@ TEST_F(FeesInTheProgramTest, DeletingAFeeAsksOnceAndTheAnswerDecides)
         user.then("QMessageBox", [&](QWidget* box) { ScreenUser::Answer(box, c.answer); });
         user.then("FormFees", [](QWidget* fees) { fees->close(); });
         showFees();
-        EXPECT_EQ(user.boxes(), QStringList{titleAndIcon(QMessageBox::Question) + "Do you want to delete fee"});
+        EXPECT_EQ(user.boxes(), box(QMessageBox::Question, "Do you want to delete fee"));
         EXPECT_EQ(count("fees"), c.fees);
         EXPECT_EQ(count("cashflows"), c.cashflows);
     }
@@ -222,10 +229,9 @@ TEST_F(FeesInTheProgramTest, ASaveOverAnotherCopysChangeIsRefusedInABoxAndTheDia
     });
     user.then("FormFees", [](QWidget* fees) { fees->close(); });
     showFees();
-    ASSERT_EQ(user.boxes().size(), 1);
-    EXPECT_TRUE(user.boxes()[0].startsWith(titleAndIcon(QMessageBox::Critical) +
-                                           "The fee was changed in another copy of the program"))
-        << user.boxes()[0].toStdString();
+    EXPECT_EQ(user.boxCount(), 1) << user.boxes();
+    EXPECT_EQ(user.boxes().rfind(box(QMessageBox::Critical, "The fee was changed in another copy of the program"), 0), 0u)
+        << user.boxes();
     EXPECT_EQ(amount(), "150");
 }
 
@@ -241,9 +247,19 @@ TEST_F(FeesInTheProgramTest, AnAmountThatIsNoNumberIsNamedInABoxAndNothingIsStor
     user.then("FormFee", [](QWidget* dialog) { ScreenUser::Click(dialog, "btnCancel"); });
     user.then("FormFees", [](QWidget* fees) { fees->close(); });
     showFees();
-    EXPECT_EQ(user.boxes(), QStringList{titleAndIcon(QMessageBox::Critical) +
-                                        R"(ERROR: "NaN" in Payment Amount is not a number)"});
+    EXPECT_EQ(user.boxes(), box(QMessageBox::Critical, R"(ERROR: "NaN" in Payment Amount is not a number)"));
     EXPECT_EQ(count("fees"), 1);
 }
 
+}
+
+int main(int argc, char** argv)
+{
+    // Test discovery runs the executable outside CTest's environment; never ask for a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    WidgetSeams::Install();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
