@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
+#include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "SecurityManager.h"
 #include "SelectClassesData.h"
@@ -70,6 +71,8 @@ void ActionFillClassesDB::Execute(Variant par)
     for (int parameter = 0; parameter < query.todayParameters; ++parameter)
         select.AppendParameter(ado::ParameterType::Date, Variant::FromDate(today));
 
+    // Each class's row and its times as one save of another copy left them, never two.
+    const ado::ReadTransaction read(ModuleActionHelper::GetConnection());
     // A Null column reads as the empty value, so one incomplete row never stops the list.
     RecordSetWrapper rows(select.Execute());
     std::vector<std::shared_ptr<Class>> loaded;

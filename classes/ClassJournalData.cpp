@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
+#include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "Transaction.h"
 
@@ -74,9 +75,15 @@ void ClassJournalData::Build(std::shared_ptr<Class> record, const QStringList& h
 {
     m_class = std::move(record);
     m_days = ClassDays(*m_class);
-    loadStudents();
-    const auto exams = ModuleActionHelper::ReadClassExams(m_class->id());
-    const auto attendance = ModuleActionHelper::ReadClassAttendance(m_class->id());
+    std::map<qint32, StoredExam> exams;
+    std::map<AttendanceKey, StoredAttendance> attendance;
+    {
+        // Students, marks and attendance as one save of another copy left them, never two.
+        const ado::ReadTransaction read(ModuleActionHelper::GetConnection());
+        loadStudents();
+        exams = ModuleActionHelper::ReadClassExams(m_class->id());
+        attendance = ModuleActionHelper::ReadClassAttendance(m_class->id());
+    }
 
     const qint64 cols = FixedColumns + static_cast<qint64>(m_days.size());
     const qint64 rows = 1 + static_cast<qint64>(m_students.size());

@@ -8,7 +8,12 @@
 #include "TransactionScope.h"
 
 void Fee::setStudentID(std::int32_t value) { change(m_StudentID, value); }
-void Fee::setFeeID(std::int32_t value) { change(m_FeeID, value); }
+void Fee::setFeeID(std::int32_t value)
+{
+    change(m_FeeID, value);
+    // Whatever version the fee had belongs to the row it was loaded from, not to this id.
+    m_RowVersion.reset();
+}
 
 void Fee::setPaymentStartDate(double value)
 {
@@ -61,6 +66,7 @@ void Fee::Save(ado::Connection& con)
 {
     const bool isNew = m_FeeID == ado::NotStoredId;
     std::int32_t feeId = m_FeeID;
+    std::int32_t version = 0;
     ado::RunInTransaction(con, [&] {
         if (isNew) {
             ado::ColumnValues row = {{QStringLiteral("student_id"), ado::ParameterType::Integer, m_StudentID}};
@@ -69,14 +75,15 @@ void Fee::Save(ado::Connection& con)
             ado::RowStatements::Insert(con, QStringLiteral("fees"), row);
             feeId = static_cast<std::int32_t>(con.LastInsertId());
         } else {
-            // Another copy's save or deletion since this fee was loaded is refused, never written over.
-            ModMain::ClaimFee(con, *this);
+            // A loaded fee is refused over another copy's save or deletion since its load; one whose id
+            // a caller set is stored over its row as that row stands.
+            version = ModMain::ClaimFee(con, *this);
             ado::RowStatements::Update(con, QStringLiteral("fees"), columnValues(),
                                        {{QStringLiteral("fee_id"), ado::ParameterType::Integer, m_FeeID}});
         }
         saveCashflows(con, feeId);
     });
-    m_RowVersion = isNew ? 0 : m_RowVersion + 1;
+    m_RowVersion = version;
     m_FeeID = feeId;
     m_Dirty = false;
 }

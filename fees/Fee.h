@@ -5,6 +5,7 @@
 #include "LiveObject.h"
 #include "RowStatements.h"
 
+#include <optional>
 #include <vector>
 
 // A fee of one student with its instalments. The fee owns its instalments and hands out copies
@@ -35,8 +36,10 @@ public:
     void Save(ado::Connection& con) override;
     void Dump() const override {}
 
-    // The row version the fee was loaded with; a save succeeds only over that version.
-    std::int32_t RowVersion() const { return m_RowVersion; }
+    // The row version the fee was loaded or last saved with; a save succeeds only over that
+    // version. None for a fee whose id a caller set: it was not loaded, and saves over its row as
+    // that row stands.
+    std::optional<std::int32_t> RowVersion() const { return m_RowVersion; }
     void setRowVersion(std::int32_t value) { m_RowVersion = value; }
 
 private:
@@ -61,6 +64,6 @@ private:
     PaymentModes m_PaymentMode = PaymentModes(0);
     std::vector<Cashflow> m_Cashflows;
     bool m_Dirty = false;
-    std::int32_t m_RowVersion = 0;
+    std::optional<std::int32_t> m_RowVersion;
     LiveObject m_live;
 };

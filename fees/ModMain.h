@@ -55,7 +55,9 @@ void LoadCashflows(ado::Connection& con, Fee& fee);
 // the program changed or deleted the fee after it was loaded.
 void DeleteFee(ado::Connection& con, const Fee& fee);
 // Inside a save's or delete's transaction: claims the fee's row at the version it was loaded with
-// (see ado::RowClaim), refusing with 666 when another copy changed or deleted it meanwhile.
-void ClaimFee(ado::Connection& con, const Fee& fee);
+// (see ado::RowClaim), refusing with 666 when another copy changed or deleted it meanwhile, and
+// gives the row's new version. A fee that was not loaded (its id set by a caller) claims its
+// student's row with that id as the row stands, refused only when there is none.
+std::int32_t ClaimFee(ado::Connection& con, const Fee& fee);
 
 }

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Command.h"
 #include "Connection.h"
+#include "ReadTransaction.h"
 #include "Recordset.h"
 #include "RowClaim.h"
 #include "RowStatements.h"
@@ -82,6 +83,8 @@ void EnsureCashflowsTable(ado::Connection& con)
 
 std::vector<std::unique_ptr<Fee>> LoadFees(ado::Connection& con, std::int32_t studentId)
 {
+    // Each fee's row and its instalments as one save of another copy left them, never two.
+    const ado::ReadTransaction read(con);
     ado::Command query(con, QStringLiteral("select * from fees where student_id=?"));
     query.AppendParameter(ado::ParameterType::Integer, studentId);
     const auto rs = query.Execute();
@@ -132,10 +135,26 @@ void DeleteFee(ado::Connection& con, const Fee& fee)
     });
 }
 
-void ClaimFee(ado::Connection& con, const Fee& fee)
+std::int32_t ClaimFee(ado::Connection& con, const Fee& fee)
 {
-    ado::RowClaim::Claim(con, {QStringLiteral("fees"), QStringLiteral("fee_id"), fee.FeeID(), QString()},
-                         fee.RowVersion(), QString(), QStringLiteral("The fee"));
+    const QString what = QStringLiteral("The fee");
+    std::int32_t loaded = 0;
+    if (fee.RowVersion()) {
+        loaded = *fee.RowVersion();
+    } else {
+        // The write lock is held from the transaction's start, so the version read here is the
+        // one the claim finds.
+        ado::Command stored(con, QStringLiteral("select rowversion from fees where fee_id=? and student_id=?"));
+        stored.AppendParameter(ado::ParameterType::Integer, fee.FeeID());
+        stored.AppendParameter(ado::ParameterType::Integer, fee.StudentID());
+        const auto row = stored.Execute();
+        if (row->Eof())
+            ado::RowClaim::Refuse(false, QString(), what);
+        loaded = row->Value(0).toInt();
+    }
+    ado::RowClaim::Claim(con, {QStringLiteral("fees"), QStringLiteral("fee_id"), fee.FeeID(), QString()}, loaded,
+                         QString(), what);
+    return loaded + 1;
 }
 
 }

@@ -6,6 +6,7 @@
 #include "RowStatements.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
+#include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RowVersion.h"
 #include "Transaction.h"
@@ -195,6 +196,8 @@ void LoadTeachers(qint32 kind, TeacherList& persons)
                        "SalaryInfo.[deleted]=false) where Teachers.[deleted]=false and coalesce(Teachers.[tflag],0)=? "
                        "order by [firstname],[surname] asc, Teachers.[id], SalaryInfo.rowid"));
     query.AppendParameter(ParameterType::Integer, kind);
+    // Each person's row, salary and extras as one save of another copy left them, never two.
+    const ado::ReadTransaction read(GetConnection());
     RecordSetWrapper rows(query.Execute());
     const QHash<qint32, Extras> extras = LoadExtras(kind);
     for (; rows.Ready(); rows.MoveNext()) {

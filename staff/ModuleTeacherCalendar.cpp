@@ -6,6 +6,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
 #include "ModuleStart.h"
+#include "RowClaim.h"
 #include "Teacher.h"
 #include "Transaction.h"
 
@@ -61,6 +62,12 @@ void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChang
     // The transaction holds the write lock from its start: no other copy can store a day between
     // the comparison and the write.
     Transaction::Run([&] {
+        // Days of a person another copy deleted would be stored beside no live person, unseen.
+        ado::RowClaim::RequireLive(ModuleActionHelper::GetConnection(),
+                                   {QStringLiteral("Teachers"), QStringLiteral("id"), person.id(),
+                                    QStringLiteral("[deleted]=false")},
+                                   QStringLiteral("ModuleTeacherCalendar"),
+                                   QStringLiteral("The person \"%1\"").arg(person.FullName()));
         for (const TeacherCalendarDayChange& change : changes) {
             if (StoredDay(person.id(), change.shown.d) != change.shown.V)
                 throw AppError(AppError::UserMessage, QStringLiteral("ModuleTeacherCalendar"),

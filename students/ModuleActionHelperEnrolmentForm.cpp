@@ -1,5 +1,6 @@
 #include "ModuleActionHelperEnrolmentForm.h"
 
+#include "Command.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
@@ -8,6 +9,8 @@
 #include "RowReader.h"
 #include "Student.h"
 #include "StudentsById.h"
+
+#include <algorithm>
 
 using ado::ParameterType;
 using ModuleStudentStorage::Columns;
@@ -76,6 +79,15 @@ void readFirstRowOfEach(const std::vector<std::shared_ptr<Student>>& students, c
     }
 }
 
+bool hasLiveForm(qint32 studentId)
+{
+    ado::Command probe(ModuleActionHelper::GetConnection(),
+                       QStringLiteral("select count(*) from EnrolmentForm where [deleted]=false and [idstudent]=?"));
+    probe.AppendParameter(ParameterType::Integer, studentId);
+    RecordSetWrapper found(probe.Execute());
+    return found.Value(0).toInteger() > 0;
+}
+
 // A date of birth of day 0 is no date and is stored as Null.
 Variant birthDate(const Variant& given)
 {
@@ -138,10 +150,25 @@ void SaveEnrolmentForm(Student& student)
     given("reason", ParameterType::Text, student.details().m_leavingReason);
     given("ptype", ParameterType::Text, student.details().m_programType);
     given("stype", ParameterType::Text, student.details().m_studentType);
-    if (values.empty())
+    const Columns key = {{QStringLiteral("idstudent"), ParameterType::Integer, student.id()}};
+    if (!values.empty() && ModuleStudentStorage::UpdateLiveRows(QStringLiteral("EnrolmentForm"), values, key) > 0)
         return;
-    ModuleStudentStorage::UpdateElseInsert(QStringLiteral("EnrolmentForm"), values,
-                                           {{QStringLiteral("idstudent"), ParameterType::Integer, student.id()}});
+    if (values.empty() && hasLiveForm(student.id()))
+        return;
+    // Every stored student has its form row, which other tools reading the file count on: a new
+    // one starts with no number and nationality and visa 0, as the statistics count them.
+    Columns row = key;
+    const Columns blank = {{QStringLiteral("ef01"), ParameterType::Text, QString()},
+                           {QStringLiteral("ef02"), ParameterType::Integer, 0},
+                           {QStringLiteral("ef09"), ParameterType::Integer, 0}};
+    for (const auto& column : blank) {
+        const bool isGiven = std::any_of(values.begin(), values.end(),
+                                         [&](const ado::ColumnValue& value) { return value.column == column.column; });
+        if (!isGiven)
+            row.push_back(column);
+    }
+    row.insert(row.end(), values.begin(), values.end());
+    ModuleStudentStorage::InsertRow(QStringLiteral("EnrolmentForm"), row);
 }
 
 void SaveFamilyInfo(Student& student)

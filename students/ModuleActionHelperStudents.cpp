@@ -11,6 +11,7 @@
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "PictureHolder.h"
+#include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RowReader.h"
 #include "Student.h"
@@ -115,6 +116,8 @@ void ReadRestOfStudent(Student& student)
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql)
 {
     students.clear();
+    // One state of the file for the students and every join, whatever another copy saves meanwhile.
+    const ado::ReadTransaction read(GetConnection());
     // The rows go straight into their students, and each join, read once, into the students it
     // names; none of them is held in memory.
     {

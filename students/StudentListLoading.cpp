@@ -6,6 +6,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "RecordSetWrapper.h"
+#include "ReadTransaction.h"
 #include "RowReader.h"
 #include "Student.h"
 
@@ -55,6 +56,8 @@ std::shared_ptr<Student> readListed(const ado::RowReader& row)
 StudentListLoading::Students readAll(ado::Command& query, std::optional<qint32> onlyStudent)
 {
     StudentListLoading::Students students;
+    // The students and their classes as one save of another copy left them, never two.
+    const ado::ReadTransaction read(ModuleActionHelper::GetConnection());
     {
         ado::RowReader rows = query.Read();
         while (rows.Next())

@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "ConnectionImpl.h"
+#include "DatabaseError.h"
 #include "Recordset.h"
 #include "Statement.h"
 
@@ -47,6 +48,7 @@ void Connection::Close()
     // Closing the handle rolls back a transaction that is still open.
     m_impl->database.reset();
     m_impl->transactionLevel = 0;
+    m_impl->reading = false;
 }
 
 bool Connection::IsOpen() const
@@ -61,9 +63,22 @@ std::shared_ptr<Recordset> Connection::Execute(const QString& sql, qint64* recor
 
 void Connection::BeginTrans()
 {
+    // A write inside a read would have to raise the read's shared lock, which another copy's
+    // waiting commit can refuse at once; saves begin outside any read.
+    if (m_impl->reading)
+        raiseDatabaseError(QStringLiteral("A save cannot begin inside a read transaction."));
     const int level = m_impl->transactionLevel;
     m_impl->execute(level == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT " + Impl::savepoint(level));
     ++m_impl->transactionLevel;
+}
+
+void Connection::BeginReadTrans()
+{
+    if (m_impl->transactionLevel > 0)
+        raiseDatabaseError(QStringLiteral("A read transaction begins only outside any other."));
+    m_impl->execute("BEGIN DEFERRED");
+    m_impl->transactionLevel = 1;
+    m_impl->reading = true;
 }
 
 void Connection::CommitTrans()

@@ -73,6 +73,7 @@ void Connection::Impl::endTransaction(const QByteArray& sql)
     sqlite3* open = handle();
     trace(sql);
     transactionLevel = 0;
+    reading = false;
     if (sqlite3_exec(open, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return;
     const int code = sqlite3_errcode(open);

@@ -15,6 +15,15 @@ QString withLiveCondition(QString sql, const VersionedRow& row)
     return sql;
 }
 
+bool isLive(Connection& connection, const VersionedRow& row)
+{
+    Command probe(connection,
+                  withLiveCondition(QStringLiteral("select count(*) from [%1] where [%2]=?").arg(row.table, row.key), row));
+    probe.AppendParameter(ParameterType::Numeric, row.id);
+    const auto live = probe.Execute();
+    return !live->Eof() && live->Value(0).toInteger() > 0;
+}
+
 }
 
 namespace RowClaim {
@@ -36,11 +45,13 @@ void Check(Connection& connection, qint64 changed, const VersionedRow& row, cons
 {
     if (changed > 0)
         return;
-    Command probe(connection,
-                  withLiveCondition(QStringLiteral("select count(*) from [%1] where [%2]=?").arg(row.table, row.key), row));
-    probe.AppendParameter(ParameterType::Numeric, row.id);
-    const auto live = probe.Execute();
-    Refuse(!live->Eof() && live->Value(0).toInteger() > 0, source, what);
+    Refuse(isLive(connection, row), source, what);
+}
+
+void RequireLive(Connection& connection, const VersionedRow& row, const QString& source, const QString& what)
+{
+    if (!isLive(connection, row))
+        Refuse(false, source, what);
 }
 
 void Refuse(bool live, const QString& source, const QString& what)

@@ -32,6 +32,11 @@ void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const
 // changed in another copy when a live row is still there, or that it no longer exists.
 void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what);
 
+// Inside a write's transaction: returns when the row is still there and live; otherwise raises the
+// refusal of Check for a record that no longer exists. For writes that belong to a record without
+// changing its row (its time-off days), so they never land beside a record another copy deleted.
+void RequireLive(Connection& connection, const VersionedRow& row, const QString& source, const QString& what);
+
 // Raises the refusal of Check for a record that another copy changed (`live`, its row still
 // there) or deleted; for the records whose rows carry no version and are compared by value.
 [[noreturn]] void Refuse(bool live, const QString& source, const QString& what);

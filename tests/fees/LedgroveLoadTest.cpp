@@ -275,3 +275,74 @@ TEST_F(LedgroveLoadTest, WithoutTheProgramsMessageBoxTheFeeWindowsRefuseToOpen)
         }
     }
 }
+
+namespace {
+
+// A caller that keeps fee ids of its own makes a fee object, names a stored fee by its id and saves
+// it, without loading it first.
+TEST_F(LedgroveLoadTest, AFeeObjectNamingAStoredFeeByIdSavesOverThatRowAsItStands)
+{
+    copyLibraryTo(inProgram(LibraryName));
+    registerLibrary(inProgram(LibraryName), inProgram(QLatin1String(com::ComponentRegistry::FileName)));
+    auto manager = com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+    manager->UpdateDB(con);
+    const auto newFee = [](std::int32_t student, double amount) {
+        auto fee = com::ComponentObject<IFee>::Create(QUuid::fromString(QLatin1String(FeeClassId)));
+        fee->setStudentID(student);
+        fee->setPaymentStartDate(DayNumber::FromDate(QDate(2010, 3, 1)));
+        fee->setPaymentEndDate(ModMain::NullDate);
+        fee->setPaymentFrequency(SINGLE_PAYMENT);
+        fee->setNum(1);
+        fee->setPaymentAmount(amount);
+        fee->setPaymentMode(CASH);
+        return fee;
+    };
+    const auto storedAmounts = [&] {
+        QStringList amounts;
+        for (const auto rs = con.Execute(QStringLiteral("select fee_id || ':' || amount from fees order by fee_id"));
+             !rs->Eof(); rs->MoveNext())
+            amounts << rs->Value(0).toText();
+        return amounts;
+    };
+    auto first = newFee(7, 10);
+    first->Save(con);
+    first->Save(con);
+    const std::int32_t id = first->FeeID();
+
+    // Saved again and again, the named fee stays the one row, and the object that made it learns
+    // that someone else has saved it since.
+    auto named = newFee(7, 20);
+    named->setFeeID(id);
+    named->Save(con);
+    EXPECT_EQ(storedAmounts(), QStringList{QStringLiteral("%1:20.0").arg(id)});
+    named->setPaymentAmount(30);
+    named->Save(con);
+    EXPECT_EQ(storedAmounts(), QStringList{QStringLiteral("%1:30.0").arg(id)});
+    EXPECT_FALSE(named->Dirty());
+    first->setPaymentAmount(40);
+    try {
+        first->Save(con);
+        ADD_FAILURE() << "the save over the named fee's save went through";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), 666);
+        EXPECT_TRUE(error.description().startsWith("The fee was changed in another copy")) << error.description().toStdString();
+    }
+
+    // An id no stored fee of that student has is refused: nothing is made up in its place.
+    for (const auto& [student, missing] : {std::pair<std::int32_t, std::int32_t>{7, id + 1}, {8, id}}) {
+        auto stray = newFee(student, 50);
+        stray->setFeeID(missing);
+        try {
+            stray->Save(con);
+            ADD_FAILURE() << "a fee that is not stored was saved";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), 666);
+            EXPECT_EQ(error.description(), "The fee no longer exists; it may have been deleted.");
+        }
+        EXPECT_TRUE(stray->Dirty());
+        EXPECT_EQ(con.TransactionLevel(), 0);
+    }
+    EXPECT_EQ(storedAmounts(), QStringList{QStringLiteral("%1:30.0").arg(id)});
+}
+
+}

@@ -52,9 +52,9 @@ TEST_F(CalendarStorageTest, ReadDaysGivesThePersonsRowsInTheRangeInOrder)
 
 TEST_F(CalendarStorageTest, ChangingSeveralDaysIsAllOrNothing)
 {
-    ModuleTeacherCalendar::SaveDay(7, date(2024, 5, 6), 2);
-    Teacher person;
-    person.setId(7);
+    const auto stored = store("Ann", "Lee");
+    const Teacher& person = *stored;
+    ModuleTeacherCalendar::SaveDay(person.id(), date(2024, 5, 6), 2);
     const std::vector<TeacherCalendarDayChange> changes = {{{date(2024, 5, 6), 2}, 1}, {{date(2024, 5, 7), 0}, 1}};
     failStatementsContaining(QStringLiteral("insert into TeacherCalendar"));
     EXPECT_THROW(ModuleTeacherCalendar::ChangeDays(person, changes), AppError);
@@ -113,14 +113,37 @@ TEST_F(CalendarStorageTest, AChangeOverADayAnotherCopyStoredAfterItWasShownIsRef
     }
 }
 
+TEST_F(CalendarStorageTest, TimeOffForAPersonAnotherCopyDeletedIsRefusedAsGoneAndWritesNothing)
+{
+    const double monday = date(2024, 5, 6);
+    const auto person = store("Ann", "Lee");
+    ModuleTeacherCalendar::SaveDay(person->id(), monday, 1);
+    {
+        ado::Connection otherCopy;
+        otherCopy.Open(databasePath());
+        otherCopy.Execute(QStringLiteral("update Teachers set deleted=true, rowversion=rowversion+1 where id=%1")
+                              .arg(person->id()));
+    }
+    for (const auto& changes : {std::vector<TeacherCalendarDayChange>{{{monday, 1}, 2}},
+                                std::vector<TeacherCalendarDayChange>{{{monday + 1, 0}, 1}}}) {
+        const AppError error = raised([&] { ModuleTeacherCalendar::ChangeDays(*person, changes); });
+        EXPECT_EQ(error.number(), AppError::UserMessage);
+        EXPECT_EQ(error.description(), "The person \"Ann Lee\" no longer exists; it may have been deleted.");
+        EXPECT_EQ(rows("select date, presence from TeacherCalendar"), Lines{"45418|1"});
+        EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    }
+}
+
 TEST_F(CalendarStorageTest, OfTwoRowsForOneDayTheLastStoredCountsAndAChangeSetsBoth)
 {
     const double monday = date(2024, 5, 6);
-    execute(QStringLiteral("insert into TeacherCalendar (tid, date, presence) values (7, %1, 2), (7, %1, 1)").arg(monday));
-    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, monday + 0.5), 1);
-    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, monday + 1), 0);
-    Teacher person;
-    person.setId(7);
+    const auto stored = store("Ann", "Lee");
+    const Teacher& person = *stored;
+    execute(QStringLiteral("insert into TeacherCalendar (tid, date, presence) values (%2, %1, 2), (%2, %1, 1)")
+                .arg(monday)
+                .arg(person.id()));
+    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(person.id(), monday + 0.5), 1);
+    EXPECT_EQ(ModuleTeacherCalendar::StoredDay(person.id(), monday + 1), 0);
     QList<int> shown;
     for (RecordSetWrapper days = ModuleTeacherCalendar::ReadDays(person, monday, monday); days.Ready(); days.MoveNext())
         shown << days.Value(QStringLiteral("presence")).toInt();
