@@ -68,8 +68,8 @@ Reason reasonOf(const std::vector<std::exception_ptr>& causes)
 
 QString describe(const QString& failure, const Reason& reason)
 {
-    return failure + (reason.problem ? QStringLiteral(" because ") : QStringLiteral(": ")) + reason.text
-        + QLatin1Char('.');
+    const QString text = failure + (reason.problem ? QStringLiteral(" because ") : QStringLiteral(": ")) + reason.text;
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 }
