@@ -15,6 +15,7 @@
 #include "StartWindows.h"
 #include "Stream.h"
 #include "TempFolder.h"
+#include "UnusableDatabase.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
@@ -54,6 +55,8 @@ int Main(StartWindows& windows)
                 processPendingEvents();
             }
         }
+    } catch (const UnusableDatabase& refusal) {
+        refusal.Report();
     } catch (...) {
         PendingError::Catch();
         ErrorManager::instance().HandleError();

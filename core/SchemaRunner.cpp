@@ -18,15 +18,22 @@ namespace {
 
 namespace SchemaRunner {
 
-void Run(const SchemaSteps& steps)
+std::optional<SchemaFailure> Run(const SchemaSteps& steps)
 {
     try {
         ModuleActionHelper::GetConnection();
     } catch (const AppError&) {
-        return;
+        return std::nullopt;
     }
-    for (const SchemaStep& step : steps)
+    ModuleSchema::TakeStepFailure();
+    std::optional<SchemaFailure> first;
+    for (const SchemaStep& step : steps) {
         ModuleSchema::IgnoreFailure(step.run);
+        std::vector<std::exception_ptr> causes = ModuleSchema::TakeStepFailure();
+        if (!causes.empty() && !first)
+            first = SchemaFailure{step.name, std::move(causes)};
+    }
+    return first;
 }
 
 SchemaSteps Ordered(const std::vector<SchemaSteps>& offered, const QStringList& order)

@@ -3,7 +3,7 @@
 #include "AppError.h"
 #include "Connection.h"
 #include "ErrorManager.h"
-#include "FileDialog.h"
+#include "FileError.h"
 #include "LoginPrompt.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
@@ -11,8 +11,8 @@
 #include "PendingError.h"
 #include "RecordSetWrapper.h"
 #include "Scrambler.h"
-#include "Settings.h"
 #include "SettingsFile.h"
+#include "UnusableDatabase.h"
 #include "UserRecords.h"
 
 #include <algorithm>
@@ -64,15 +64,6 @@ QByteArray hexBytes(const QString& s)
     return bytes;
 }
 
-// Asks for another database file after the accounts could not be read; it is used from the next start.
-void offerOtherDatabase()
-{
-    const QString path = FileDialog::GetOpenFileName(nullptr, QStringLiteral("Select database location"),
-                                                     QStringLiteral("All files (*.*);;Access files (*.mdb)"));
-    if (!path.isEmpty())
-        Settings::instance().setDbPath(path);
-}
-
 }
 
 SecurityManager& SecurityManager::instance()
@@ -97,6 +88,14 @@ bool SecurityManager::Login(LoginPrompt& prompt)
     bool unusable = true;
     try {
         return AccountCount() == 0 ? AskForFirstAdministrator(prompt) : AskForLogin(prompt);
+    } catch (const ado::FileError& error) {
+        // What is wrong with the file itself is told in plain words; a busy one keeps its own.
+        if (error.problem() != ado::FileProblem::Busy) {
+            UnusableDatabase(QStringLiteral("The database cannot be used"), {std::current_exception()}).Report();
+            return false;
+        }
+        unusable = false;
+        PendingError::Catch();
     } catch (const AppError& error) {
         // A message for the user (a database kept busy by another copy) says nothing against the file.
         unusable = error.number() != AppError::UserMessage;
@@ -106,7 +105,7 @@ bool SecurityManager::Login(LoginPrompt& prompt)
     }
     ErrorManager::instance().HandleError();
     if (unusable)
-        offerOtherDatabase();
+        UnusableDatabase::OfferAnotherFile();
     return false;
 }
 

@@ -14,11 +14,13 @@
 #include "ModuleForLV.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
+#include "PendingError.h"
 #include "ProgramIcons.h"
 #include "SchemaUpgrade.h"
 #include "StaffForms.h"
 #include "StaffWindows.h"
 #include "StudentForms.h"
+#include "UnusableDatabase.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -153,7 +155,16 @@ MainForm::MainForm(QWidget* parent)
     connect(lstCommands, &CommandListView::RunEntry, this,
             [this](QListWidgetItem* entry) { ErrorManager::instance().HandleErrorsOf([&] { DispatchListItem(entry); }); });
 
-    ErrorManager::instance().HandleErrorsOf([this] { Load(); });
+    try {
+        Load();
+    } catch (const UnusableDatabase&) {
+        // Every list of this window would fail on such a database, so the window is not made: the
+        // start routine tells the user why and ends the run.
+        throw;
+    } catch (...) {
+        PendingError::Catch();
+    }
+    ErrorManager::instance().HandleError();
 }
 
 qint32 MainForm::SetIconForMenuItem(QMainWindow* window, const QString& caption, qint32 picture)

@@ -14,7 +14,8 @@ class QTimer;
 // The program's main window: the command list and the menus from which every subsystem is
 // reached. Creating it loads it: it takes its saved place and the interface language, fills its
 // command list and menus, registers the named commands, brings the database up to date and starts
-// its timer. Closing it ends the run.
+// its timer. Closing it ends the run. A database that cannot be brought up to date stops the
+// making of the window with the error that says why.
 class MainForm : public QMainWindow {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public:
     // it: the menu item and the command-list entry run the same work under their own reports.
     void ShowStudents();
 
-    // Brings the database up to date at every start; never raises and reports nothing.
+    // Brings the database up to date at every start; raises an UnusableDatabase when a step leaves
+    // what it makes missing, which ends the load and the making of the window.
     static void UpgradeDatabaseSchema();
 
 protected:

@@ -7,7 +7,10 @@ namespace SchemaUpgrade {
 
 // The steps in the order they run.
 SchemaSteps Steps();
-// Runs them; nothing is reported, and a step that fails is tried again at the next start.
+// Runs them. A step after which what it makes does not stand leaves a database whose lists would
+// fail: raises an UnusableDatabase naming the first such step and why (the later steps still run,
+// and a failed step is tried again at the next start). A database that cannot be opened at all
+// raises nothing here.
 void Run();
 
 }

@@ -20,11 +20,13 @@ void createStatisticsViews()
     Ensure(viewProbe("QSEL_ALL_STUDENT_IDS"),
            {"CREATE VIEW QSEL_ALL_STUDENT_IDS AS SELECT Students.id From students WHERE [deleted]=false"});
     // Made anew at every start, so that its definition is this one whatever an older database held.
+    // A file that may only be read keeps the view it has, which serves as well.
     if (ModuleSchema::Probe(viewProbe("QSEL_ALL_NATIONALITY_IDS")))
         TryExecute("DROP VIEW QSEL_ALL_NATIONALITY_IDS");
-    TryExecute("CREATE VIEW QSEL_ALL_NATIONALITY_IDS AS "
-               "SELECT coalesce(enr.ef02,0) AS id FROM QSEL_ALL_STUDENT_IDS AS ids "
-               "LEFT JOIN EnrolmentForm AS enr ON (enr.idstudent=ids.id and enr.deleted=false)");
+    if (!TryExecute("CREATE VIEW QSEL_ALL_NATIONALITY_IDS AS "
+                    "SELECT coalesce(enr.ef02,0) AS id FROM QSEL_ALL_STUDENT_IDS AS ids "
+                    "LEFT JOIN EnrolmentForm AS enr ON (enr.idstudent=ids.id and enr.deleted=false)"))
+        ModuleSchema::Expect(viewProbe("QSEL_ALL_NATIONALITY_IDS"));
     Ensure(viewProbe("QSEL_NATIONALITY_COUNT"),
            {"CREATE VIEW QSEL_NATIONALITY_COUNT AS SELECT id, count(id) as cnt FROM QSEL_ALL_NATIONALITY_IDS GROUP BY id"});
     Ensure(viewProbe("QSEL_NAT_STAT"),

@@ -4,10 +4,30 @@
 #include "SqlValue.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <optional>
 
 namespace ado {
 
 namespace {
+
+// The failures that lie in the file rather than in a statement. SQLite cannot tell a missing file
+// from one it may not open; the path, when the failure came with one, can.
+std::optional<FileProblem> fileProblem(int code, const QString& path)
+{
+    switch (code) {
+    case SQLITE_READONLY:
+        return FileProblem::ReadOnly;
+    case SQLITE_CORRUPT:
+        return FileProblem::Damaged;
+    case SQLITE_NOTADB:
+        return FileProblem::NotADatabase;
+    case SQLITE_CANTOPEN:
+        return !path.isEmpty() && !QFileInfo::exists(path) ? FileProblem::Missing : FileProblem::CannotOpen;
+    default:
+        return std::nullopt;
+    }
+}
 
 // A C++ exception must never unwind through SQLite, so every failure becomes an SQL error.
 void callFunction(sqlite3_context* context, int count, sqlite3_value** values)
@@ -41,9 +61,11 @@ void Connection::Impl::raiseLastError(sqlite3* database, const QString& path)
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         raiseBusy();
     const QString message = QString::fromUtf8(sqlite3_errmsg(database));
-    if (path.isEmpty())
-        raiseDatabaseError(message);
-    raiseDatabaseError(QStringLiteral("%1 (%2)").arg(message, QDir::toNativeSeparators(path)));
+    const QString description =
+        path.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, QDir::toNativeSeparators(path));
+    if (const std::optional<FileProblem> problem = fileProblem(code, path))
+        throw FileError(*problem, AppError::DatabaseError, description);
+    raiseDatabaseError(description);
 }
 
 void Connection::Impl::install(sqlite3* database, Function& function)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppError.h"
+#include "FileError.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@ namespace ado {
 // Another copy of the program keeps the file locked for longer than the connection waits.
 [[noreturn]] inline void raiseBusy()
 {
-    throw AppError(AppError::UserMessage, QStringLiteral("Database"),
-                   QStringLiteral("The database is busy in another copy of the program; try again"));
+    throw FileError(FileProblem::Busy, AppError::UserMessage,
+                    QStringLiteral("The database is busy in another copy of the program; try again"));
 }
 
 [[noreturn]] inline void raiseItemNotFound(const QString& item)

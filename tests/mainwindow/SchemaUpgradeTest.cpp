@@ -1,6 +1,8 @@
 #include "ComponentRegistry.h"
 #include "Connection.h"
 #include "DayNumber.h"
+#include "FailingStatements.h"
+#include "FileError.h"
 #include "IFeeManager.h"
 #include "SchemaUpgrade.h"
 #include "MessageBoxRecorder.h"
@@ -8,6 +10,8 @@
 #include "ProgramFolderFixture.h"
 #include "Recordset.h"
 #include "QueryRows.h"
+#include "Settings.h"
+#include "UnusableDatabase.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -303,6 +307,27 @@ protected:
 
     static void upgrade() { SchemaUpgrade::Run(); }
 
+    // The description of the refusal the upgrade raises; empty when it raises none.
+    static QString refusalOfUpgrade()
+    {
+        try {
+            upgrade();
+        } catch (const UnusableDatabase& refusal) {
+            EXPECT_EQ(refusal.number(), AppError::UserMessage);
+            return refusal.description();
+        }
+        return QString();
+    }
+
+    // The stand-in fee library beside the program, registered as the program registers the real one.
+    void installFeeLibrary() const
+    {
+        ASSERT_TRUE(QFile::copy(FEE_MANAGER_STAND_IN, filePath("libledgrove.so")));
+        QFile registry(filePath(com::ComponentRegistry::FileName));
+        ASSERT_TRUE(registry.open(QIODevice::WriteOnly | QIODevice::Text));
+        registry.write(QByteArray(FeeManagerClassId) + "=libledgrove.so\n");
+    }
+
     // The first column of each row as read by SQLite alone, with no function of the program.
     Lines plainSQLiteRows(const char* sql) const
     {
@@ -429,15 +454,68 @@ TEST_F(SchemaUpgradeTest, TheStatisticsViewsCountWithTheRealDateAndAnySQLiteTool
 TEST_F(SchemaUpgradeTest, TheLastStepLendsTheSharedConnectionToTheRegisteredFeeLibrary)
 {
     installStartingDatabase();
-    ASSERT_TRUE(QFile::copy(FEE_MANAGER_STAND_IN, filePath("libledgrove.so")));
-    QFile registry(filePath(com::ComponentRegistry::FileName));
-    ASSERT_TRUE(registry.open(QIODevice::WriteOnly | QIODevice::Text));
-    registry.write(QByteArray(FeeManagerClassId) + "=libledgrove.so\n");
-    registry.close();
+    installFeeLibrary();
 
     upgrade();
     EXPECT_EQ(rows("select name from sqlite_master where name in ('fees', 'cashflows') order by name"),
               (Lines{"cashflows", "fees"}));
+}
+
+// A failed probe is the sign that a change is due; what fails the step is a probe that still fails
+// after its change. The later steps run all the same, and the first failed step is named with why.
+TEST_F(SchemaUpgradeTest, AChangeThatLeavesItsProbeFailingNamesItsStepAndTheLaterStepsStillRun)
+{
+    installStartingDatabase(SomeRows);
+    {
+        FailingStatements noDisk(connection(), "ADD COLUMN tflag");
+        EXPECT_EQ(refusalOfUpgrade(),
+                  "The database cannot be brought up to date: the step \"staff columns\" failed: disk I/O error.");
+    }
+    for (const char* later : {"select * from T01", "select notes from Appointments", "select * from TeacherCalendar"})
+        EXPECT_NO_THROW(connection().Execute(later)) << later;
+    // The next start makes what is missing and the staff rows count as teachers, as on a first start.
+    EXPECT_EQ(refusalOfUpgrade(), QString());
+    EXPECT_EQ(rows("select id, tflag from Teachers order by id"), (Lines{"1|0", "2|0"}));
+}
+
+TEST_F(SchemaUpgradeTest, AProbeThatFailsForAnotherReasonIsNoFailureWhenWhatItLooksForStands)
+{
+    installStartingDatabase(SomeRows);
+    upgrade();
+    bool failedOnce = false;
+    connection().setStatementHook([&](const QString& sql) {
+        if (!failedOnce && sql.startsWith("select gender from Students")) {
+            failedOnce = true;
+            throw AppError(AppError::DatabaseError, "Database", "database table is locked");
+        }
+    });
+    EXPECT_EQ(refusalOfUpgrade(), QString());
+    connection().setStatementHook({});
+    EXPECT_TRUE(failedOnce);
+}
+
+// The fee library tells no failure of its own: its tables are looked for after it ran, and a file
+// that may only be read is named as the reason.
+TEST_F(SchemaUpgradeTest, FeeTablesTheLibraryCouldNotMakeNameTheirStep)
+{
+    installStartingDatabase();
+    upgrade();
+    ModuleActionHelper::CloseConnection();
+    const QString readOnly = "file:" + databasePath() + "?mode=ro";
+    Settings::instance().setDbPath(readOnly);
+    installFeeLibrary();
+
+    EXPECT_EQ(refusalOfUpgrade(), "The database cannot be brought up to date: the step \"fee tables\" failed because "
+                                  "the file " + readOnly + " is read-only.");
+
+    // Brought up to date on a file that may be written, the same file then serves read-only.
+    ModuleActionHelper::CloseConnection();
+    Settings::instance().setDbPath(databasePath());
+    upgrade();
+    ModuleActionHelper::CloseConnection();
+    Settings::instance().setDbPath(readOnly);
+    EXPECT_EQ(refusalOfUpgrade(), QString());
+    EXPECT_TRUE(ado::IsReadOnly(connection()));
 }
 
 TEST_F(SchemaUpgradeTest, ADatabaseThatCannotBeOpenedLeavesTheStartSilent)

@@ -231,15 +231,20 @@ TEST_F(LoginTest, WithoutAUsableDatabaseTheErrorIsReportedAndAnotherFileMayBeCho
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a database\n");
     text.close();
+    // What lies in the file is said in plain words; a database without the accounts' table is not
+    // the program's, and that is an internal error.
     const struct {
         const char* why;
         QString databasePath;
         QString chosen;
         QString dbPathAfter;
+        QString box;
     } cases[] = {
-        {"missing file, another chosen", databasePath(), "/school/other.mdb", "/school/other.mdb"},
-        {"not a database, choice cancelled", filePath("notes.txt"), "", filePath("notes.txt")},
-        {"no table ST", filePath("empty.mdb"), "", filePath("empty.mdb")},
+        {"missing file, another chosen", databasePath(), "/school/other.mdb", "/school/other.mdb",
+         "Error: The database cannot be used because the file " + databasePath() + " does not exist.\n"},
+        {"not a database, choice cancelled", filePath("notes.txt"), "", filePath("notes.txt"),
+         "Error: The database cannot be used because the file " + filePath("notes.txt") + " is not a database.\n"},
+        {"no table ST", filePath("empty.mdb"), "", filePath("empty.mdb"), "Error: Internal error.\n"},
     };
     makeDatabase(filePath("empty.mdb"), {"create table Students (id INTEGER PRIMARY KEY)"});
     SecurityManager& security = SecurityManager::instance();
@@ -255,7 +260,7 @@ TEST_F(LoginTest, WithoutAUsableDatabaseTheErrorIsReportedAndAnotherFileMayBeCho
         EXPECT_FALSE(security.Login(windows));
 
         ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
-        EXPECT_TRUE(boxes.shown().back().prompt.startsWith("Error: Internal error.\n"));
+        EXPECT_TRUE(boxes.shown().back().prompt.startsWith(c.box)) << qPrintable(boxes.shown().back().prompt);
         ASSERT_EQ(fileDialogs.size(), asksBefore + 1);
         EXPECT_EQ(fileDialogs.last(), "Select database location");
         EXPECT_EQ(Settings::instance().DbPath(), c.dbPathAfter);

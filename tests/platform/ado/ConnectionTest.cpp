@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "FileError.h"
 #include "TempDatabase.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 using ado::Connection;
 
@@ -15,7 +17,35 @@ struct UnopenablePath {
     const char* name;
     // Makes the path into something that is not a database; nothing for a missing file.
     std::function<void(const QString&)> make;
+    // What the failure says is wrong with the file.
+    ado::FileProblem problem;
 };
+
+// What the action's failure says is wrong with the file; nothing for a failure of another kind.
+template <class Action>
+std::optional<ado::FileProblem> fileProblemOf(Action action)
+{
+    try {
+        action();
+    } catch (const ado::FileError& error) {
+        return error.problem();
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+    ADD_FAILURE() << "no error was raised";
+    return std::nullopt;
+}
+
+// The file with the bytes of one of its pages, after the file's own header on the first, overwritten.
+void damagePage(const QString& path, qint64 page)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    const qint64 start = page == 1 ? 100 : (page - 1) * pageSize;
+    file.seek(start);
+    file.write(QByteArray(int(page * pageSize - start), '\xa5'));
+}
 
 void PrintTo(const UnopenablePath& path, std::ostream* out)
 {
@@ -35,6 +65,7 @@ TEST_P(OpenTest, FailsWithThePathAndLeavesTheConnectionClosed)
     Connection connection;
 
     expectDatabaseError([&] { connection.Open(path); }, QDir::toNativeSeparators(path));
+    EXPECT_EQ(fileProblemOf([&] { connection.Open(path); }), GetParam().problem);
 
     EXPECT_FALSE(connection.IsOpen());
     EXPECT_EQ(QFileInfo::exists(path), existed) << "opening must never create a file";
@@ -44,15 +75,65 @@ TEST_P(OpenTest, FailsWithThePathAndLeavesTheConnectionClosed)
 
 INSTANTIATE_TEST_SUITE_P(
     NotADatabase, OpenTest,
-    ::testing::Values(UnopenablePath{"MissingFile", [](const QString&) {}},
-                      UnopenablePath{"Folder", [](const QString& path) { QDir().mkpath(path); }},
+    ::testing::Values(UnopenablePath{"MissingFile", [](const QString&) {}, ado::FileProblem::Missing},
+                      UnopenablePath{"Folder", [](const QString& path) { QDir().mkpath(path); },
+                                     ado::FileProblem::CannotOpen},
                       UnopenablePath{"TextFile",
                                      [](const QString& path) {
                                          QFile file(path);
                                          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                          file.write(QByteArray("Class list\nAnn\nBob\n").repeated(50));
-                                     }}),
+                                     },
+                                     ado::FileProblem::NotADatabase},
+                      UnopenablePath{"DamagedFirstPage",
+                                     [](const QString& path) {
+                                         {
+                                             Connection made;
+                                             QFile(path).open(QIODevice::WriteOnly);
+                                             made.Open(path);
+                                             made.Execute("create table Pupils (name text)");
+                                         }
+                                         damagePage(path, 1);
+                                     },
+                                     ado::FileProblem::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that may only be read opens and reads; every change is refused as a problem of the file.
+// SQLite's read-only open stands for a file the user may not write, also for a root user.
+TEST(ConnectionTest, AReadOnlyFileReadsAndRefusesEveryChangeAsReadOnly)
+{
+    TempDatabase database;
+    database.run({"create table Pupils (name text)", "insert into Pupils values ('Ann')"});
+    EXPECT_FALSE(ado::IsReadOnly(database.connection()));
+    database.connection().Close();
+
+    Connection readOnly;
+    readOnly.Open("file:" + database.path() + "?mode=ro");
+    EXPECT_TRUE(ado::IsReadOnly(readOnly));
+    EXPECT_EQ(readOnly.Execute("select name from Pupils")->Value(0).toText(), "Ann");
+    for (const char* change : {"insert into Pupils values ('Bob')", "alter table Pupils add column age integer",
+                               "create table Marks (value integer)"}) {
+        SCOPED_TRACE(change);
+        EXPECT_EQ(fileProblemOf([&] { readOnly.Execute(change); }), ado::FileProblem::ReadOnly);
+    }
+    EXPECT_EQ(fileProblemOf([&] { readOnly.Execute("select * from Marks"); }), std::nullopt)
+        << "a statement the file refuses is no problem of the file";
+}
+
+TEST(ConnectionTest, ADamagedTableIsAProblemOfTheFile)
+{
+    TempDatabase database;
+    database.run({"create table Pupils (name text)"});
+    for (int row = 0; row < 100; ++row)
+        database.run({"insert into Pupils values (hex(randomblob(100)))"});
+    const qint64 page = database.scalar("select rootpage from sqlite_master where name = 'Pupils'").toInteger();
+    database.connection().Close();
+    damagePage(database.path(), page);
+
+    database.connection().Open(database.path());
+    EXPECT_EQ(fileProblemOf([&] { database.connection().Execute("select count(*) from Pupils"); }),
+              ado::FileProblem::Damaged);
+}
 
 TEST(ConnectionTest, ZeroByteFileIsAnEmptyDatabase)
 {

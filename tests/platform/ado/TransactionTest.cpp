@@ -1,6 +1,8 @@
+#include "FileError.h"
 #include "TempDatabase.h"
 
 #include <QElapsedTimer>
+#include <optional>
 
 using ado::Connection;
 
@@ -111,11 +113,20 @@ TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenSaysSoInPlainWor
 
     QElapsedTimer waited;
     waited.start();
-    const AppError error = errorOf([&] { second.BeginTrans(); });
+    std::optional<ado::FileProblem> problem;
+    const AppError error = errorOf([&] {
+        try {
+            second.BeginTrans();
+        } catch (const ado::FileError& busy) {
+            problem = busy.problem();
+            throw;
+        }
+    });
     EXPECT_GE(waited.elapsed(), 1000);
     EXPECT_EQ(error.number(), AppError::UserMessage);
     EXPECT_EQ(error.description(), "The database is busy in another copy of the program; try again");
     EXPECT_EQ(second.TransactionLevel(), 0);
+    EXPECT_EQ(problem, ado::FileProblem::Busy);
 
     connection.CommitTrans();
     second.BeginTrans();
