@@ -26,6 +26,8 @@ public:
     void install(Function real) { m_real = std::move(real); }
     void replace(Function replacement) { m_replacement = std::move(replacement); }
     void restore() { m_replacement = nullptr; }
+    // The replacement in force, empty when the real effect runs.
+    const Function& replacement() const { return m_replacement; }
 
 private:
     Function m_real;
