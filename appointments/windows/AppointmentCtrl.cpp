@@ -1,6 +1,5 @@
 #include "AppointmentCtrl.h"
 
-#include "AppError.h"
 #include "Appointment.h"
 #include "AppointmentControls.h"
 #include "DatePicker.h"
@@ -82,17 +81,9 @@ AppointmentCtrl::AppointmentCtrl(QWidget* parent)
     RegisterKeyControls();
 }
 
-void AppointmentCtrl::setAppointment(std::shared_ptr<::Appointment> appointment)
-{
-    m_appointment = std::move(appointment);
-    UpdateData(false);
-}
-
 void AppointmentCtrl::UpdateData(bool bFromUI)
 {
-    if (!m_appointment)
-        throw AppError(AppError::ObjectRequired, QStringLiteral("AppointmentCtrl"), QStringLiteral("Object required"));
-    ::Appointment& record = *m_appointment;
+    ::Appointment& record = Record();
     if (bFromUI) {
         record.CallerName = txtCallerName->text();
         record.FatherMobile = txtFatherMobile->text();

@@ -26,10 +26,8 @@ public:
 
     double MaxHeight() const override { return DesignHeight; }
     double MaxWidth() const override { return width(); }
-    std::shared_ptr<::Appointment> Appointment() const override { return m_appointment; }
-    // Keeps the record and shows it; a stored phone number that is not all digits raises.
-    void setAppointment(std::shared_ptr<::Appointment> appointment) override;
-    // True copies the fields into the record, False shows the record; raises without a record.
+    // True copies the fields into the record, False shows the record, where a stored phone number
+    // that is not all digits raises; raises without a record.
     void UpdateData(bool bFromUI) override;
     const GlosselFile& LangSet() const override { return m_texts.File(); }
     void setLangSet(const GlosselFile& langSet) override;
@@ -70,6 +68,5 @@ private:
     QDateEdit* txtDate;
 
     PageLayout m_layout;
-    std::shared_ptr<::Appointment> m_appointment;
     LanguageTexts m_texts;
 };

@@ -1,6 +1,5 @@
 #include "AppointmentNotesCtrl.h"
 
-#include "AppError.h"
 #include "Appointment.h"
 #include "AppointmentControls.h"
 #include "DialogLayout.h"
@@ -61,7 +60,7 @@ QString Numbered(const char* name, int number)
 }
 
 AppointmentNotesCtrl::AppointmentNotesCtrl(QWidget* parent)
-    : ScrollablePage(parent),
+    : AppointmentPage(parent),
       labTitle(DialogLayout::TitleBar(this, QStringLiteral(" Notes"))),
       labNotes(Label(this, QStringLiteral("labNotes"), QStringLiteral("Notes"))),
       txtNotes(Input<QPlainTextEdit>(this, QStringLiteral("txtNotes"))),
@@ -77,18 +76,9 @@ AppointmentNotesCtrl::AppointmentNotesCtrl(QWidget* parent)
     RegisterKeyControls();
 }
 
-void AppointmentNotesCtrl::setAppointment(std::shared_ptr<::Appointment> appointment)
-{
-    m_appointment = std::move(appointment);
-    UpdateData(false);
-}
-
 void AppointmentNotesCtrl::UpdateData(bool bFromUI)
 {
-    if (!m_appointment)
-        throw AppError(AppError::ObjectRequired, QStringLiteral("AppointmentNotesCtrl"),
-                       QStringLiteral("Object required"));
-    ::Appointment& record = *m_appointment;
+    ::Appointment& record = Record();
     const auto copyLine = [&](QLineEdit* box, Field field) {
         if (bFromUI)
             record.*field = box->text();
@@ -136,14 +126,14 @@ void AppointmentNotesCtrl::ApplyLanguage()
 
 void AppointmentNotesCtrl::changeEvent(QEvent* event)
 {
-    ScrollablePage::changeEvent(event);
+    AppointmentPage::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         m_layout.LayOut(isRightToLeft(), width());
 }
 
 void AppointmentNotesCtrl::resizeEvent(QResizeEvent* event)
 {
-    ScrollablePage::resizeEvent(event);
+    AppointmentPage::resizeEvent(event);
     // The title band spans the page whatever its direction; the controls keep to its reading edge.
     labTitle->setFixedWidth(width());
     labTitle->setGeometry(0, 0, width(), TitleHeight);

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "AppointmentPage.h"
 #include "LanguageTexts.h"
 #include "PageLayout.h"
-#include "ScrollablePage.h"
 
 #include <array>
-#include <memory>
 
-class Appointment;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,7 +14,7 @@ class QPlainTextEdit;
 // four prospective students, the name, grade, school, suggested class and notes. It copies
 // between its 21 boxes and the appointment only when told to; every box keeps its text as typed
 // within its length limit.
-class AppointmentNotesCtrl : public ScrollablePage {
+class AppointmentNotesCtrl : public AppointmentPage {
     Q_OBJECT
 
 public:
@@ -29,9 +27,6 @@ public:
 
     double MaxHeight() const override { return DesignHeight; }
     double MaxWidth() const override { return width(); }
-    std::shared_ptr<::Appointment> Appointment() const { return m_appointment; }
-    // Keeps the record and shows it.
-    void setAppointment(std::shared_ptr<::Appointment> appointment);
     // True copies the boxes into the record, False shows the record; raises without a record.
     void UpdateData(bool bFromUI) override;
     const GlosselFile& LangSet() const override { return m_texts.File(); }
@@ -68,6 +63,5 @@ private:
     std::array<StudentBlock, StudentCount> m_blocks;
 
     PageLayout m_layout;
-    std::shared_ptr<::Appointment> m_appointment;
     LanguageTexts m_texts;
 };

@@ -1,8 +1,8 @@
 #include "FormFirstAdministrator.h"
 
-#include "AppError.h"
 #include "ErrorManager.h"
 #include "FormLogin.h"
+#include "NewPassword.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -75,10 +75,7 @@ QString FormFirstAdministrator::PasswordText() const
 
 void FormFirstAdministrator::Save()
 {
-    if (txtPassword->text().isEmpty())
-        throw AppError(AppError::UserMessage, Source, QStringLiteral("The password shouldn't be empty"));
-    if (txtPassword->text() != txtConfirmPassword->text())
-        throw AppError(AppError::UserMessage, Source, QStringLiteral("The passwords are different"));
+    NewPassword::Check(txtPassword->text(), txtConfirmPassword->text(), Source);
     m_ok = true;
     accept();
 }

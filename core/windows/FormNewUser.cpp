@@ -1,9 +1,9 @@
 #include "FormNewUser.h"
 
-#include "AppError.h"
 #include "DialogLayout.h"
 #include "ErrorManager.h"
 #include "FormLogin.h"
+#include "NewPassword.h"
 #include "ValidatorTextbox.h"
 
 #include <QFormLayout>
@@ -73,10 +73,7 @@ void FormNewUser::reject()
 
 void FormNewUser::Save()
 {
-    if (txtPwd->text().isEmpty())
-        throw AppError(AppError::UserMessage, Source, QStringLiteral("The password shouldn't be empty"));
-    if (txtPwd->text() != txtConfirmPwd->text())
-        throw AppError(AppError::UserMessage, Source, QStringLiteral("The passwords are different"));
+    NewPassword::Check(txtPwd->text(), txtConfirmPwd->text(), Source);
     m_ok = true;
     accept();
 }

@@ -33,6 +33,8 @@ public:
     bool installed() const { return m_installed; }
     void replace(Function replacement) { m_replacement = std::move(replacement); }
     void restore() { m_replacement = nullptr; }
+    // The replacement in force, empty when the real effect runs.
+    const Function& replacement() const { return m_replacement; }
 
 private:
     Function m_real;

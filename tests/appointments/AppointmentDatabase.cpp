@@ -5,7 +5,6 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
-#include "QueryRows.h"
 
 const QDate AppointmentDatabase::Today(2024, 5, 15);
 
@@ -19,11 +18,6 @@ AppointmentDatabase::AppointmentDatabase()
 double AppointmentDatabase::day(int offset)
 {
     return DayNumber::FromDate(Today.addDays(offset));
-}
-
-AppointmentDatabase::Lines AppointmentDatabase::rows(const QString& sql)
-{
-    return QueryRows(sql);
 }
 
 void AppointmentDatabase::execute(const QString& sql)

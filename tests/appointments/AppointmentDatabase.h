@@ -3,32 +3,22 @@
 #include "Appointment.h"
 #include "Clock.h"
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "ScopedSeam.h"
 
 #include <QDate>
 #include <QString>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // An empty database file brought up by the appointment book's own schema step, with the clock
 // standing at 15 May 2024, 10:30.
-class AppointmentDatabase : public ProgramFolderFixture {
+class AppointmentDatabase : public ProgramFolderFixture, protected StoredRows {
 protected:
-    using Lines = std::vector<std::string>;
-
     AppointmentDatabase();
 
     // The day number of today plus the offset in days.
     static double day(int offset);
-    // Each row of the query as its fields joined by "|", Null as NULL.
-    static Lines rows(const QString& sql);
     static void execute(const QString& sql);
     // A row stored directly, with only the caller, the day and the time; gives its id.
     static qint64 store(const QString& caller, double date, double time);

@@ -73,11 +73,6 @@ double ClassesFixture::day(int offset)
     return DayNumber::FromDate(Today.addDays(offset));
 }
 
-ClassesFixture::Lines ClassesFixture::rows(const QString& sql)
-{
-    return QueryRows(sql);
-}
-
 void ClassesFixture::execute(const QString& sql)
 {
     ModuleActionHelper::GetConnection().Execute(sql);

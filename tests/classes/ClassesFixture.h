@@ -4,33 +4,23 @@
 #include "Clock.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "ScopedSeam.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The shipped database brought up by the schema upgrade, a secretary logged in, the class
 // commands registered and the clock standing at 15 May 2024, 10:30.
-class ClassesFixture : public ProgramFolderFixture {
+class ClassesFixture : public ProgramFolderFixture, protected StoredRows {
 protected:
-    using Lines = std::vector<std::string>;
-
     ClassesFixture();
 
     // The day number of today plus the offset in days.
     static double day(int offset);
-    // Each row of the query as its fields joined by "|", Null as NULL.
-    static Lines rows(const QString& sql);
     static void execute(const QString& sql);
     // A stored class, inserted directly, with its times of day; gives its id.
     static qint32 storeClass(const QString& level, int startOffset, int endOffset, qint32 teacherId = 0,

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModMain.h"
+#include "QueryRows.h"
 #include "Recordset.h"
 
 #include <QDate>
@@ -30,18 +31,7 @@ protected:
     QString path() const { return m_folder.filePath(QStringLiteral("tfdb.mdb")); }
 
     // Each row's fields joined by "|", NULL for a Null field.
-    std::vector<std::string> rows(const QString& sql)
-    {
-        std::vector<std::string> result;
-        const auto rs = con.Execute(sql);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fields << (rs->Value(i).isNull() ? QStringLiteral("NULL") : rs->Value(i).toText());
-            result.push_back(fields.join(QLatin1Char('|')).toStdString());
-        }
-        return result;
-    }
+    std::vector<std::string> rows(const QString& sql) { return RowsOf(con, sql); }
 
     // Runs the statement on the database through a connection of its own, as another copy of the
     // program working on the same file would.

@@ -40,11 +40,6 @@ StaffFixture::~StaffFixture()
     }
 }
 
-StaffFixture::Lines StaffFixture::rows(const QString& sql)
-{
-    return QueryRows(sql);
-}
-
 void StaffFixture::execute(const QString& sql)
 {
     ModuleActionHelper::GetConnection().Execute(sql);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "ScopedSeam.h"
 #include "Teacher.h"
 
@@ -11,26 +12,14 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The starting database brought up by the staff tables' schema steps, a secretary logged in, the
 // staff storage commands registered and the clock standing at 15 May 2024, 10:30.
-class StaffFixture : public ProgramFolderFixture {
+class StaffFixture : public ProgramFolderFixture, protected StoredRows {
 protected:
-    using Lines = std::vector<std::string>;
-
     StaffFixture();
     ~StaffFixture() override;
 
-    // Each row of the query as its fields joined by "|", Null as NULL.
-    static Lines rows(const QString& sql);
     static void execute(const QString& sql);
     // A person as the editor would hand it to the storing commands.
     static std::shared_ptr<Teacher> person(const QString& firstName, const QString& surname, qint32 kind = 0);

@@ -41,11 +41,6 @@ void StudentDatabase::execute(const QString& sql)
     ModuleActionHelper::GetConnection().Execute(sql);
 }
 
-Lines StudentDatabase::rows(const QString& sql)
-{
-    return QueryRows(sql);
-}
-
 Lines StudentDatabase::snapshot()
 {
     return TableRows({"Students", "StudentClass", "EnrolmentForm", "Exams", "Attendance", "ClassChanges", "T03", "T04"});

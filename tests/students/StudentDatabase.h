@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "Variant.h"
 
 #include <QString>
@@ -12,13 +13,11 @@ using Lines = std::vector<std::string>;
 
 // The starting database brought up by the whole schema upgrade, a secretary ("office") logged in,
 // a teacher ("teacher", "chalk") known, and the student storage commands registered.
-class StudentDatabase : public ProgramFolderFixture {
+class StudentDatabase : public ProgramFolderFixture, protected StoredRows {
 protected:
     StudentDatabase();
 
     static void execute(const QString& sql);
-    // Each row of the query as its fields joined by "|", Null as NULL.
-    static Lines rows(const QString& sql);
     // Every row of the tables a student's save and deletion touch.
     static Lines snapshot();
     // A live class with its first and last day as day numbers; gives its id.

@@ -1,24 +1,10 @@
 #include "QueryRows.h"
 
-#include "Connection.h"
 #include "ModuleActionHelper.h"
-#include "Recordset.h"
-
-#include <QStringList>
 
 std::vector<std::string> QueryRows(const QString& sql)
 {
-    const auto result = ModuleActionHelper::GetConnection().Execute(sql);
-    std::vector<std::string> lines;
-    for (; !result->Eof(); result->MoveNext()) {
-        QStringList fields;
-        for (int i = 0; i < result->FieldCount(); ++i) {
-            const Variant value = result->Value(i);
-            fields << (value.isNull() ? QStringLiteral("NULL") : value.toText());
-        }
-        lines.push_back(fields.join(QLatin1Char('|')).toStdString());
-    }
-    return lines;
+    return RowsOf(ModuleActionHelper::GetConnection(), sql);
 }
 
 std::vector<std::string> TableRows(std::initializer_list<const char*> tables)

@@ -1,3 +1,5 @@
+#include "ScopedSeam.h"
+#include "UnansweredBox.h"
 #include "WidgetSeams.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     WidgetSeams::Install();
+    // The real box stays installed underneath, for the tests of the box itself.
+    const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> unanswered(MessageBox::seam(),
+                                                                                 UnansweredBox::Fail);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,12 +9,6 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A fresh program folder and one active window on which a test places the widgets it drives, so
 // that focus changes and key presses reach them as they do for a user.

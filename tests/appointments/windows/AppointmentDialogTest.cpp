@@ -190,6 +190,37 @@ TEST_F(AppointmentDialogTest, BoxesKeepTheirLimitsDigitsOnlyAndTheLetterCaseAsTy
     }
 }
 
+// Both pages edit the record they are given, and neither copies without one: the dialog's caller
+// hears of it, named after the page.
+TEST_F(AppointmentDialogTest, EachPageEditsTheAppointmentItWasGivenAndRaisesWithoutOne)
+{
+    AppointmentCtrl appointmentPage;
+    AppointmentNotesCtrl notesPage;
+    const std::pair<AppointmentPage*, const char*> pages[] = {{&appointmentPage, "AppointmentCtrl"},
+                                                              {&notesPage, "AppointmentNotesCtrl"}};
+    for (const auto& [page, name] : pages) {
+        SCOPED_TRACE(name);
+        for (const bool fromUI : {true, false}) {
+            try {
+                page->UpdateData(fromUI);
+                ADD_FAILURE() << "copied without a record";
+            } catch (const AppError& error) {
+                EXPECT_EQ(error.number(), AppError::ObjectRequired);
+                EXPECT_EQ(error.source(), name);
+            }
+        }
+        record->CallerName = QStringLiteral("Mrs Lane");
+        record->School2 = QStringLiteral("Hill School");
+        page->setAppointment(record);
+        EXPECT_EQ(page->Appointment(), record);
+        page->UpdateData(true);
+        EXPECT_EQ(record->CallerName.toText(), "Mrs Lane");
+        EXPECT_EQ(record->School2.toText(), "Hill School");
+    }
+    EXPECT_EQ(appointmentPage.findChild<QLineEdit*>("txtCallerName")->text(), "Mrs Lane");
+    EXPECT_EQ(notesPage.findChild<QLineEdit*>("txtSchool2")->text(), "Hill School");
+}
+
 TEST_F(AppointmentDialogTest, AStoredPhoneNumberThatIsNotDigitsCannotBeShown)
 {
     record->HomePhone = QStringLiteral("+971 4 123");

@@ -146,6 +146,7 @@ TEST_F(UserWindowsTest, AnAccountIsAddedInTheGuestsGroupWithItsPasswordHashed)
          "lena"},
         {"an empty password", "omar", "", "", "Error: The password shouldn't be empty", ""},
         {"a confirmation that differs", "omar", "abc", "abd", "Error: The passwords are different", ""},
+        {"a confirmation differing only in case", "omar", "abc", "ABC", "Error: The passwords are different", ""},
         {"a login already listed", "head", "abc", "abc", "Error: The user with the same login already exists", ""},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "Beep.h"
 #include "MessageBox.h"
 #include "Screen.h"
+#include "ScopedSeam.h"
 #include "WidgetSeams.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ TEST(WidgetSeams, InstalledTheBoxIsARealWindowAndTheScreenIsKnown)
 {
     WidgetSeams::Install();
     EXPECT_TRUE(Screen::Size().isValid());
+    // Lifts the test main's stand-in for boxes no test answers: this test answers the real box.
+    const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBox(MessageBox::seam(), nullptr);
 
     // The real box waits for a choice: close it from outside as a user would with No.
     QString seenText;
