@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
+#include "RecordValue.h"
 #include "RowVersion.h"
 #include "Transaction.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 const QString Table = QStringLiteral("Appointments");
 const QString Source = QStringLiteral("Appointment");
+
+// Refuses, before anything is written, a day or time that is no date: it would be stored as
+// nothing, or as a day no list can show.
+void checkBeforeSave(const Appointment& record)
+{
+    RecordValue::CheckDate(record.AppointmentDate, QStringLiteral("Appointment date"), Source);
+    RecordValue::CheckDate(record.AppointmentTime, QStringLiteral("Appointment time"), Source);
+}
 
 }
 
@@ -96,6 +105,7 @@ RecordSetWrapper Appointment::LoadBatch()
 
 void Appointment::UpdateInDB()
 {
+    checkBeforeSave(*this);
     if (id == ado::NotStoredId) {
         InsertInDB();
         return;
@@ -110,6 +120,7 @@ void Appointment::UpdateInDB()
 
 void Appointment::InsertInDB()
 {
+    checkBeforeSave(*this);
     qint64 newId = id;
     Transaction::Run([&] {
         ado::Connection& connection = ModuleActionHelper::GetConnection();

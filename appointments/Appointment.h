@@ -44,10 +44,11 @@ public:
     // Stores the record: a new one is inserted; a stored one claims its row at the version it was
     // loaded with and is updated, in one transaction, and refused with a message when its row was
     // changed in another copy of the program or is gone. On success the record holds the version
-    // it stored, so it can be saved again.
+    // it stored, so it can be saved again. A day or time that is no day from 1 January 100 to
+    // 31 December 9999 is refused (666) before anything is written.
     void UpdateInDB();
     // Inserts the record and gives it the new row's id and version 0; on failure nothing is stored,
-    // the id is kept and the error raised to the caller.
+    // the id is kept and the error raised to the caller. Checks the day and time as UpdateInDB does.
     void InsertInDB();
     // Removes the record's row after claiming it at the version it was loaded with; refused as
     // UpdateInDB is. The record keeps its fields.

@@ -8,6 +8,7 @@
 #include "ModuleActionHelper.h"
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
+#include "RecordValue.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -22,6 +23,7 @@ using ModuleActionHelper::StoredExam;
 namespace {
 
 const char* const MarkColumns[] = {"score", "score2", "sertno"};
+const QString Source = QStringLiteral("ClassJournalData");
 
 qint64 dayKey(double day)
 {
@@ -54,6 +56,9 @@ bool ClassJournalData::IsClassDay(const Class& record, double day)
 
 std::vector<double> ClassJournalData::ClassDays(const Class& record)
 {
+    // A class saved before its dates were checked could end at no day at all, and the walk with it.
+    RecordValue::CheckDate(record.DateStart(), QStringLiteral("Start date"), Source);
+    RecordValue::CheckDate(record.DateEnd(), QStringLiteral("End date"), Source);
     std::vector<double> days;
     for (double day = record.DateStart(); day <= record.DateEnd(); ++day) {
         if (IsClassDay(record, day))
@@ -88,7 +93,7 @@ void ClassJournalData::Build(std::shared_ptr<Class> record, const QStringList& h
     const qint64 cols = FixedColumns + static_cast<qint64>(m_days.size());
     const qint64 rows = 1 + static_cast<qint64>(m_students.size());
     if (cols > std::numeric_limits<qint32>::max() || rows > std::numeric_limits<qint32>::max())
-        throw AppError(AppError::Overflow, QStringLiteral("ClassJournalData"), QStringLiteral("Overflow"));
+        throw AppError(AppError::Overflow, Source, QStringLiteral("Overflow"));
     auto matrix = std::make_shared<Matrix>();
     m_matrix = matrix;
     m_matrix->Initialize(static_cast<qint32>(cols), static_cast<qint32>(rows));
@@ -167,12 +172,30 @@ void ClassJournalData::setCell(qint32 col, qint32 row, qint32 type, const QStrin
 
 qint32 ClassJournalData::markValue(qint32 col, qint32 row) const
 {
-    const QString value = m_matrix->StoredValue(col, row);
-    return value.isEmpty() ? 0 : Variant(value).toInt();
+    const QString& value = m_matrix->StoredValue(col, row);
+    if (value.isEmpty())
+        return 0;
+    if (const std::optional<qint16> mark = RecordValue::ShortWholeNumber(value))
+        return *mark;
+    // The marks are read back as 16-bit whole numbers: anything else would be stored changed, or
+    // stored and then keep the student's marks from loading.
+    static const char* const BuiltInNames[] = {"Mark 1", "Mark 2", "Certificate"};
+    const QString& header = m_matrix->name(col, 0);
+    const JournalStudent& student = m_students[static_cast<std::size_t>(row - 1)];
+    throw AppError(AppError::UserMessage, Source,
+                   QStringLiteral("%1 of %2 is \"%3\": it must be a whole number from -32768 to 32767. Nothing was "
+                                  "saved.")
+                       .arg(header.isEmpty() ? QLatin1String(BuiltInNames[col - Mark1Column]) : header,
+                            (student.firstName + QLatin1Char(' ') + student.surname).trimmed(), value));
 }
 
 void ClassJournalData::Save()
 {
+    // Every mark is checked before anything is read or written.
+    for (qint32 row = 1; row < m_matrix->RowCount(); ++row) {
+        for (qint32 mark = 0; mark < 3; ++mark)
+            markValue(Mark1Column + mark, row);
+    }
     StoredJournal stored;
     bool refused = false;
     auto writtenAttendance = m_loadedAttendance;
@@ -284,7 +307,7 @@ void ClassJournalData::unmarkChangedElsewhere()
 
 void ClassJournalData::refuseChangedElsewhere() const
 {
-    throw AppError(AppError::UserMessage, QStringLiteral("ClassJournalData"),
+    throw AppError(AppError::UserMessage, Source,
                    QStringLiteral("The journal of the class \"%1\" was changed in another copy of the program after it "
                                   "was opened here, also in cells you changed. Nothing was saved.\nThe marked cells now "
                                   "show what the other copy stored; your other changes are kept. Check the marked "

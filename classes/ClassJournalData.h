@@ -43,7 +43,8 @@ public:
     const std::shared_ptr<Matrix>& matrix() const { return m_matrix; }
     const std::vector<JournalStudent>& Students() const { return m_students; }
     const std::vector<double>& Days() const { return m_days; }
-    // Writes, in one transaction, the attendance cells and end results that differ from what was
+    // Refuses (666), before anything is written, a mark that is not a whole number from -32768 to
+    // 32767, naming the student and the mark. Writes, in one transaction, the attendance cells and end results that differ from what was
     // read: update of the live row, else insert. After a save the written values count as read.
     // When another copy of the program stored a different value for a cell that the user changed
     // too, nothing is written: every cell that another copy changed takes the stored value and is
@@ -66,6 +67,8 @@ private:
     void fillStudentRow(qint32 row, const JournalStudent& student, const ModuleActionHelper::StoredExam* exam,
                         const std::map<ModuleActionHelper::AttendanceKey, ModuleActionHelper::StoredAttendance>& attendance);
     void setCell(qint32 col, qint32 row, qint32 type, const QString& text, const QString& description, qint32 width);
+    // The mark in the cell; 0 for an empty cell. Raises 666 for any other text that is no 16-bit
+    // whole number.
     qint32 markValue(qint32 col, qint32 row) const;
     // The stored cell of the student and day; state 0 and no description when there is no row.
     ModuleActionHelper::StoredAttendance storedCell(const StoredJournal& stored, std::size_t student,

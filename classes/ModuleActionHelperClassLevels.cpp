@@ -32,6 +32,13 @@ void checkUnchanged(const std::vector<ClassLevel>& loaded)
                                       "them. Nothing was saved: open them again and repeat your changes."));
 }
 
+// A title of blanks names nothing: the class dialog would offer an empty choice.
+void checkName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        throw AppError(AppError::UserMessage, Source, QStringLiteral("A course title cannot be empty. Nothing was saved."));
+}
+
 }
 
 std::vector<ClassLevel> LoadClassLevels()
@@ -55,6 +62,8 @@ bool ClassLevelExists(const QString& name)
 
 void SaveClassLevels(const std::vector<ClassLevel>& levels, const std::vector<ClassLevel>* loaded)
 {
+    for (const ClassLevel& level : levels)
+        checkName(level.name);
     Transaction::Run([&] {
         if (loaded)
             checkUnchanged(*loaded);
@@ -69,6 +78,7 @@ void SaveClassLevels(const std::vector<ClassLevel>& levels, const std::vector<Cl
 
 void InsertClassLevel(const QString& name)
 {
+    checkName(name);
     ado::RowStatements::Insert(GetConnection(), Table, {{QStringLiteral("name"), ado::ParameterType::Text, name}});
 }
 

@@ -15,7 +15,8 @@ bool ClassLevelExists(const QString& name);
 // Replaces the stored list of titles with the given one in one transaction: every stored title is
 // marked deleted and the list inserted anew. With the list a window loaded (`loaded`), the stored
 // list is replaced only while it is still that one, in order and by name; when another copy of
-// the program saved its list meanwhile, 666 is raised and nothing is written.
+// the program saved its list meanwhile, 666 is raised and nothing is written. A title that is empty
+// or blanks is refused (666) before anything is written, here and by InsertClassLevel.
 void SaveClassLevels(const std::vector<ClassLevel>& levels, const std::vector<ClassLevel>* loaded);
 // Stores a new title at once, without a position.
 void InsertClassLevel(const QString& name);

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperClasses.h"
+#include "RecordValue.h"
 #include "RowStatements.h"
 #include "RowVersion.h"
 #include "Transaction.h"
@@ -44,6 +45,10 @@ namespace ModuleClassStorage {
 
 void CheckBeforeSave(const Class& record)
 {
+    RecordValue::CheckDate(record.DateStart(), QStringLiteral("Start date"), Source);
+    RecordValue::CheckDate(record.DateEnd(), QStringLiteral("End date"), Source);
+    RecordValue::CheckDate(record.TimeStart(), QStringLiteral("Start time"), Source);
+    RecordValue::CheckDate(record.TimeEnd(), QStringLiteral("End time"), Source);
     if (record.DateStart() > record.DateEnd())
         throw AppError(AppError::UserMessage, Source, QStringLiteral("End date can't be less than start date."));
     if (record.level().isEmpty() && record.SchoolCode().isEmpty() && record.CollegeCode().isEmpty())

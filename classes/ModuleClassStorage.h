@@ -6,8 +6,9 @@ class Class;
 // Classes and CL01 rows together. The class commands are thin callers of it.
 namespace ModuleClassStorage {
 
-// Refuses, before anything is written, a class whose first day lies after its last day, or that
-// has neither a course title nor a school code nor a college code (666 with the user's text).
+// Refuses, before anything is written, a class whose dates or times are no day from 1 January 100
+// to 31 December 9999, whose first day lies after its last day, or that has neither a course
+// title nor a school code nor a college code (666 with the user's text).
 void CheckBeforeSave(const Class& record);
 // Checks the class, then inserts its Classes and CL01 rows in one transaction; the class holds the
 // new id and version 0, or, when the save fails, the id of a class not stored and nothing is stored.

@@ -8,6 +8,7 @@
 #include "ModuleActionHelper.h"
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
+#include "RecordValue.h"
 #include "RowVersion.h"
 #include "Transaction.h"
 
@@ -135,15 +136,20 @@ std::shared_ptr<Teacher> ReadPerson(const RecordSetWrapper& row)
 
 }
 
-void CheckTeacherName(const Teacher& person)
+void CheckTeacher(const Teacher& person)
 {
-    if (person.Surname().isEmpty() || person.FirstName().isEmpty())
+    // A name of blanks is no name: the lists would show the person as nobody.
+    if (person.Surname().trimmed().isEmpty() || person.FirstName().trimmed().isEmpty())
         throw AppError(AppError::UserMessage, Source, QStringLiteral("Enter firstname and surname."));
+    RecordValue::CheckDate(person.ContractStart(), QStringLiteral("Date start"), Source);
+    RecordValue::CheckDate(person.ContractEnd(), QStringLiteral("ContractEnd"), Source);
+    RecordValue::CheckDate(person.WpEnd(), QStringLiteral("WpEnd"), Source);
+    RecordValue::CheckDate(person.SalaryDate(), QStringLiteral("Salary date"), Source);
 }
 
 void InsertTeacher(Teacher& person)
 {
-    CheckTeacherName(person);
+    CheckTeacher(person);
     try {
         Transaction::Run([&] {
             ado::Connection& connection = GetConnection();
@@ -164,7 +170,7 @@ void InsertTeacher(Teacher& person)
 
 void UpdateTeacher(Teacher& person)
 {
-    CheckTeacherName(person);
+    CheckTeacher(person);
     Transaction::Run([&] {
         // A person deleted, or saved by another copy, since it was loaded is reported, never written over.
         claim(person);

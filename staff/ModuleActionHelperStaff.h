@@ -10,13 +10,15 @@
 // row's version and the writes of all three tables together; the staff commands are thin callers.
 namespace ModuleActionHelper {
 
-// Raises 666 "Enter firstname and surname." when either name is empty.
-void CheckTeacherName(const Teacher& person);
-// Checks the names, then inserts the person's Teachers, T01 and SalaryInfo rows in one
+// Raises 666 "Enter firstname and surname." when either name is empty or blanks, and 666 naming
+// the date when a date is no day from 1 January 100 to 31 December 9999; the insert and the update
+// both check so, before anything is written.
+void CheckTeacher(const Teacher& person);
+// Checks the person, then inserts the person's Teachers, T01 and SalaryInfo rows in one
 // transaction; the record holds its new id and version 0, or, when the save fails, the id of a
 // person not stored and nothing is stored.
 void InsertTeacher(Teacher& person);
-// Checks the names, then claims the person's live Teachers row at the version the record was
+// Checks the person, then claims the person's live Teachers row at the version the record was
 // loaded with and writes it, and updates (or inserts when missing) the T01 and SalaryInfo rows, in
 // one transaction; raises 666 and writes nothing when the row was changed in another copy of the
 // program or deleted meanwhile. The kind is never written. On success the record holds the row's

@@ -6,6 +6,7 @@
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
 #include "ModuleStart.h"
+#include "RecordValue.h"
 #include "RowClaim.h"
 #include "Teacher.h"
 #include "Transaction.h"
@@ -16,6 +17,16 @@ namespace ModuleTeacherCalendar {
 
 using ado::ParameterType;
 
+namespace {
+
+// A day that is no date would be stored as a row without one.
+void checkDay(double day)
+{
+    RecordValue::CheckDate(day, QStringLiteral("Time off day"), QStringLiteral("ModuleTeacherCalendar"));
+}
+
+}
+
 void EnsureCalendarTable()
 {
     ModuleSchema::Ensure("select * from TeacherCalendar",
@@ -25,6 +36,7 @@ void EnsureCalendarTable()
 
 void InsertDay(qint32 tid, double day, qint32 presence)
 {
+    checkDay(day);
     ado::Command insert(ModuleActionHelper::GetConnection(),
                         QStringLiteral("insert into TeacherCalendar ([tid],[date],[presence])values( ?, ?, ? ) "));
     insert.AppendParameter(ParameterType::Integer, tid);
@@ -35,6 +47,7 @@ void InsertDay(qint32 tid, double day, qint32 presence)
 
 void SaveDay(qint32 tid, double day, qint32 presence)
 {
+    checkDay(day);
     ado::Command update(ModuleActionHelper::GetConnection(),
                         QStringLiteral("update TeacherCalendar set [presence] = ? where [tid] = ? and [date] = ? "));
     update.AppendParameter(ParameterType::Integer, presence);
@@ -59,6 +72,8 @@ qint32 StoredDay(qint32 tid, double day)
 
 void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes)
 {
+    for (const TeacherCalendarDayChange& change : changes)
+        checkDay(change.shown.d);
     // The transaction holds the write lock from its start: no other copy can store a day between
     // the comparison and the write.
     Transaction::Run([&] {

@@ -14,15 +14,16 @@ namespace ModuleTeacherCalendar {
 
 // Creates table TeacherCalendar and its index when the database lacks them; reports nothing.
 void EnsureCalendarTable();
-// Inserts one row; raises on database errors.
+// Inserts one row; raises on database errors, and 666 before writing a day that is no day from
+// 1 January 100 to 31 December 9999.
 void InsertDay(qint32 tid, double day, qint32 presence);
-// Updates the person's row of that day, or inserts it when there is none; raises on database errors.
+// Updates the person's row of that day, or inserts it when there is none; raises as InsertDay.
 void SaveDay(qint32 tid, double day, qint32 presence);
 // The calendar's one road for changing days: in one transaction, each day is checked against the
 // status the calendar showed for it and, when it is to change, written through SaveDay. When
 // another copy of the program stored another status for any of the days after they were shown,
 // nothing is written and 666 names the person and the first such day; the caller then shows the
-// stored days again.
+// stored days again. A day that is no date is refused (666) before anything is read or written.
 void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes);
 // The status of the person's day as the calendar shows it: that of its last row, 0 when it has none.
 qint32 StoredDay(qint32 tid, double day);

@@ -6,11 +6,13 @@
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
 #include "ModuleActionHelperStudents.h"
+#include "DubaiStudent.h"
 #include "ModuleDubaiStudent.h"
 #include "ModuleEmergency.h"
 #include "ModuleInitialScores.h"
 #include "ModuleStudentClass.h"
 #include "ParentModule.h"
+#include "RecordValue.h"
 #include "RowVersion.h"
 #include "Student.h"
 #include "Transaction.h"
@@ -128,11 +130,26 @@ qint16 ShortInteger(const Variant& value)
     return static_cast<qint16>(number);
 }
 
-void InsertStudent(Student& student, const Parts& parts)
+void CheckBeforeSave(Student& student)
 {
-    if (student.FirstName().isEmpty() && student.Surname().isEmpty())
+    // A name of blanks is no name: it would list the student as nobody.
+    if (student.FirstName().trimmed().isEmpty() && student.Surname().trimmed().isEmpty())
         throw AppError(AppError::UserMessage, QString(),
                        QStringLiteral("Not enough information.\nEnter student's name."));
+    const QString source = QStringLiteral("Student");
+    RecordValue::CheckDate(student.DateQ(), QStringLiteral("DateQ"), source);
+    RecordValue::CheckDate(student.SessionStart(), QStringLiteral("SessionStart"), source);
+    RecordValue::CheckDate(student.DOB(), QStringLiteral("DOB"), source);
+    RecordValue::CheckDate(student.DateJoin(), QStringLiteral("DateJoin"), source);
+    RecordValue::CheckDate(student.DateLeft(), QStringLiteral("DateLeft"), source);
+    // The extended data is written only when it was read; checking it must not read it.
+    if (student.ExtendedLoaded())
+        RecordValue::CheckDate(student.DubaiStudent()->m_DOB, QStringLiteral("Date of birth"), source);
+}
+
+void InsertStudent(Student& student, const Parts& parts)
+{
+    CheckBeforeSave(student);
     saveAtomically(student, [&] {
         InsertRow(QStringLiteral("Students"), ownColumns(student, true));
         // The new id is read on the connection that inserted the row, inside the same transaction.
@@ -144,6 +161,7 @@ void InsertStudent(Student& student, const Parts& parts)
 
 void UpdateStudent(Student& student, const Parts& parts)
 {
+    CheckBeforeSave(student);
     saveAtomically(student, [&] {
         // Another copy's save since this student was loaded, or its deletion, is refused, never
         // written over or brought back as a new row.

@@ -36,12 +36,15 @@ void UpdateElseInsert(const QString& table, const Columns& values, const Columns
 // A stored value as a 16-bit number; Null reads as 0, a value out of range raises an overflow.
 qint16 ShortInteger(const Variant& value);
 
-// Refuses a student without first name and surname, then inserts its row and writes the parts, all
+// Refuses (666), before anything is written, a student whose first name and surname are both empty
+// or blanks, or who holds a date that is no day from 1 January 100 to 31 December 9999.
+void CheckBeforeSave(Student& student);
+// Checks the student (see CheckBeforeSave), then inserts its row and writes the parts, all
 // in one transaction; the student holds the new id and version 0, or keeps its id and family
 // record when the save fails.
 void InsertStudent(Student& student, const Parts& parts = AllParts());
-// Claims the student's live row at the version it was loaded with, updates it and writes the
-// parts, in one transaction; a student whose row is gone or marked deleted, or was saved by
+// Checks the student as an insert does, then claims the student's live row at the version it was
+// loaded with, updates it and writes the parts, in one transaction; a student whose row is gone or marked deleted, or was saved by
 // another copy since it was loaded, is reported (666) and nothing is written. On success the
 // student holds the row's new version, so it can be saved again.
 void UpdateStudent(Student& student, const Parts& parts = AllParts());

@@ -1,6 +1,7 @@
 #include "DatePicker.h"
 
 #include "InterfaceLanguage.h"
+#include "RecordValue.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -63,10 +64,10 @@ QString DisplayFormat(const QLocale& locale)
 void SetUp(QDateEdit* picker, const QString& format)
 {
     picker->setDisplayFormat(format.isEmpty() ? DisplayFormat(picker->locale()) : format);
-    // A record never given a date shows day 0, 30 December 1899. It lies well inside the range:
-    // at the range's edge a box refuses every typed day or month that leads below it, so the user
-    // could change that date only by changing its year first.
-    picker->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The days a record holds. A record never given a date shows day 0, 30 December 1899, well
+    // inside them: at the range's edge a box refuses every typed day or month that leads below it,
+    // so the user could change that date only by changing its year first.
+    picker->setDateRange(RecordValue::FirstDate(), RecordValue::LastDate());
     SetUpCalendar(picker);
 }
 

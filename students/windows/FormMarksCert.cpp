@@ -10,7 +10,7 @@
 #include "ModuleStartWindows.h"
 #include "ModuleStudentClass.h"
 #include "ModuleStudentStorage.h"
-#include "NumberText.h"
+#include "RecordValue.h"
 #include "StudentControls.h"
 #include "Student.h"
 #include "ValidatorTextBoxNum.h"
@@ -19,11 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 using DialogLayout::Input;
 using DialogLayout::Label;
@@ -52,15 +49,13 @@ qint16 WholeNumber(QLineEdit* box, const QString& boxName)
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return 0;
-    std::optional<double> value = NumberText::Read(QLocale(), text);
-    if (!value)
-        value = NumberText::Read(QLocale::c(), text);
-    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<qint16>::min()
-        || *value > std::numeric_limits<qint16>::max()) {
+    // The journal takes its marks by the same rule, for the same stored columns.
+    const std::optional<qint16> value = RecordValue::ShortWholeNumber(text);
+    if (!value) {
         box->setFocus();
         ValidatorTextBoxNum::RaiseInvalidNumber(QStringLiteral("FormMarksCert"), boxName);
     }
-    return static_cast<qint16>(*value);
+    return *value;
 }
 
 }

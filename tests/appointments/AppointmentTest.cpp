@@ -3,7 +3,10 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
+#include "QueryRows.h"
+#include "RecordValueCases.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <clocale>
 #include <functional>
@@ -229,4 +232,38 @@ TEST_F(AppointmentTest, AFailedInsertRaisesLeavesNoRowAndTheRecordNewSoThatItCan
     record.UpdateInDB();
     EXPECT_GT(record.id, 0);
     EXPECT_EQ(rows(QStringLiteral("select CallerName from Appointments")), Lines{"Retry"});
+}
+
+TEST_F(AppointmentTest, ADayOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothingIsWritten)
+{
+    const auto appointments = [] { return TableRows({"Appointments"}); };
+    const std::pair<const char*, Variant Appointment::*> properties[] = {
+        {"Appointment date", &Appointment::AppointmentDate}, {"Appointment time", &Appointment::AppointmentTime}};
+    for (const auto& [property, field] : properties) {
+        for (const DateCase& c : NotRecordDates()) {
+            SCOPED_TRACE(std::string(property) + " " + c.name);
+            Appointment fresh;
+            Appointment edited;
+            edited.CallerName = "Zoë";
+            edited.UpdateInDB();
+            fresh.*field = c.value;
+            edited.*field = c.value;
+            const char* const named = property;
+            EXPECT_TRUE(RefusedNaming([&] { fresh.UpdateInDB(); }, named, appointments));
+            EXPECT_EQ(fresh.id, ado::NotStoredId);
+            EXPECT_TRUE(RefusedNaming([&] { edited.UpdateInDB(); }, named, appointments));
+        }
+    }
+    for (const DateCase& c : EdgeRecordDates()) {
+        SCOPED_TRACE(c.name);
+        const double time = DayNumber::FromDateTime(QDateTime(DayNumber::ToDate(c.value), QTime(16, 45)));
+        Appointment record;
+        record.AppointmentDate = c.value;
+        record.AppointmentTime = time;
+        record.UpdateInDB();
+        const std::shared_ptr<Appointment> again = reload(record.id);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->AppointmentDate.toDouble(), c.value);
+        EXPECT_EQ(again->AppointmentTime.toDouble(), time);
+    }
 }

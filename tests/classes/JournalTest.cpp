@@ -7,6 +7,8 @@
 #include "JournalFixture.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperAttendance.h"
+#include "QueryRows.h"
+#include "RecordValueCases.h"
 #include "SelectAttendanceData.h"
 #include "WorkbookFolder.h"
 
@@ -357,4 +359,42 @@ TEST_F(JournalTest, TheAttendanceWorkbookHoldsTheGridAsItIsWithStateWordsWritten
     EXPECT_EQ(ActionPrintAttendanceAll::Opt2String("3"), "Sick");
     for (const char* other : {"5", "", " 1", "01"})
         EXPECT_EQ(ActionPrintAttendanceAll::Opt2String(other), "") << other;
+}
+
+TEST_F(JournalTest, AMarkThatIsNoWholeNumberTheMarksHoldIsRefusedNamingTheStudentAndNothingIsWritten)
+{
+    const auto record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
+    const qint32 ann = enrol(record, "Ann", "Lee");
+    enrol(record, "Bob", "Moss");
+    const auto stored = [] { return TableRows({"Attendance", "Exams"}); };
+    const char* const refused[] = {"3.7", "-0.5", "32768", "-32769", "40000", "1e308"};
+    const char* const headers[] = {"Mark 1", "Mark 2", "Certificate"};
+    for (qint32 mark = 0; mark < 3; ++mark) {
+        for (const char* value : refused) {
+            SCOPED_TRACE(std::string(headers[mark]) + " " + value);
+            ClassJournalData journal = build(record);
+            // Ann's changes are sound; Bob's mark (row 2) is not, and keeps the whole save out.
+            journal.matrix()->setCellType(dayColumn(0), 1, GridCell::Present);
+            journal.matrix()->setCellValue(7, 1, "61");
+            journal.matrix()->setCellValue(7 + mark, 2, value);
+            EXPECT_TRUE(RefusedNaming([&] { journal.Save(); }, headers[mark], stored, {"Bob Moss", value}));
+            EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+        }
+    }
+
+    // The marks' own limits are stored and read back as they were typed; an empty cell is 0.
+    ClassJournalData journal = build(record);
+    journal.matrix()->setCellValue(7, 2, "3.7");
+    EXPECT_THROW(journal.Save(), AppError);
+    journal.matrix()->setCellValue(7, 1, "32767");
+    journal.matrix()->setCellValue(8, 1, "-32768");
+    journal.matrix()->setCellValue(9, 1, " 12 ");
+    journal.matrix()->setCellValue(7, 2, "4");
+    journal.Save();
+    EXPECT_EQ(rows(QStringLiteral("select score, score2, sertno from Exams where idstudent=%1").arg(ann)),
+              Lines{"32767|-32768|12"});
+    ClassJournalData reopened = build(record);
+    EXPECT_EQ(reopened.matrix()->CellValue(7, 1), "32767");
+    EXPECT_EQ(reopened.matrix()->CellValue(8, 1), "-32768");
+    EXPECT_EQ(reopened.matrix()->CellValue(7, 2), "4");
 }

@@ -346,3 +346,73 @@ TEST_F(LedgroveLoadTest, AFeeObjectNamingAStoredFeeByIdSavesOverThatRowAsItStand
 }
 
 }
+
+// The library keeps its own range of days, those its date texts write: from 01 Jan 0001 to
+// 31 Dec 9999. Each limit is tried from both sides through the objects the loaded library makes.
+TEST_F(LedgroveLoadTest, FeeDatesRunFromTheFirstDayOfYearOneToTheLastOf9999AndNoDayFurther)
+{
+    copyLibraryTo(inProgram(LibraryName));
+    registerLibrary(inProgram(LibraryName), inProgram(QLatin1String(com::ComponentRegistry::FileName)));
+    auto manager = com::ComponentObject<IFeeManager>::Create(FeeManagerClass);
+    manager->UpdateDB(con);
+    auto fee = com::ComponentObject<IFee>::Create(QUuid::fromString(QLatin1String(FeeClassId)));
+    fee->setStudentID(7);
+    fee->setPaymentFrequency(YEARS);
+    fee->setNum(1);
+    fee->setPaymentMode(CASH);
+    fee->setPaymentStartDate(DayNumber::FirstDay);
+    fee->setPaymentEndDate(DayNumber::LastDay);
+    {
+        auto cashflow = com::ComponentObject<ICashflow>::Create(QUuid::fromString(QLatin1String(CashflowClassId)));
+        CashflowList schedule;
+        for (const double day : {DayNumber::FirstDay, DayNumber::LastDay}) {
+            cashflow->setStartDate(day);
+            schedule.push_back(std::make_unique<Cashflow>());
+            schedule.back()->Ctor(*cashflow);
+        }
+        fee->setCashflows(schedule);
+    }
+    fee->Save(con);
+    const auto stored = [this] {
+        QStringList lines;
+        for (const char* sql : {"select start_date, end_date from fees", "select start_date from cashflows order by rowid"}) {
+            for (const auto rs = con.Execute(QLatin1String(sql)); !rs->Eof(); rs->MoveNext())
+                lines << rs->Value(0).toText() + (rs->FieldCount() > 1 ? "|" + rs->Value(1).toText() : QString());
+        }
+        return lines;
+    };
+    const QStringList edges = {"01 Jan 0001|31 Dec 9999", "01 Jan 0001", "31 Dec 9999"};
+    EXPECT_EQ(stored(), edges);
+    {
+        const FeeList fees = manager->GetFees(con, 7);
+        ASSERT_EQ(fees.size(), 1u);
+        EXPECT_EQ(fees[0]->PaymentStartDate(), DayNumber::FirstDay);
+        EXPECT_EQ(fees[0]->PaymentEndDate(), DayNumber::LastDay);
+        const CashflowList schedule = fees[0]->Cashflows();
+        ASSERT_EQ(schedule.size(), 2u);
+        EXPECT_EQ(schedule[0]->StartDate(), DayNumber::FirstDay);
+        EXPECT_EQ(schedule[1]->StartDate(), DayNumber::LastDay);
+    }
+
+    const QString range = QStringLiteral(" value, should be a date from 01 Jan 0001 to 31 Dec 9999");
+    using Setter = std::function<void(double)>;
+    const std::pair<const char*, Setter> properties[] = {
+        {"PaymentStartDate", [&](double day) { fee->setPaymentStartDate(day); }},
+        {"PaymentEndDate", [&](double day) { fee->setPaymentEndDate(day); }},
+        {"StartDate", [&](double day) { fee->Cashflows().front()->setStartDate(day); }},
+    };
+    for (const auto& [property, set] : properties) {
+        for (const double day : {DayNumber::FirstDay - 1, DayNumber::LastDay + 1}) {
+            SCOPED_TRACE(std::string(property) + " " + std::to_string(day));
+            try {
+                set(day);
+                ADD_FAILURE() << "the day was taken";
+            } catch (const AppError& error) {
+                EXPECT_EQ(error.number(), 666);
+                EXPECT_EQ(error.description(), QStringLiteral("ERROR: invalid %1").arg(QLatin1String(property)) + range);
+            }
+            fee->Save(con);
+            EXPECT_EQ(stored(), edges);
+        }
+    }
+}

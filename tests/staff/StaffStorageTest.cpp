@@ -112,8 +112,9 @@ TEST_F(StaffStorageTest, TheNameCheckWritesNothing)
                        "select count(*) from SalaryInfo union all select group_concat(surname) from Teachers"),
                   before);
     }
-    // Blanks are a name: only the empty text is refused.
-    EXPECT_GT(store(QStringLiteral(" "), QStringLiteral(" "))->id(), 0);
+    // Blanks are no name: they are refused as the empty text is.
+    const AppError blanks = raised([&] { store(QStringLiteral(" "), QStringLiteral(" ")); });
+    EXPECT_EQ(blanks.description(), QStringLiteral("Enter firstname and surname."));
 }
 
 TEST_F(StaffStorageTest, AFailureInTheSecondOrThirdTableUndoesTheWholeSaveAndTheNextSaveInsertsOnce)

@@ -1,0 +1,65 @@
+#include "AppError.h"
+#include "DayNumber.h"
+#include "RecordValue.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(RecordValue, ADateIsADayFromTheFirstToTheLastTheDateBoxesTakeTimeOfDayIncluded)
+{
+    const auto at = [](const QDate& date, const QTime& time) { return DayNumber::FromDateTime(QDateTime(date, time)); };
+    const struct {
+        const char* name;
+        double dayNumber;
+        bool isDate;
+    } cases[] = {
+        {"1 Jan 100", DayNumber::FromDate(QDate(100, 1, 1)), true},
+        {"1 Jan 100 23:59", at(QDate(100, 1, 1), QTime(23, 59)), true},
+        {"31 Dec 99 23:59", at(QDate(99, 12, 31), QTime(23, 59)), false},
+        {"31 Dec 9999 23:59", at(QDate(9999, 12, 31), QTime(23, 59)), true},
+        {"1 Jan 10000", DayNumber::FromDate(QDate(10000, 1, 1)), false},
+        {"day 0", 0, true},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), false},
+        {"+inf", std::numeric_limits<double>::infinity(), false},
+        {"-inf", -std::numeric_limits<double>::infinity(), false},
+        {"1e308", 1e308, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecordValue::IsDate(c.dayNumber), c.isDate);
+    }
+}
+
+TEST(RecordValue, ARefusedDateNamesItsPropertyAndTheDaysAllowed)
+{
+    try {
+        RecordValue::CheckDate(Variant::FromDate(std::numeric_limits<double>::quiet_NaN()), "Date of birth", "Student");
+        ADD_FAILURE() << "NaN was taken";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), 666);
+        EXPECT_EQ(error.source(), "Student");
+        EXPECT_EQ(error.description(), "Date of birth must be a date from 1 January 100 to 31 December 9999.");
+    }
+    // A value never given, or read as Null, is no date and passes; a text that is no date does not.
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant(), "DateQ", "Student"));
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant::Null(), "DateQ", "Student"));
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant("2024-05-15"), "DateQ", "Student"));
+    EXPECT_THROW(RecordValue::CheckDate(Variant("soon"), "DateQ", "Student"), AppError);
+}
+
+TEST(RecordValue, AShortWholeNumberIsAWholeNumberFrom32768BelowZeroTo32767)
+{
+    const struct {
+        const char* text;
+        std::optional<qint16> number;
+    } cases[] = {
+        {"0", 0},        {" 12 ", 12},           {"-32768", -32768},     {"32767", 32767},
+        {"32768", {}},   {"-32769", {}},         {"3.7", {}},            {"4.0", 4},
+        {"1e308", {}},   {"", {}},               {"twelve", {}},         {"nan", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RecordValue::ShortWholeNumber(c.text), c.number);
+    }
+}

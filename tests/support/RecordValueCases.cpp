@@ -1,0 +1,49 @@
+#include "RecordValueCases.h"
+
+#include "AppError.h"
+#include "DayNumber.h"
+
+#include <QStringList>
+#include <limits>
+
+const std::vector<DateCase>& NotRecordDates()
+{
+    static const std::vector<DateCase> cases = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"+inf", std::numeric_limits<double>::infinity()},
+        {"-inf", -std::numeric_limits<double>::infinity()},
+        {"31 Dec 99", DayNumber::FromDate(QDate(99, 12, 31))},
+        {"1 Jan 10000", DayNumber::FromDate(QDate(10000, 1, 1))},
+    };
+    return cases;
+}
+
+const std::vector<DateCase>& EdgeRecordDates()
+{
+    static const std::vector<DateCase> cases = {
+        {"1 Jan 100", DayNumber::FromDate(QDate(100, 1, 1))},
+        {"31 Dec 9999", DayNumber::FromDate(QDate(9999, 12, 31))},
+    };
+    return cases;
+}
+
+::testing::AssertionResult RefusedNaming(const std::function<void()>& call, const QString& property,
+                                         const std::function<std::vector<std::string>()>& snapshot,
+                                         const QStringList& alsoNamed)
+{
+    const std::vector<std::string> before = snapshot();
+    try {
+        call();
+    } catch (const AppError& error) {
+        if (error.number() != AppError::UserMessage)
+            return ::testing::AssertionFailure() << "raised " << error.number() << ": " << error.what();
+        for (const QString& named : QStringList(property) + alsoNamed) {
+            if (!error.description().contains(named))
+                return ::testing::AssertionFailure() << "\"" << error.what() << "\" does not name " << named.toStdString();
+        }
+        if (snapshot() != before)
+            return ::testing::AssertionFailure() << "rows were written";
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "nothing was refused";
+}
