@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -104,6 +105,13 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 void CentreOnScreen(QWidget* window)
 {
     window->installEventFilter(new ScreenCentring(window));
+}
+
+void FixSize(QWidget* dialog, const QSize& design)
+{
+    if (QLayout* layout = dialog->layout())
+        layout->invalidate();
+    dialog->setFixedSize(design.expandedTo(dialog->minimumSizeHint()));
 }
 
 }

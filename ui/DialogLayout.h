@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSize;
 class QWidget;
 
 // What the program's windows share: their border, labels, boxes and buttons, and where they open.
@@ -45,5 +46,8 @@ QPushButton* CloseButton(QWidget* dialog);
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 // From now on the window opens in the middle of the screen whenever it is shown.
 void CentreOnScreen(QWidget* window);
+// Fixes the dialog at its design size, or larger where its pages need more room for their boxes
+// and texts in the current language and font, so that no box is squeezed over another.
+void FixSize(QWidget* dialog, const QSize& design);
 
 }

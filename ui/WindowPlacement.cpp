@@ -27,10 +27,14 @@ namespace WindowPlacement {
 
 void Save(const QWidget* window, enum Settings::Placement topItem)
 {
-    const QRect outer = window->frameGeometry();
+    // The outer corner and the inside size: what a move and a resize take back at the next start.
+    // A frame's size is known only once the window system has framed the window, which comes
+    // after it is shown, so an outer size put back at the start would grow by the frame each time.
+    const QPoint corner = window->pos();
+    const QSize inside = window->size();
     const std::array<qint32, 4> values = window->isMinimized()
         ? std::array<qint32, 4>{MinimisedCorner, MinimisedCorner, 1, 1}
-        : std::array<qint32, 4>{outer.top(), outer.left(), outer.height(), outer.width()};
+        : std::array<qint32, 4>{corner.y(), corner.x(), inside.height(), inside.width()};
     for (int offset = 0; offset < 4; ++offset)
         Settings::instance().setPlacement(Item(topItem, offset), values[offset]);
 }
@@ -46,11 +50,11 @@ void Restore(QWidget* window, enum Settings::Placement topItem)
         CentreOnScreen(window);
         return;
     }
-    // Shown first, so that the frame the window system adds is known and the outer size kept.
-    window->show();
-    const QSize frame = window->frameGeometry().size() - window->size();
-    window->resize(QSize(width, height) - frame);
+    // Placed before it is shown, so that it appears where it was, its frame's corner at the
+    // stored corner once the window system has framed it.
+    window->resize(width, height);
     window->move(left, top);
+    window->show();
 }
 
 void CentreOnScreen(QWidget* window)

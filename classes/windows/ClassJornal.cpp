@@ -290,6 +290,15 @@ void ClassJornal::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+QSize ClassJornal::sizeHint() const
+{
+    if (!m_matrix)
+        return QAbstractScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {columnLeft(m_matrix->ColCount()) + frame + bar, m_matrix->RowCount() * RowHeight + frame + bar};
+}
+
 void ClassJornal::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);

@@ -31,6 +31,8 @@ public:
     QRect CellRect(qint32 col, qint32 row) const;
     // The room the column's texts have, their margins left out.
     qint32 TextRoom(qint32 col) const;
+    // Room for every cell with the frame and both scroll bars.
+    QSize sizeHint() const override;
     PhoneCtrl* ScoreBox() const { return txtScore; }
     QMenu* PopupMenu() const { return mnupopup; }
 

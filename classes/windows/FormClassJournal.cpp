@@ -7,6 +7,7 @@
 #include "EventDispatcher.h"
 #include "HandledConnection.h"
 #include "MessageBox.h"
+#include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "ProductInfo.h"
 #include "ProgramIcons.h"
@@ -66,6 +67,16 @@ void FormClassJournal::setClass(std::shared_ptr<::Class> record)
         headers << m_texts.Text(QStringLiteral("List"), QLatin1String(key), QLatin1String(builtIn));
     m_journal.Build(std::move(record), headers);
     CJ->setDataSource(m_journal.matrix());
+    FitToJournal();
+}
+
+void FormClassJournal::FitToJournal()
+{
+    // The design size shows the name columns and not one class day: the window opens as large as
+    // its journal, up to nine tenths of the screen, which leaves room for its frame.
+    const QSize screen(ModuleStart::ScreenWidth * 9 / 10, ModuleStart::ScreenHeight * 9 / 10);
+    layout()->invalidate();
+    resize(sizeHint().boundedTo(screen).expandedTo(minimumSize()));
 }
 
 bool FormClassJournal::isClassDay(double day) const

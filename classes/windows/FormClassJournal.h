@@ -37,6 +37,7 @@ private:
     // True when the window may close.
     bool QueryUnload();
     void Print();
+    void FitToJournal();
 
     QToolBar* tb;
     QAction* btnPrint;

@@ -54,7 +54,6 @@ FormTeacher::FormTeacher(QWidget* owner)
 {
     setObjectName(QStringLiteral("FormTeacher"));
     setProperty("HelpContextID", HelpTopic);
-    setFixedSize(DesignWidth, DesignHeight);
     tabPages->setObjectName(QStringLiteral("tabPages"));
     const struct {
         QWidget* page;
@@ -79,6 +78,7 @@ FormTeacher::FormTeacher(QWidget* owner)
 
     connect(btnSave, &QPushButton::clicked, this, &FormTeacher::Save);
     connect(btnCancel, &QPushButton::clicked, this, &FormTeacher::reject);
+    DialogLayout::FixSize(this, QSize(DesignWidth, DesignHeight));
     DialogLayout::CentreOnScreen(this);
 }
 
@@ -92,6 +92,8 @@ void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
     // A day status needs a stored person.
     if (m_teacher->id() == ado::NotStoredId && tabPages->count() > TimeOffTab)
         tabPages->removeTab(TimeOffTab);
+    // The language's texts and the person's kind decide how much room the pages need.
+    DialogLayout::FixSize(this, QSize(DesignWidth, DesignHeight));
 }
 
 void FormTeacher::ApplyLanguage()

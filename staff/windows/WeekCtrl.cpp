@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int Gap = 2;
-constexpr int MinimumGrid = 233;
+constexpr int CellMargin = 2;
+const QString CellFormat = QStringLiteral("dd MMM yyyy  ddd");
 constexpr int Weeks = WeekCtrl::CellCount / 7;
 const QColor WeekendColour(238, 238, 238);
 
@@ -118,7 +119,6 @@ void WeekCtrl::BuildDays()
     labTitle->setFont(bold);
     labTitle->setAlignment(Qt::AlignCenter);
     frmMain->setObjectName(QStringLiteral("frmMain"));
-    frmMain->setMinimumSize(MinimumGrid, MinimumGrid);
     frmMain->installEventFilter(this);
     for (int k = 0; k < CellCount; ++k) {
         auto* cell = new QLabel(frmMain);
@@ -129,6 +129,26 @@ void WeekCtrl::BuildDays()
         cell->installEventFilter(this);
         labDay[k] = cell;
     }
+    FitGridToTexts();
+}
+
+void WeekCtrl::FitGridToTexts()
+{
+    // Every day of a year in the bold of the chosen day, so that any month's cells show their
+    // dates whole; a weekend cell is half a row high and still needs one line.
+    QFont bold = labDay[0]->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QLocale locale;
+    const QDate leapYear(2024, 1, 1);
+    int widest = 0;
+    for (int day = 0; day < leapYear.daysInYear(); ++day)
+        widest = std::max(widest, metrics.horizontalAdvance(locale.toString(leapYear.addDays(day), CellFormat)));
+    const int frame = 2 * labDay[0]->frameWidth();
+    const int cellWidth = widest + frame + 2 * CellMargin;
+    const int halfHeight = metrics.height() + frame;
+    // The inverse of the cell layout: three cells a row, two rows a week of two half-cells each.
+    frmMain->setMinimumSize(Gap + 3 * (cellWidth + Gap), Gap + 2 * Weeks * (2 * halfHeight + 2 * Gap));
 }
 
 void WeekCtrl::BuildLegend()
@@ -269,7 +289,7 @@ void WeekCtrl::DrawDays()
             m_days[k] = TeacherCalendarData{day, TeacherCalendarData::Normal};
         QLabel* cell = labDay[k];
         const QDate date = DayNumber::ToDate(day);
-        cell->setText(locale.toString(date, QStringLiteral("dd MMM yyyy  ddd")));
+        cell->setText(locale.toString(date, CellFormat));
         QFont font = cell->font();
         font.setBold(day == selected);
         cell->setFont(font);

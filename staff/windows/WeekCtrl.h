@@ -50,6 +50,7 @@ private:
     void ShowNextMonth();
     bool IsWeekend(int k) const;
     void ClearDays();
+    void FitGridToTexts();
     void LayoutCells();
     void DrawDays();
     void ClickDay(int k);

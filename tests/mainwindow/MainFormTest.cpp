@@ -111,9 +111,49 @@ TEST_F(MainFormTest, LoadTakesTheSavedPlacementOrCentresAndAppliesTheLanguageEit
             EXPECT_EQ(outer.topLeft(), QPoint(std::nearbyint(640 - outer.width() / 2.0),
                                                std::nearbyint(450 - outer.height() / 2.0)));
         } else {
-            EXPECT_EQ(outer, c.saved);
+            // The frame's corner and the inside size, the two measures a window is placed by.
+            EXPECT_EQ(outer.topLeft(), c.saved.topLeft());
+            EXPECT_EQ(form.size(), c.saved.size());
         }
     }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(MainFormTest, EveryStartPutsTheWindowBackExactlyAsTheLastRunLeftIt)
+{
+    writeSettingsFile({QStringLiteral("VERSION\x03") + "2"});
+    UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
+    // Where the user leaves the window in each run; an empty place leaves it where the start put it.
+    const QRect leftAt[] = {QRect(150, 120, 494, 300), QRect(), QRect(), QRect(40, 30, 700, 520), QRect()};
+    QRect lastOuter;
+    QRect lastInside;
+    for (std::size_t run = 0; run < std::size(leftAt); ++run) {
+        SCOPED_TRACE(run);
+        // Each run reads the settings file afresh, as a start does.
+        Settings::Destroy();
+        SettingsFile::Load();
+        ActionManager::Destroy();
+        MainForm form;
+        QCoreApplication::processEvents();
+        if (run > 0) {
+            EXPECT_EQ(form.frameGeometry(), lastOuter);
+            EXPECT_EQ(form.geometry(), lastInside);
+        }
+        if (!leftAt[run].isNull()) {
+            form.move(leftAt[run].topLeft());
+            form.resize(leftAt[run].size());
+        }
+        lastOuter = form.frameGeometry();
+        lastInside = form.geometry();
+        form.close();
+        // Stored are the measures the next start places the window by: a move to the frame's
+        // corner and a resize of the inside. Storing the outer size, which a start takes as the
+        // inside, would grow the window by its frame at every start.
+        const Settings& settings = Settings::instance();
+        EXPECT_EQ(QPoint(settings.Placement(Settings::MfLeft), settings.Placement(Settings::MfTop)), form.pos());
+        EXPECT_EQ(QSize(settings.Placement(Settings::MfWidth), settings.Placement(Settings::MfHeight)), form.size());
+    }
+    EXPECT_EQ(lastInside.size(), QSize(700, 520));
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -359,14 +399,14 @@ TEST_F(MainFormTest, ClosingCommitsAndClosesTheConnectionSavesThePlacementAndAsk
     ado::Connection& connection = ModuleActionHelper::GetConnection();
     connection.BeginTrans();
     connection.Execute("insert into T02 ([name]) values ('Greenfield')");
-    const QRect outer = form.frameGeometry();
+    const QRect placed(form.pos(), form.size());
     form.close();
     EXPECT_TRUE(ModuleStart::ExitRequested);
     EXPECT_FALSE(connection.IsOpen());
     const Settings& settings = Settings::instance();
     EXPECT_EQ(QRect(settings.Placement(Settings::MfLeft), settings.Placement(Settings::MfTop),
                     settings.Placement(Settings::MfWidth), settings.Placement(Settings::MfHeight)),
-              outer);
+              placed);
     ado::Connection other;
     other.Open(databasePath());
     EXPECT_EQ(other.Execute("select count(*) from T02")->Value(0).toInt(), 1);
@@ -402,8 +442,8 @@ TEST_F(MainFormTest, TheRunEndsThroughTheExitItemAndWindowsLeftOpenStillKeepThei
         appointments->setGeometry(40, 60, 300, 200);
         appointments->show();
         QTimer::singleShot(20, form, [&, form, appointments] {
-            listPlace = appointments->frameGeometry();
-            mainPlace = form->frameGeometry();
+            listPlace = QRect(appointments->pos(), appointments->size());
+            mainPlace = QRect(form->pos(), form->size());
             form->findChild<QAction*>("mnuExit")->trigger();
         });
         return form;

@@ -200,6 +200,7 @@ void WindowTextCheck::CheckShown(QWidget* window)
             CheckCalendar(picker);
     }
     CheckCaptionGaps(window);
+    CheckOverlaps(window);
 }
 
 void WindowTextCheck::Room(QWidget* control, const QString& text, int room, int extra)
@@ -262,8 +263,16 @@ void WindowTextCheck::CheckLabel(QLabel* label)
     if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
         return;
     Text(label, label->text());
-    if (!label->wordWrap())
-        Room(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+    if (label->wordWrap())
+        return;
+    Room(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+    const int high = label->fontMetrics().height();
+    const int room = label->contentsRect().height() - 2 * label->margin();
+    if (high > room)
+        m_faults.insert(QStringLiteral("%1 \"%2\" is cut: needs %3 high, has %4")
+                            .arg(Name(label), DrawnText(label->text()))
+                            .arg(high)
+                            .arg(room));
 }
 
 void WindowTextCheck::CheckButton(QAbstractButton* button)
@@ -413,6 +422,28 @@ void WindowTextCheck::CheckCaptionGaps(QWidget* window)
                 m_faults.insert(QStringLiteral("%1 \"%2\" touches its box: %3 pixels apart")
                                     .arg(Name(label), DrawnText(label->text()))
                                     .arg(gap));
+        }
+    }
+}
+
+// No caption, box or button lies over another: a squeezed layout draws one over the next.
+void WindowTextCheck::CheckOverlaps(QWidget* window)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->window() != window)
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if ((label && !label->text().isEmpty()) || IsBox(control) || qobject_cast<const QPushButton*>(control))
+            controls << control;
+    }
+    for (qsizetype first = 0; first < controls.size(); ++first) {
+        const QRect place = InWindow(controls[first], window, controls[first]->rect());
+        for (qsizetype second = first + 1; second < controls.size(); ++second) {
+            if (controls[first]->isAncestorOf(controls[second]) || controls[second]->isAncestorOf(controls[first]))
+                continue;
+            if (place.intersects(InWindow(controls[second], window, controls[second]->rect())))
+                m_faults.insert(QStringLiteral("%1 lies over %2").arg(Name(controls[first]), Name(controls[second])));
         }
     }
 }

@@ -23,9 +23,10 @@ QString DrawnText(const QString& text);
 // shown in the Arabic run, such a text was left in English.
 QSet<QString> TranslatedEnglishTexts(const QString& folder, const QString& window);
 
-// Finds the texts of one window that are wider than the room their control gives them, captions
-// that touch their boxes, and in the Arabic run the texts still in English, Qt's own included
-// (the names in the date pickers' calendars).
+// Finds the texts of one window that are wider or higher than the room their control gives them,
+// captions that touch their boxes, captions, boxes and buttons that lie over one another, and in
+// the Arabic run the texts still in English, Qt's own included (the names in the date pickers'
+// calendars).
 class WindowTextCheck {
 public:
     // With the English texts that must not show, or none.
@@ -57,6 +58,7 @@ private:
     void CheckMenu(QMenu* menu);
     void CheckCalendar(QDateTimeEdit* picker);
     void CheckCaptionGaps(QWidget* window);
+    void CheckOverlaps(QWidget* window);
     QString Name(const QWidget* control) const;
 
     const QSet<QString>* m_english;

@@ -56,25 +56,27 @@ TEST_F(WindowPlacementTest, RestoreTakesARectangleThatCanBeSeenAndCentresOnAnyOt
             EXPECT_EQ(window.size(), designSize);
             EXPECT_EQ(outer.topLeft(), QPoint(512 - outer.width() / 2, 384 - outer.height() / 2));
         } else {
-            EXPECT_EQ(outer, c.saved);
+            EXPECT_EQ(outer.topLeft(), c.saved.topLeft());
+            EXPECT_EQ(window.size(), c.saved.size());
         }
     }
 }
 
-TEST_F(WindowPlacementTest, SaveStoresTheOuterRectangleInTheWindowsOwnItems)
+TEST_F(WindowPlacementTest, SaveStoresTheFramesCornerAndTheInsideSizeInTheWindowsOwnItems)
 {
     birthdays.show();
     birthdays.resize(420, 310);
     birthdays.move(30, 40);
     WindowPlacement::Save(&birthdays, Settings::AlTop);
-    EXPECT_EQ(stored(), birthdays.frameGeometry());
-    EXPECT_EQ(stored().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(stored(), QRect(30, 40, 420, 310));
+    EXPECT_EQ(stored().topLeft(), birthdays.frameGeometry().topLeft());
     EXPECT_EQ(Settings::instance().Placement(Settings::ApWidth), 0);
     EXPECT_EQ(Settings::instance().Placement(Settings::MfTop), 0);
 
     QWidget next;
     WindowPlacement::Restore(&next, Settings::AlTop);
     EXPECT_EQ(next.frameGeometry(), birthdays.frameGeometry());
+    EXPECT_EQ(next.geometry(), birthdays.geometry());
 }
 
 TEST_F(WindowPlacementTest, AMinimisedWindowIsSavedOffTheScreen)

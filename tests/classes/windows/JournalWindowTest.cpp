@@ -7,6 +7,7 @@
 #include "FormClassJournal.h"
 #include "Matrix.h"
 #include "ModuleActionHelper.h"
+#include "ModuleStart.h"
 #include "PhoneCtrl.h"
 #include "ProgramIcons.h"
 #include "WorkbookFolder.h"
@@ -105,6 +106,31 @@ TEST_F(JournalWindowTest, DoubleClickEnterAndSpaceActOnEachKindOfCellAndSetDirty
     const QDate wednesday(2010, 3, 3);
     EXPECT_EQ(other->viewport()->toolTip(),
               QLocale().dayName(wednesday.dayOfWeek()) + QLocale().toString(wednesday, " dd MMM yyyy"));
+}
+
+TEST_F(JournalWindowTest, TheJournalOpensWithItsFirstClassDayInViewOnTheScreen)
+{
+    const qint32 screenWidth = ModuleStart::ScreenWidth;
+    const qint32 screenHeight = ModuleStart::ScreenHeight;
+    // A class of many days, and screens a school office has.
+    record = storeJournalClass("English 2", "Mon-Tue-Wed-Thu-Fri", First, First.addDays(120));
+    enrol(record, "Maximiliane", "Abdelrahmanova");
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        ModuleStart::ScreenWidth = screen.width();
+        ModuleStart::ScreenHeight = screen.height();
+        FormClassJournal window;
+        window.setClass(record);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ClassJornal* grid = window.Grid();
+        for (const qint32 row : {0, 1, 2})
+            EXPECT_TRUE(grid->viewport()->rect().contains(grid->CellRect(Day1, row))) << row;
+        EXPECT_LE(window.frameGeometry().width(), screen.width());
+        EXPECT_LE(window.frameGeometry().height(), screen.height());
+    }
+    ModuleStart::ScreenWidth = screenWidth;
+    ModuleStart::ScreenHeight = screenHeight;
 }
 
 TEST_F(JournalWindowTest, ThePopUpTicksTheStateClearsItWhenChosenAgainAndAttachesADescription)

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DayNumber.h"
+#include "FormTeacher.h"
 #include "ModuleActionHelper.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QTest>
 #include <functional>
@@ -71,6 +73,32 @@ TEST_F(DayStatusCalendarTest, EveryDayOfTheMonthIsShownInSixWeeks)
     }
     EXPECT_EQ(control<QLabel>(&calendar, "labTitle")->text(), QStringLiteral("August 2010"));
     EXPECT_TRUE(cell(1)->font().bold() == false && cell(6)->font().bold());
+}
+
+TEST_F(DayStatusCalendarTest, EveryCellOfTheEditorsPageShowsItsDayWholeHalfCellsIncluded)
+{
+    for (const char* language : {"English", "Arabic"}) {
+        useLanguageFile(QStringLiteral("teacher.") + (QLatin1String(language) == "English" ? "eng" : "ara"),
+                        QLatin1String(language));
+        FormTeacher editor;
+        editor.setTeacher(teacher);
+        editor.show();
+        control<QTabWidget>(&editor, "tabPages")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        const WeekCtrl* page = control<WeekCtrl>(&editor, "TeacherCalendar");
+        ASSERT_TRUE(page->isVisible());
+        // A chosen day in bold among the longest month and weekday names.
+        for (const QDate chosen : {QDate(2024, 9, 25), QDate(2025, 12, 31), QDate(2026, 2, 1)}) {
+            control<QDateEdit>(page, "txtDate")->setDate(chosen);
+            for (int k = 0; k < WeekCtrl::CellCount; ++k) {
+                SCOPED_TRACE(std::string(language) + ", " + chosen.toString().toStdString() + ", cell " + std::to_string(k));
+                const QLabel* day = cellOf(*page, k);
+                const QFontMetrics metrics(day->font());
+                EXPECT_LE(metrics.height(), day->contentsRect().height());
+                EXPECT_LE(metrics.horizontalAdvance(day->text()), day->contentsRect().width());
+            }
+        }
+    }
 }
 
 TEST_F(DayStatusCalendarTest, AClickCyclesAWeekdayAndStoresOneRowWhileWeekendsIgnoreClicks)

@@ -106,6 +106,47 @@ TEST_F(PersonEditorTest, ArabicTextsAndReadingDirectionReachThePages)
     EXPECT_EQ(entries(control<QComboBox>(editor.get(), "cmbSex")), (QStringList{"ذكر", "أنثى"}));
 }
 
+TEST_F(PersonEditorTest, TheGeneralPagesCaptionsAndBoxesEachHaveTheirOwnPlaceInEveryLanguage)
+{
+    for (const char* language : {"English", "Arabic"}) {
+        useLanguageFile(QStringLiteral("teacher.") + (QLatin1String(language) == "English" ? "eng" : "ara"),
+                        QLatin1String(language));
+        for (const auto& record : {person("", ""), store("Ann", "Lee")}) {
+            SCOPED_TRACE(std::string(language) + (record->id() ? ": stored" : ": new"));
+            const auto editor = open(record);
+            QCoreApplication::processEvents();
+            auto* page = control<QWidget>(editor.get(), "GenCtrl");
+            ASSERT_TRUE(page->isVisible());
+            QList<QWidget*> controls;
+            for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible())
+                    controls << child;
+            }
+            ASSERT_EQ(controls.size(), 25);
+            for (qsizetype first = 0; first < controls.size(); ++first) {
+                const QRect place = controls[first]->geometry();
+                EXPECT_TRUE(page->rect().contains(place)) << qPrintable(controls[first]->objectName());
+                // The height it asks for, or the one it was fixed at.
+                const int least = controls[first]->minimumHeight() > 0 ? controls[first]->minimumHeight()
+                                                                       : controls[first]->minimumSizeHint().height();
+                EXPECT_GE(place.height(), least) << qPrintable(controls[first]->objectName());
+                for (qsizetype second = first + 1; second < controls.size(); ++second)
+                    EXPECT_FALSE(place.intersects(controls[second]->geometry()))
+                        << qPrintable(controls[first]->objectName() + " lies over " + controls[second]->objectName());
+            }
+            // Each caption stands on its box's line, on the side where the reading starts.
+            const QWidget* qualification = control<QWidget>(page, "txtQualification");
+            const QWidget* start = control<QWidget>(page, "txtDateStart");
+            const QWidget* caption = control<QWidget>(page, "labDateStart");
+            EXPECT_GT(start->geometry().top(), qualification->geometry().bottom());
+            EXPECT_TRUE(caption->geometry().top() <= start->geometry().center().y()
+                        && start->geometry().center().y() <= caption->geometry().bottom());
+            EXPECT_EQ(caption->geometry().center().x() > start->geometry().center().x(),
+                      QLatin1String(language) == "Arabic");
+        }
+    }
+}
+
 TEST_F(PersonEditorTest, SavingANewPersonStoresOneRowPerTableAndHidesTheWindow)
 {
     const auto record = person("", "", Teacher::KindEmployee);

@@ -239,7 +239,7 @@ TEST_F(StaffListTest, PlacementIsKeptAndAWindowOffTheScreenOpensCentred)
     const Settings& settings = Settings::instance();
     EXPECT_EQ((QRect(settings.Placement(Settings::ElLeft), settings.Placement(Settings::ElTop),
                      settings.Placement(Settings::ElWidth), settings.Placement(Settings::ElHeight))),
-              before);
+              QRect(before.topLeft(), QSize(520, 400)));
     StaffWindows::ShowEmployees(nullptr);
     EXPECT_EQ(StaffWindows::OpenList(1)->frameGeometry(), before);
 
