@@ -1,8 +1,8 @@
 #include "FormFirstAdministrator.h"
 
 #include "AppError.h"
-#include "ErrorManager.h"
 #include "FormLogin.h"
+#include "HandledConnection.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -58,8 +58,7 @@ FormFirstAdministrator::FormFirstAdministrator(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    ConnectHandled(btnSave, &QPushButton::clicked, this, &FormFirstAdministrator::Save);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
