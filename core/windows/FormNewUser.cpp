@@ -2,8 +2,8 @@
 
 #include "AppError.h"
 #include "DialogLayout.h"
-#include "ErrorManager.h"
 #include "FormLogin.h"
+#include "HandledConnection.h"
 #include "ValidatorTextbox.h"
 
 #include <QFormLayout>
@@ -50,8 +50,7 @@ FormNewUser::FormNewUser(QWidget* owner)
     layout->addLayout(DialogLayout::ButtonRow({btnSave, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    ConnectHandled(btnSave, &QPushButton::clicked, this, &FormNewUser::Save);
     connect(btnCancel, &QPushButton::clicked, this, &FormNewUser::reject);
 }
 
