@@ -5,13 +5,13 @@
 #include "AppointmentWindows.h"
 #include "BirthdayWindows.h"
 #include "ClassViewerData.h"
-#include "ErrorManager.h"
 #include "FormAbout.h"
 #include "FormDbPath.h"
 #include "FormLevelReference.h"
 #include "FormSchoolInfo.h"
 #include "FormStudentList.h"
 #include "FormUsers.h"
+#include "HandledConnection.h"
 #include "HelpViewer.h"
 #include "MainMenus.h"
 #include "ModalDialog.h"
@@ -103,7 +103,7 @@ void MainCommands::RunListEntry(const QString& key) const
 
 void MainCommands::Connect(QAction* item, const Work& work, std::initializer_list<const char*> listKeys)
 {
-    connect(item, &QAction::triggered, this, [work] { ErrorManager::instance().HandleErrorsOf(work); });
+    ConnectHandled(item, &QAction::triggered, this, work);
     for (const char* key : listKeys)
         m_listWork.insert(QLatin1String(key), work);
 }

@@ -9,6 +9,7 @@
 #include "CommandListView.h"
 #include "CommandRegistration.h"
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "MainCommands.h"
 #include "ModuleActionHelper.h"
 #include "ModuleForLV.h"
@@ -152,8 +153,7 @@ MainForm::MainForm(QWidget* parent)
     Timer->setInterval(TimerInterval);
     resize(DefaultSize(menuBar(), lstCommands));
     connect(Timer, &QTimer::timeout, this, &MainForm::OnTimer);
-    connect(lstCommands, &CommandListView::RunEntry, this,
-            [this](QListWidgetItem* entry) { ErrorManager::instance().HandleErrorsOf([&] { DispatchListItem(entry); }); });
+    ConnectHandled(lstCommands, &CommandListView::RunEntry, this, &MainForm::DispatchListItem);
 
     try {
         Load();

@@ -1,7 +1,7 @@
 #include "IdCardDialog.h"
 
 #include "AppError.h"
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ProgramIcons.h"
 #include "WindowPrinter.h"
 
@@ -50,7 +50,7 @@ IdCardDialog::IdCardDialog(QWidget* owner, const QSize& sizeInTwips, const QStri
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setText(CardText(QStringLiteral("print"), QStringLiteral("&Print")));
     btnPrint->setDefault(true);
-    connect(btnPrint, &QPushButton::clicked, this, &IdCardDialog::Print);
+    ConnectHandled(btnPrint, &QPushButton::clicked, this, &IdCardDialog::Print);
 }
 
 QString IdCardDialog::CardText(const QString& key, const QString& builtIn) const
@@ -104,17 +104,15 @@ void IdCardDialog::DrawCard(QPainter& painter) const
 
 void IdCardDialog::Print()
 {
-    ErrorManager::instance().HandleErrorsOf([this] {
-        try {
-            // A print dialog cancelled prints nothing and leaves the card open.
-            if (!WindowPrinter::Print(this, QSize(width(), btnPrint->y()), [this](QPainter& painter) { DrawCard(painter); }))
-                return;
-        } catch (const AppError& error) {
-            if (error.number() != WindowPrinter::PrinterError)
-                throw;
-            throw AppError(AppError::UserMessage, error.source(),
-                           QStringLiteral("The card was not printed: ") + error.description());
-        }
-        accept();
-    });
+    try {
+        // A print dialog cancelled prints nothing and leaves the card open.
+        if (!WindowPrinter::Print(this, QSize(width(), btnPrint->y()), [this](QPainter& painter) { DrawCard(painter); }))
+            return;
+    } catch (const AppError& error) {
+        if (error.number() != WindowPrinter::PrinterError)
+            throw;
+        throw AppError(AppError::UserMessage, error.source(),
+                       QStringLiteral("The card was not printed: ") + error.description());
+    }
+    accept();
 }

@@ -1,7 +1,7 @@
 #include "ListItemSelector.h"
 
 #include "AppError.h"
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ModuleStartWindows.h"
 
 namespace {
@@ -41,8 +41,8 @@ void ListItemSelector::setList(QTreeView* list)
     m_list = list;
     if (!list)
         return;
-    connect(list, &QAbstractItemView::clicked, this, &ListItemSelector::Remember);
-    connect(list, &QAbstractItemView::doubleClicked, this, &ListItemSelector::Remember);
+    ConnectHandled(list, &QAbstractItemView::clicked, this, &ListItemSelector::Remember);
+    ConnectHandled(list, &QAbstractItemView::doubleClicked, this, &ListItemSelector::Remember);
 }
 
 void ListItemSelector::Reset()
@@ -79,11 +79,9 @@ void ListItemSelector::SelectListItem(bool useNext)
 
 void ListItemSelector::Remember(const QModelIndex& index)
 {
-    ErrorManager::instance().HandleErrorsOf([this, index] {
-        const QAbstractItemModel* rows = m_list->model();
-        const qint32 count = rows->rowCount();
-        const qint32 neighbour = ModuleStart::NeighbourIndex(index.row() + 1, count);
-        m_selectedId = RowId(rows, index.row());
-        m_neighbourId = neighbour == -1 ? -1 : RowId(rows, neighbour - 1);
-    });
+    const QAbstractItemModel* rows = m_list->model();
+    const qint32 count = rows->rowCount();
+    const qint32 neighbour = ModuleStart::NeighbourIndex(index.row() + 1, count);
+    m_selectedId = RowId(rows, index.row());
+    m_neighbourId = neighbour == -1 ? -1 : RowId(rows, neighbour - 1);
 }

@@ -1,6 +1,7 @@
 #include "ScrollableHost.h"
 
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ScrollablePage.h"
 
 #include <QEvent>
@@ -40,20 +41,15 @@ ScrollableHost::ScrollableHost(ScrollablePage* page, const QString& pageName, QW
     page->setWndMessageReader(this);
     LayOut();
 
-    connect(scrolVert, &QScrollBar::valueChanged, this, [this](int value) {
-        ErrorManager::instance().HandleErrorsOf([this, value] {
-            m_Top = value;
-            MoveControl();
-        });
+    ConnectHandled(scrolVert, &QScrollBar::valueChanged, this, [this](int value) {
+        m_Top = value;
+        MoveControl();
     });
-    connect(scrolHors, &QScrollBar::valueChanged, this, [this](int value) {
-        ErrorManager::instance().HandleErrorsOf([this, value] {
-            m_Left = value;
-            MoveControl();
-        });
+    ConnectHandled(scrolHors, &QScrollBar::valueChanged, this, [this](int value) {
+        m_Left = value;
+        MoveControl();
     });
-    connect(page, &ScrollablePage::OnScrollToTop, this,
-            [this](int topVal) { ErrorManager::instance().HandleErrorsOf([this, topVal] { ScrollToTop(topVal); }); });
+    ConnectHandled(page, &ScrollablePage::OnScrollToTop, this, &ScrollableHost::ScrollToTop);
 }
 
 void ScrollableHost::UpdateData(bool bFromUI)

@@ -1,6 +1,6 @@
 #include "SorterListView.h"
 
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ListSorting.h"
 #include "RecordListModel.h"
 
@@ -33,7 +33,7 @@ void SorterListView::setListView(QTreeView* list)
     // The view's own sorting would reorder by display text behind the sorter's back.
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(true);
-    connect(list->header(), &QHeaderView::sectionClicked, this, &SorterListView::OnColumnClick);
+    ConnectHandled(list->header(), &QHeaderView::sectionClicked, this, &SorterListView::OnColumnClick);
 }
 
 void SorterListView::Resort()
@@ -45,12 +45,10 @@ void SorterListView::Resort()
 
 void SorterListView::OnColumnClick(int column)
 {
-    ErrorManager::instance().HandleErrorsOf([this, column] {
-        const bool ascending = column != m_lastColumn || m_descending;
-        Sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        m_lastColumn = column;
-        m_descending = !ascending;
-    });
+    const bool ascending = column != m_lastColumn || m_descending;
+    Sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_lastColumn = column;
+    m_descending = !ascending;
 }
 
 void SorterListView::Sort(int column, Qt::SortOrder order)

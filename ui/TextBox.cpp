@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "HandledConnection.h"
+
 #include <QTextCursor>
 #include <algorithm>
 
@@ -68,7 +70,7 @@ bool TextBox::isModified() const
 void TextBox::onChange(QObject* context, const std::function<void()>& slot) const
 {
     if (m_lineEdit)
-        QObject::connect(m_lineEdit, &QLineEdit::textChanged, context, slot);
+        ConnectHandled(m_lineEdit.data(), &QLineEdit::textChanged, context, slot);
     else if (m_plainTextEdit)
-        QObject::connect(m_plainTextEdit, &QPlainTextEdit::textChanged, context, slot);
+        ConnectHandled(m_plainTextEdit.data(), &QPlainTextEdit::textChanged, context, slot);
 }

@@ -22,7 +22,7 @@ public:
     void moveCaretToEnd();
     // True when the user edited the text since it was last set from code.
     bool isModified() const;
-    // Calls the slot after every change of the text, by the user or from code.
+    // Calls the slot after every change of the text, by the user or from code, reporting what it raises.
     void onChange(QObject* context, const std::function<void()>& slot) const;
 
 private:

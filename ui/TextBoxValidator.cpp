@@ -21,7 +21,7 @@ void TextBoxValidator::setControl(TextBox box)
     if (!widget)
         return;
     widget->installEventFilter(this);
-    m_textBox.onChange(this, [this] { ErrorManager::instance().HandleErrorsOf([this] { Change(); }); });
+    m_textBox.onChange(this, [this] { Change(); });
     ControlSet();
 }
 

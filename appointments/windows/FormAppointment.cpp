@@ -62,8 +62,7 @@ FormAppointment::FormAppointment(QWidget* owner)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(TabStrip1, &QTabBar::currentChanged, this,
-            [this](int index) { ErrorManager::instance().HandleErrorsOf([this, index] { ShowTab(index); }); });
+    ConnectHandled(TabStrip1, &QTabBar::currentChanged, this, &FormAppointment::ShowTab);
     ConnectHandled(btnSave, &QPushButton::clicked, this, &FormAppointment::Save);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

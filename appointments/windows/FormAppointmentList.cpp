@@ -3,7 +3,7 @@
 #include "Appointment.h"
 #include "ErrorManager.h"
 #include "FormAppointment.h"
-#include "HandledConnection.h"
+#include "HandledActions.h"
 #include "LanguageTexts.h"
 #include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
@@ -11,8 +11,9 @@
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "ProgramIcons.h"
-#include "Settings.h"
+#include "RecordListView.h"
 #include "RecordTableModel.h"
+#include "Settings.h"
 #include "SorterListView.h"
 #include "WindowPlacement.h"
 
@@ -104,7 +105,15 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     setWindowTitle(QStringLiteral("Appointments"));
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(DesignWidth, DesignHeight);
+    BuildToolbar();
+    BuildList();
+    LayOut();
+    ConnectActions();
+    ErrorManager::instance().HandleErrorsOf([this] { ShowFirstList(); });
+}
 
+void FormAppointmentList::BuildToolbar()
+{
     TB->setObjectName(QStringLiteral("TB"));
     const std::pair<QAction*, const char*> buttons[] = {
         {actionAdd, "add"}, {actionEdit, "edit"}, {actionDelete, "delete"}, {actionRefresh, "refresh"}};
@@ -116,48 +125,47 @@ FormAppointmentList::FormAppointmentList(QWidget* owner)
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->setFixedWidth(FilterWidth);
     TB->addWidget(cmbFilter);
+}
 
+void FormAppointmentList::BuildList()
+{
     lstAppointments->setObjectName(QStringLiteral("lstAppointments"));
-    lstAppointments->setModel(m_rows);
-    lstAppointments->setRootIsDecorated(false);
-    lstAppointments->setUniformRowHeights(true);
-    lstAppointments->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstAppointments->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstAppointments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RecordListView::SetUp(lstAppointments, m_rows);
     LeftToRightTextDelegate::UseForColumns(lstAppointments, {DateColumn, TimeColumn, MotherColumn, FatherColumn, HomeColumn, FaxColumn, EmailColumn});
+}
 
+void FormAppointmentList::LayOut()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(TB);
     layout->addWidget(lstAppointments, 1);
+}
 
-    const auto handle = [this](QAction* action, void (FormAppointmentList::*handler)()) {
-        ConnectHandled(action, &QAction::triggered, this, handler);
-    };
-    handle(actionAdd, &FormAppointmentList::AddAppointment);
-    handle(actionEdit, &FormAppointmentList::EditAppointment);
-    handle(actionDelete, &FormAppointmentList::DeleteAppointment);
-    handle(actionRefresh, &FormAppointmentList::RefreshList);
-    connect(cmbFilter, &QComboBox::currentIndexChanged, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { OnFilterChosen(); }); });
-    connect(lstAppointments, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        ErrorManager::instance().HandleErrorsOf([this, index] {
-            lstAppointments->setCurrentIndex(index);
-            EditAppointment();
-        });
+void FormAppointmentList::ConnectActions()
+{
+    ConnectHandledActions(this, {{actionAdd, &FormAppointmentList::AddAppointment},
+                                 {actionEdit, &FormAppointmentList::EditAppointment},
+                                 {actionDelete, &FormAppointmentList::DeleteAppointment},
+                                 {actionRefresh, &FormAppointmentList::RefreshList}});
+    ConnectHandled(cmbFilter, &QComboBox::currentIndexChanged, this, &FormAppointmentList::OnFilterChosen);
+    ConnectHandled(lstAppointments, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        lstAppointments->setCurrentIndex(index);
+        EditAppointment();
     });
+}
 
-    ErrorManager::instance().HandleErrorsOf([this] {
-        ApplySettings();
-        ApplyLanguage();
-        cmbFilter->setCurrentIndex(FilterAll);
-        RefreshList();
-        // Each column opens as wide as its caption and the loaded rows need; later reloads keep
-        // the widths the user gave them.
-        ListColumns::FitToContents(lstAppointments);
-        m_sorter->setListView(lstAppointments);
-    });
+void FormAppointmentList::ShowFirstList()
+{
+    ApplySettings();
+    ApplyLanguage();
+    cmbFilter->setCurrentIndex(FilterAll);
+    RefreshList();
+    // Each column opens as wide as its caption and the loaded rows need; later reloads keep
+    // the widths the user gave them.
+    ListColumns::FitToContents(lstAppointments);
+    m_sorter->setListView(lstAppointments);
 }
 
 void FormAppointmentList::ApplyLanguage()

@@ -33,6 +33,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildToolbar();
+    void BuildList();
+    void LayOut();
+    void ConnectActions();
+    // The first reading of the appointments, in the remembered placement with all of them shown.
+    void ShowFirstList();
     void ApplySettings();
     void SaveSettings();
     void LoadAppointments();

@@ -3,6 +3,7 @@
 #include "DayNumber.h"
 #include "ErrorManager.h"
 #include "FormDescription.h"
+#include "HandledConnection.h"
 #include "Matrix.h"
 #include "ModalDialog.h"
 #include "PhoneCtrl.h"
@@ -72,8 +73,7 @@ ClassJornal::ClassJornal(QWidget* parent)
         item->setObjectName(QLatin1String(name));
         item->setCheckable(true);
         item->setData(state);
-        connect(item, &QAction::triggered, this,
-                [this, item] { ErrorManager::instance().HandleErrorsOf([&] { ChooseState(item); }); });
+        ConnectHandled(item, &QAction::triggered, this, [this, item] { ChooseState(item); });
         return item;
     };
     mnuPresent = stateItem("mnuPresent", "Present", GridCell::Present);
@@ -83,13 +83,11 @@ ClassJornal::ClassJornal(QWidget* parent)
     mnupopup->addSeparator();
     mnuDescription = mnupopup->addAction(QStringLiteral("Description"));
     mnuDescription->setObjectName(QStringLiteral("mnuDescription"));
-    connect(mnuDescription, &QAction::triggered, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { EditDescription(); }); });
-    const auto commit = [this] { ErrorManager::instance().HandleErrorsOf([this] { Commit(); }); };
+    ConnectHandled(mnuDescription, &QAction::triggered, this, &ClassJornal::EditDescription);
     txtScore->installEventFilter(this);
-    connect(txtScore, &PhoneCtrl::OnLostFocus, this, commit);
-    connect(txtScore, &PhoneCtrl::OnEnter, this, commit);
-    connect(txtScore, &PhoneCtrl::OnSpace, this, commit);
+    ConnectHandled(txtScore, &PhoneCtrl::OnLostFocus, this, &ClassJornal::Commit);
+    ConnectHandled(txtScore, &PhoneCtrl::OnEnter, this, &ClassJornal::Commit);
+    ConnectHandled(txtScore, &PhoneCtrl::OnSpace, this, &ClassJornal::Commit);
 }
 
 bool ClassJornal::eventFilter(QObject* watched, QEvent* event)

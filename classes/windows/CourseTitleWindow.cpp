@@ -1,7 +1,6 @@
 #include "CourseTitleWindow.h"
 
 #include "DialogLayout.h"
-#include "ErrorManager.h"
 #include "ModuleActionHelperClassLevels.h"
 
 #include <QAction>
@@ -59,16 +58,6 @@ int CourseTitleWindow::SelectedRow() const
 {
     const QList<QListWidgetItem*> selected = lstLevels->selectedItems();
     return selected.isEmpty() ? -1 : lstLevels->row(selected.first());
-}
-
-void CourseTitleWindow::Handle(QAction* action, const std::function<void()>& handler)
-{
-    connect(action, &QAction::triggered, this, [handler] { ErrorManager::instance().HandleErrorsOf(handler); });
-}
-
-void CourseTitleWindow::Handle(QAbstractButton* button, const std::function<void()>& handler)
-{
-    connect(button, &QAbstractButton::clicked, this, [handler] { ErrorManager::instance().HandleErrorsOf(handler); });
 }
 
 QAction* CourseTitleWindow::AddButton(const QString& key, QStyle::StandardPixmap picture, const QString& tip)

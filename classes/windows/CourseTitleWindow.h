@@ -4,10 +4,8 @@
 
 #include <QDialog>
 #include <QStyle>
-#include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QAction;
 class QListWidget;
 class QPushButton;
@@ -27,9 +25,6 @@ protected:
     std::vector<ClassLevel> LoadList();
     // The selected entry's row, or -1.
     int SelectedRow() const;
-    // Runs the handler on each trigger or click, reporting what it raises.
-    void Handle(QAction* action, const std::function<void()>& handler);
-    void Handle(QAbstractButton* button, const std::function<void()>& handler);
 
     QToolBar* Toolbar1;
     QAction* actionAdd;

@@ -6,7 +6,7 @@
 #include "ClassIcons.h"
 #include "ClassViewerData.h"
 #include "DayNumber.h"
-#include "HandledConnection.h"
+#include "HandledActions.h"
 #include "LanguageTexts.h"
 #include "ErrorManager.h"
 #include "ClassInfoSheet.h"
@@ -15,6 +15,7 @@
 #include "ModuleStartWindows.h"
 #include "SelectClassesData.h"
 #include "Settings.h"
+#include "RecordListView.h"
 #include "RecordTableModel.h"
 #include "SorterListView.h"
 #include "WindowPlacement.h"
@@ -138,15 +139,10 @@ void FormClassList::BuildToolbar()
 void FormClassList::BuildList()
 {
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
-    lstClasses->setModel(m_rows);
+    RecordListView::SetUp(lstClasses, m_rows);
     m_rows->setIcons([this](const Row& row, int column) {
         return column == LevelColumn ? ClassIcons::StateIcon(lstClasses, row.image) : QIcon();
     });
-    lstClasses->setRootIsDecorated(false);
-    lstClasses->setUniformRowHeights(true);
-    lstClasses->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstClasses->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstClasses->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstClasses->setContextMenuPolicy(Qt::CustomContextMenu);
     lstClasses->installEventFilter(this);
     LeftToRightTextDelegate::UseForColumns(lstClasses, {StartColumn, EndColumn});
@@ -189,23 +185,19 @@ void FormClassList::LayOut()
 
 void FormClassList::ConnectActions()
 {
-    const auto handle = [this](QAction* action, void (FormClassList::*handler)()) {
-        ConnectHandled(action, &QAction::triggered, this, handler);
-    };
-    handle(actionNew, &FormClassList::NewClass);
-    handle(actionEdit, &FormClassList::EditClass);
-    handle(actionDelete, &FormClassList::DeleteClass);
-    handle(actionRefresh, &FormClassList::RefreshRemembering);
-    handle(actionJournal, &FormClassList::OpenJournal);
-    handle(mnuEdit, &FormClassList::EditClass);
-    handle(mnuDelete, &FormClassList::DeleteClass);
-    handle(mnuRefresh, &FormClassList::LoadAndShow);
-    handle(mnuPrintClassInfo, &FormClassList::PrintClassInfo);
-    handle(mnuClassJournal, &FormClassList::OpenJournal);
+    ConnectHandledActions(this, {{actionNew, &FormClassList::NewClass},
+                                 {actionEdit, &FormClassList::EditClass},
+                                 {actionDelete, &FormClassList::DeleteClass},
+                                 {actionRefresh, &FormClassList::RefreshRemembering},
+                                 {actionJournal, &FormClassList::OpenJournal},
+                                 {mnuEdit, &FormClassList::EditClass},
+                                 {mnuDelete, &FormClassList::DeleteClass},
+                                 {mnuRefresh, &FormClassList::LoadAndShow},
+                                 {mnuPrintClassInfo, &FormClassList::PrintClassInfo},
+                                 {mnuClassJournal, &FormClassList::OpenJournal}});
     const auto run = [this](QAction* action, const QString& command) {
-        connect(action, &QAction::triggered, this, [command] {
-            ErrorManager::instance().HandleErrorsOf([command] { ActionManager::instance().Execute(command, Variant()); });
-        });
+        ConnectHandled(action, &QAction::triggered, this,
+                       [command] { ActionManager::instance().Execute(command, Variant()); });
     };
     run(actionReports, QStringLiteral("ActionSlassTeacherReport"));
     run(actionSchedule, QStringLiteral("ActionClassMonthCalendar"));

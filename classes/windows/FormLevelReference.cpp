@@ -6,6 +6,7 @@
 #include "ClassLevel.h"
 #include "ErrorManager.h"
 #include "FormNewLevel.h"
+#include "HandledConnection.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
 #include "ModuleActionHelperClassLevels.h"
@@ -22,11 +23,11 @@ FormLevelReference::FormLevelReference(QWidget* owner)
     : CourseTitleWindow(owner, QStringLiteral("FormLevelReference"), QStringLiteral("Course Titles"),
                         QStringLiteral("Save"))
 {
-    Handle(actionAdd, [this] { Add(); });
-    Handle(actionDelete, [this] { Delete(); });
-    Handle(actionDown, [this] { Move(1); });
-    Handle(actionUp, [this] { Move(-1); });
-    Handle(actionRefresh, [this] { Refresh(); });
+    ConnectHandled(actionAdd, &QAction::triggered, this, &FormLevelReference::Add);
+    ConnectHandled(actionDelete, &QAction::triggered, this, &FormLevelReference::Delete);
+    ConnectHandled(actionDown, &QAction::triggered, this, [this] { Move(1); });
+    ConnectHandled(actionUp, &QAction::triggered, this, [this] { Move(-1); });
+    ConnectHandled(actionRefresh, &QAction::triggered, this, &FormLevelReference::Refresh);
     connect(btnSelect, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

@@ -1,7 +1,7 @@
 #include "FormNewLevel.h"
 
 #include "DialogLayout.h"
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "MessageBox.h"
 #include "ModuleActionHelperClassLevels.h"
 #include "ProductInfo.h"
@@ -40,8 +40,7 @@ FormNewLevel::FormNewLevel(QWidget* owner)
     layout->addLayout(DialogLayout::ButtonRow({btnSelect, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnSelect, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });
+    ConnectHandled(btnSelect, &QPushButton::clicked, this, &FormNewLevel::Select);
     connect(btnCancel, &QPushButton::clicked, this, &FormNewLevel::reject);
 }
 

@@ -1,6 +1,7 @@
 #include "FormSelectClassLevels.h"
 
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ModuleActionHelperClassLevels.h"
 #include "ModuleActionHelperNewLevel.h"
 
@@ -15,15 +16,14 @@ FormSelectClassLevels::FormSelectClassLevels(QWidget* owner)
     // Moving titles belongs to the editor; here the two buttons would do nothing.
     actionDown->setVisible(false);
     actionUp->setVisible(false);
-    Handle(actionAdd, [this] {
+    ConnectHandled(actionAdd, &QAction::triggered, this, [this] {
         ModuleActionHelper::AddClassLevel(m_listLevels);
         Reload();
     });
-    Handle(actionDelete, [this] { Delete(); });
-    Handle(actionRefresh, [this] { Reload(); });
-    Handle(btnSelect, [this] { Select(); });
-    connect(lstLevels, &QListWidget::itemDoubleClicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });
+    ConnectHandled(actionDelete, &QAction::triggered, this, &FormSelectClassLevels::Delete);
+    ConnectHandled(actionRefresh, &QAction::triggered, this, &FormSelectClassLevels::Reload);
+    ConnectHandled(btnSelect, &QPushButton::clicked, this, &FormSelectClassLevels::Select);
+    ConnectHandled(lstLevels, &QListWidget::itemDoubleClicked, this, &FormSelectClassLevels::Select);
     connect(btnCancel, &QPushButton::clicked, this, &FormSelectClassLevels::reject);
     ErrorManager::instance().HandleErrorsOf([this] { Reload(); });
 }

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "Settings.h"
 #include "Win32API.h"
 
@@ -47,8 +48,7 @@ FormDbPath::FormDbPath(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     DialogLayout::CentreOnScreen(this);
 
-    connect(btnBrowse, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Browse(); }); });
+    ConnectHandled(btnBrowse, &QPushButton::clicked, this, &FormDbPath::Browse);
     connect(btnSelect, &QPushButton::clicked, this, &FormDbPath::Select);
     connect(btnCancel, &QPushButton::clicked, this, &FormDbPath::reject);
 

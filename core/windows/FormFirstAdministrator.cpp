@@ -1,7 +1,7 @@
 #include "FormFirstAdministrator.h"
 
-#include "ErrorManager.h"
 #include "FormLogin.h"
+#include "HandledConnection.h"
 #include "NewPassword.h"
 
 #include <QFormLayout>
@@ -58,8 +58,7 @@ FormFirstAdministrator::FormFirstAdministrator(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    ConnectHandled(btnSave, &QPushButton::clicked, this, &FormFirstAdministrator::Save);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

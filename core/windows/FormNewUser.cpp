@@ -1,8 +1,8 @@
 #include "FormNewUser.h"
 
 #include "DialogLayout.h"
-#include "ErrorManager.h"
 #include "FormLogin.h"
+#include "HandledConnection.h"
 #include "NewPassword.h"
 #include "ValidatorTextbox.h"
 
@@ -50,8 +50,7 @@ FormNewUser::FormNewUser(QWidget* owner)
     layout->addLayout(DialogLayout::ButtonRow({btnSave, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Save(); }); });
+    ConnectHandled(btnSave, &QPushButton::clicked, this, &FormNewUser::Save);
     connect(btnCancel, &QPushButton::clicked, this, &FormNewUser::reject);
 }
 

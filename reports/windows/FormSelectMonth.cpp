@@ -3,7 +3,7 @@
 #include "AppError.h"
 #include "DayNumber.h"
 #include "DialogLayout.h"
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "ModalDialog.h"
 #include "ModuleStart.h"
 #include "PhoneCtrl.h"
@@ -76,10 +76,8 @@ FormSelectMonth::FormSelectMonth(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     DialogLayout::CentreOnScreen(this);
 
-    connect(btnUp, &QToolButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { YearUp(); }); });
-    connect(btnDown, &QToolButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { YearDown(); }); });
+    ConnectHandled(btnUp, &QToolButton::clicked, this, &FormSelectMonth::YearUp);
+    ConnectHandled(btnDown, &QToolButton::clicked, this, &FormSelectMonth::YearDown);
     connect(btnSave, &QPushButton::clicked, this, [this] {
         m_ok = true;
         accept();

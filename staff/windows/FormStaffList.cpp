@@ -4,7 +4,7 @@
 #include "ErrorManager.h"
 #include "FormManager.h"
 #include "FormTeacher.h"
-#include "HandledConnection.h"
+#include "HandledActions.h"
 #include "LanguageTexts.h"
 #include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
@@ -12,6 +12,7 @@
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "ProgramIcons.h"
+#include "RecordListView.h"
 #include "StaffListModel.h"
 #include "WindowPlacement.h"
 
@@ -99,12 +100,7 @@ void FormStaffList::BuildToolbar()
 void FormStaffList::BuildList()
 {
     lstTeachers->setObjectName(QStringLiteral("lstTeachers"));
-    lstTeachers->setModel(m_model);
-    lstTeachers->setRootIsDecorated(false);
-    lstTeachers->setUniformRowHeights(true);
-    lstTeachers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstTeachers->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstTeachers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RecordListView::SetUp(lstTeachers, m_model);
     lstTeachers->setContextMenuPolicy(Qt::CustomContextMenu);
     lstTeachers->header()->setDefaultSectionSize(ColumnWidth);
     LeftToRightTextDelegate::UseForColumns(lstTeachers, {PhoneHomeColumn, PhoneMobileColumn, EmailColumn});
@@ -138,19 +134,19 @@ void FormStaffList::LayOut()
 void FormStaffList::ConnectActions()
 {
     if (btnReport) {
-        Connect(btnReport, &FormStaffList::RunClassTeacherReport);
-        Connect(btnSchedule, &FormStaffList::RunTeachersSchedule);
+        ConnectHandledActions(this, {{btnReport, &FormStaffList::RunClassTeacherReport},
+                                     {btnSchedule, &FormStaffList::RunTeachersSchedule}});
     }
     if (mnuPrintId)
-        Connect(mnuPrintId, &FormStaffList::PrintSelectedId);
-    Connect(btnEdit, &FormStaffList::EditSelected);
-    Connect(btnRefresh, &FormStaffList::RefreshList);
-    Connect(btnDelete, &FormStaffList::DeleteSelected);
-    Connect(mnuEdit, &FormStaffList::EditSelected);
-    Connect(mnuDelete, &FormStaffList::DeleteSelected);
-    connect(lstTeachers, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        ConnectHandledActions(this, {{mnuPrintId, &FormStaffList::PrintSelectedId}});
+    ConnectHandledActions(this, {{btnEdit, &FormStaffList::EditSelected},
+                                 {btnRefresh, &FormStaffList::RefreshList},
+                                 {btnDelete, &FormStaffList::DeleteSelected},
+                                 {mnuEdit, &FormStaffList::EditSelected},
+                                 {mnuDelete, &FormStaffList::DeleteSelected}});
+    ConnectHandled(lstTeachers, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            ErrorManager::instance().HandleErrorsOf([this] { EditSelected(); });
+            EditSelected();
     });
     connect(lstTeachers, &QTreeView::customContextMenuRequested, this, &FormStaffList::ShowMenu);
 }
@@ -179,11 +175,6 @@ void FormStaffList::ApplyLanguage()
                                                m_model->headerData(column, Qt::Horizontal).toString()));
     }
     ListColumns::WidenToHeaders(lstTeachers);
-}
-
-void FormStaffList::Connect(QAction* action, void (FormStaffList::*handler)())
-{
-    ConnectHandled(action, &QAction::triggered, this, handler);
 }
 
 void FormStaffList::ApplySettings()

@@ -66,7 +66,6 @@ private:
     void RunTeachersSchedule();
     void PrintSelectedId();
     void ShowMenu(const QPoint& position);
-    void Connect(QAction* action, void (FormStaffList::*handler)());
 
     Design m_design;
     QToolBar* Toolbar1;

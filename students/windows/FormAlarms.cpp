@@ -5,6 +5,7 @@
 #include "ErrorManager.h"
 #include "FormStudentList.h"
 #include "FromToCtrl.h"
+#include "HandledConnection.h"
 #include "LeftToRightTextDelegate.h"
 #include "ModuleBirthdays.h"
 #include "ModuleStart.h"
@@ -76,14 +77,9 @@ FormAlarms::FormAlarms(QWidget* owner)
     layout->addWidget(TB);
     layout->addWidget(lstAlarms, 1);
 
-    connect(fromToFilter, &FromToCtrl::OnChanged, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { FillAlarms(); }); });
-    connect(actionShow, &QAction::triggered, this, [this] {
-        ErrorManager::instance().HandleErrorsOf([this] { ShowStudent(lstAlarms->currentItem()); });
-    });
-    connect(lstAlarms, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
-        ErrorManager::instance().HandleErrorsOf([this, row] { ShowStudent(row); });
-    });
+    ConnectHandled(fromToFilter, &FromToCtrl::OnChanged, this, &FormAlarms::FillAlarms);
+    ConnectHandled(actionShow, &QAction::triggered, this, [this] { ShowStudent(lstAlarms->currentItem()); });
+    ConnectHandled(lstAlarms, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { ShowStudent(row); });
 
     ErrorManager::instance().HandleErrorsOf([this] {
         const double today = ModuleStart::DateOnly(ModuleStart::Now());

@@ -1,7 +1,7 @@
 #include "FormNewNationality.h"
 
 #include "DialogLayout.h"
-#include "ErrorManager.h"
+#include "HandledConnection.h"
 #include "LanguageTexts.h"
 #include "MessageBox.h"
 #include "ModuleNationalities.h"
@@ -49,8 +49,7 @@ FormNewNationality::FormNewNationality(QWidget* owner)
     btnSelect->setText(texts.Text(section, QStringLiteral("ok"), btnSelect->text()));
     btnCancel->setText(texts.Text(section, QStringLiteral("cancel"), btnCancel->text()));
 
-    connect(btnSelect, &QPushButton::clicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { Select(); }); });
+    ConnectHandled(btnSelect, &QPushButton::clicked, this, &FormNewNationality::Select);
     connect(btnCancel, &QPushButton::clicked, this, &FormNewNationality::reject);
 }
 

@@ -12,7 +12,7 @@
 #include "DubaiStudent.h"
 #include "ErrorManager.h"
 #include "FormManager.h"
-#include "HandledConnection.h"
+#include "HandledActions.h"
 #include "IFeeManager.h"
 #include "LeftToRightTextDelegate.h"
 #include "ListColumns.h"
@@ -24,6 +24,7 @@
 #include "PhotoCtrl.h"
 #include "PictureHolder.h"
 #include "ProgramIcons.h"
+#include "RecordListView.h"
 #include "RecordTableModel.h"
 #include "Settings.h"
 #include "SorterListView.h"
@@ -194,10 +195,10 @@ void FormStudentList::BuildToolbar()
 void FormStudentList::BuildPanesAndMenus()
 {
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
-    lstStudents->setModel(m_studentRows);
+    RecordListView::SetUp(lstStudents, m_studentRows);
     SetUpColumns(lstStudents, StudentColumns, std::size(StudentColumns));
     lstClasses->setObjectName(QStringLiteral("lstClasses"));
-    lstClasses->setModel(m_classRows);
+    RecordListView::SetUp(lstClasses, m_classRows);
     SetUpColumns(lstClasses, ClassColumns, std::size(ClassColumns));
     m_classRows->setIcons([this](const ClassRow& row, int column) {
         return column == ClassesColumn ? ClassIcons::StateIcon(lstClasses, row.image) : QIcon();
@@ -226,39 +227,30 @@ void FormStudentList::BuildPanesAndMenus()
 
 void FormStudentList::ConnectActions()
 {
-    const auto handle = [this](QAction* action, void (FormStudentList::*handler)()) {
-        ConnectHandled(action, &QAction::triggered, this, handler);
-    };
-    handle(actionEdit, &FormStudentList::EditSelectedStudent);
-    handle(actionDelete, &FormStudentList::DeleteAndReselect);
-    handle(actionRefresh, &FormStudentList::Refresh);
-    handle(actionFind, &FormStudentList::FindStudents);
-    handle(actionFees, &FormStudentList::ShowStudentFees);
-    handle(mnuPrintID, &FormStudentList::PrintStudentID);
-    handle(actionPrint, &FormStudentList::PrintReport);
-    handle(mnuEnrollIntoClass, &FormStudentList::EnrollIntoClass);
-    handle(mnuEnrollIntoClassList, &FormStudentList::EnrollIntoClass);
-    handle(mnuUnenrollFromClass, &FormStudentList::UnenrollFromAllClasses);
-    handle(mnuUnenrolFromClassList, &FormStudentList::UnenrollFromSelectedClass);
+    ConnectHandledActions(this, {{actionEdit, &FormStudentList::EditSelectedStudent},
+                                 {actionDelete, &FormStudentList::DeleteAndReselect},
+                                 {actionRefresh, &FormStudentList::Refresh},
+                                 {actionFind, &FormStudentList::FindStudents},
+                                 {actionFees, &FormStudentList::ShowStudentFees},
+                                 {mnuPrintID, &FormStudentList::PrintStudentID},
+                                 {actionPrint, &FormStudentList::PrintReport},
+                                 {mnuEnrollIntoClass, &FormStudentList::EnrollIntoClass},
+                                 {mnuEnrollIntoClassList, &FormStudentList::EnrollIntoClass},
+                                 {mnuUnenrollFromClass, &FormStudentList::UnenrollFromAllClasses},
+                                 {mnuUnenrolFromClassList, &FormStudentList::UnenrollFromSelectedClass}});
     const auto switchFilter = [this](QAction* action, bool on) {
-        connect(action, &QAction::triggered, this,
-                [this, on] { ErrorManager::instance().HandleErrorsOf([this, on] { SetSelectionFilter(on); }); });
+        ConnectHandled(action, &QAction::triggered, this, [this, on] { SetSelectionFilter(on); });
     };
     switchFilter(actionFilterBySelection, true);
     switchFilter(actionRemoveFilter, false);
-    connect(lstStudents->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                ErrorManager::instance().HandleErrorsOf([this, current] { OnRowSelected(current); });
-            });
-    connect(lstStudents, &QTreeView::doubleClicked, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { EditSelectedStudent(); }); });
-    connect(lstClasses, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        ErrorManager::instance().HandleErrorsOf([this, index] { ShowMarks(index.row()); });
-    });
+    ConnectHandled(lstStudents->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   [this](const QModelIndex& current) { OnRowSelected(current); });
+    ConnectHandled(lstStudents, &QTreeView::doubleClicked, this, &FormStudentList::EditSelectedStudent);
+    ConnectHandled(lstClasses, &QTreeView::doubleClicked, this,
+                   [this](const QModelIndex& index) { ShowMarks(index.row()); });
     connect(lstStudents, &QTreeView::customContextMenuRequested, this, &FormStudentList::ShowStudentMenu);
     connect(lstClasses, &QTreeView::customContextMenuRequested, this, &FormStudentList::ShowClassMenu);
-    connect(cmbFilter, &QComboBox::currentIndexChanged, this,
-            [this] { ErrorManager::instance().HandleErrorsOf([this] { RefreshList(); }); });
+    ConnectHandled(cmbFilter, &QComboBox::currentIndexChanged, this, &FormStudentList::RefreshList);
     connect(splitter, &SplitterCtrl::Moved, this, &FormStudentList::OnSplitterMoved);
 }
 

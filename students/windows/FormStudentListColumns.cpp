@@ -90,12 +90,7 @@ void SetUpColumns(QTreeView* list, const ColumnDesign* columns, int count)
 {
     for (int column = 0; column < count; ++column)
         list->setColumnWidth(column, columns[column].width);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
