@@ -195,7 +195,6 @@ void FormStudentList::RefreshList()
 
 void FormStudentList::FillList()
 {
-    qint32 counts[4] = {0, 0, 0, 0};
     qint32 running = 1;
     const bool searchResult = SearchResult();
     const QHash<qint32, qint32> numbers = searchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
@@ -205,12 +204,6 @@ void FormStudentList::FillList()
     const double today = Class::Today();
     for (qint32 index = 0; index < static_cast<qint32>(held.size()); ++index) {
         const Student& student = *held[index];
-        const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
-        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
-        ++counts[0];
-        counts[1] += enrolled ? 1 : 0;
-        counts[2] += !enrolled && !wasEnrolled ? 1 : 0;
-        counts[3] += wasEnrolled && !enrolled ? 1 : 0;
         if (m_FilterBySelection && student.id() != m_StudentSelector->SelectedID())
             continue;
         const qint32 number = searchResult ? numbers.value(student.id()) : running;
@@ -222,6 +215,21 @@ void FormStudentList::FillList()
         rows.push_back({held[index], index, number});
     }
     m_studentRows->setRows(std::move(rows));
+    ShowCounts();
+}
+
+void FormStudentList::ShowCounts()
+{
+    qint32 counts[4] = {0, 0, 0, 0};
+    const double today = Class::Today();
+    for (const std::shared_ptr<Student>& student : m_Contents->Students()) {
+        const bool enrolled = ModuleActionHelper::IsEnrolled(*student, today);
+        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(*student, today);
+        ++counts[0];
+        counts[1] += enrolled ? 1 : 0;
+        counts[2] += !enrolled && !wasEnrolled ? 1 : 0;
+        counts[3] += wasEnrolled && !enrolled ? 1 : 0;
+    }
     for (std::size_t panel = 0; panel < m_panels.size(); ++panel)
         m_panels[panel]->setText(
             QString::number(counts[panel]) + QLatin1Char(' ')
@@ -295,6 +303,16 @@ void FormStudentList::OnStudentChanged(qint32 id)
 {
     RefreshList();
     SelectStudentById(id);
+}
+
+void FormStudentList::ShowStoredStudent(qint32, bool reread)
+{
+    // A copy read anew may move between the enrolment filters; one that stored itself here keeps
+    // its row and pane, and only the counts follow its classes.
+    if (reread)
+        RebuildRows();
+    else
+        ShowCounts();
 }
 
 void FormStudentList::ShowChangedMarks(qint32 id, bool dropped)
