@@ -1,9 +1,9 @@
 #include "FormStudent.h"
 
+#include "Class.h"
 #include "DialogLayout.h"
 #include "EmergencyCtrl.h"
 #include "ErrorManager.h"
-#include "Class.h"
 #include "EventDispatcher.h"
 #include "GenStudentContainerCtrl.h"
 #include "GenStudentCtrl.h"

@@ -60,6 +60,7 @@ private:
     void FollowStoredStudent(qint32 id, qint64 version);
     // The card's classes on the stored ones: those enrolled or removed here since shown stay so.
     std::vector<std::shared_ptr<Class>> MergedClasses(const std::vector<std::shared_ptr<Class>>& stored) const;
+    // Remembers what the pages show of the student, to tell later what the user changed.
     void KeepShown();
     // True when an input differs from what the card showed for the student.
     bool HasTypedData() const;
