@@ -57,6 +57,8 @@ public:
         for (const std::shared_ptr<Student>& student : contents.Students()) {
             student->ClassStudentDataCollection();
             m_loaded.insert(student.get());
+            // Kept alive, so that no copy read anew later takes a loaded one's address.
+            m_keep.push_back(student);
         }
     }
     // Each held student as its name, "*" when it is another object than the one loaded, and its
@@ -90,6 +92,7 @@ public:
 private:
     QHash<qint32, QString> m_levels;
     std::set<const Student*> m_loaded;
+    std::vector<std::shared_ptr<Student>> m_keep;
 };
 
 TEST_F(StudentListContentsTest, HoldsTheStudentsOfItsQueryInTheQuerysOrder)
