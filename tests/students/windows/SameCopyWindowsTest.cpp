@@ -22,7 +22,7 @@ namespace {
 // Ann's card, her marks dialog and the student list, all of one copy of the program, each changing
 // Ann in its own way while the others are open.
 class SameCopyWindows : public StudentListFixture {
-protected:
+public:
     SameCopyWindows()
         : m_picked(FileDialog::seam(), [this](const FileDialog::Request&) { return photoPath(); })
     {
@@ -38,7 +38,7 @@ protected:
     ~SameCopyWindows() override
     {
         for (const char* name : {"FormStudent", "FormMarksCert"})
-            delete window(QString::fromLatin1(name));
+            delete window(name);
     }
 
     static QWidget* window(const char* name)
