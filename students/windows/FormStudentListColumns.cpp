@@ -305,14 +305,16 @@ void FormStudentList::OnStudentChanged(qint32 id)
     SelectStudentById(id);
 }
 
-void FormStudentList::ShowStoredStudent(qint32, bool reread)
+void FormStudentList::ShowStoredStudent(qint32 id, bool reread)
 {
-    // A copy read anew may move between the enrolment filters; one that stored itself here keeps
-    // its row and pane, and only the counts follow its classes.
-    if (reread)
-        RebuildRows();
-    else
-        ShowCounts();
+    // Only the counts and the pane of that very student follow; another student's pane is never
+    // repainted, and a row keeps its place (a stored student is never one gone meanwhile).
+    ShowCounts();
+    const std::shared_ptr<Student> selected = SelectedStudent();
+    if (!reread || !selected || selected->id() != id)
+        return;
+    FillClasses(selected);
+    m_ClassSelector->SelectListItem(false);
 }
 
 void FormStudentList::ShowChangedMarks(qint32 id, bool dropped)
