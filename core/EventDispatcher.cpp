@@ -58,3 +58,8 @@ void EventDispatcher::FireOnClassDeleted(qint32 cid)
 {
     emit OnClassDeleted(cid);
 }
+
+void EventDispatcher::FireOnStudentStored(qint32 sid, qint64 version)
+{
+    emit OnStudentStored(sid, version);
+}

@@ -29,6 +29,10 @@ public:
     void FireOnJournalSaved(qint32 classId);
     // A class was deleted with its enrolments: windows holding it drop it.
     void FireOnClassDeleted(qint32 cid);
+    // A save of this copy stored the student's row at `version`, one above the version it claimed.
+    // A window holding the student at the claimed version carries on from the stored one; any
+    // other version it holds was overtaken by another copy, and its save stays refused.
+    void FireOnStudentStored(qint32 sid, qint64 version);
 
     // Subscribes the handler to the event for as long as the subscriber lives. The handler runs
     // inside its own error report, so a failing handler neither stops the others nor reaches the
@@ -53,6 +57,7 @@ signals:
     void OnMarksChanged(Student* student, Class* studentClass, bool result);
     void OnJournalSaved(qint32 classId);
     void OnClassDeleted(qint32 cid);
+    void OnStudentStored(qint32 sid, qint64 version);
 
 private:
     EventDispatcher() = default;

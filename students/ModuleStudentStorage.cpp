@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "Connection.h"
+#include "EventDispatcher.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
@@ -74,6 +75,15 @@ void saveAtomically(Student& student, const std::function<void()>& save)
         student.setFamilyInfo(family);
         throw;
     }
+}
+
+// After a committed update: the student holds the row's new version, and this copy's other
+// windows holding the student hear of it, so that they carry on from it rather than take their own
+// copy's earlier version for another copy's change.
+void keepStoredVersion(Student& student)
+{
+    student.setRowVersion(student.RowVersion() + 1);
+    EventDispatcher::instance().FireOnStudentStored(student.id(), student.RowVersion());
 }
 
 // Writes the parts asked for, in the one order of every save.
@@ -170,7 +180,7 @@ void UpdateStudent(Student& student, const Parts& parts)
                        {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
         writeParts(student, parts);
     });
-    student.setRowVersion(student.RowVersion() + 1);
+    keepStoredVersion(student);
 }
 
 void SaveStudent(Student& student)
@@ -208,7 +218,8 @@ void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>&
         ClaimStudent(student);
         ModuleActionHelper::SaveStudentClasses(student.id(), classes);
     });
-    student.setRowVersion(student.RowVersion() + 1);
+    student.setClasses(classes);
+    keepStoredVersion(student);
 }
 
 void SaveMarks(Student& student)
@@ -217,7 +228,7 @@ void SaveMarks(Student& student)
         ClaimStudent(student);
         ModuleStudentClass::SaveStudentMarks(student);
     });
-    student.setRowVersion(student.RowVersion() + 1);
+    keepStoredVersion(student);
 }
 
 }

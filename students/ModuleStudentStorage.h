@@ -57,7 +57,8 @@ void ClaimStudent(const Student& student);
 void DeleteStudent(const Student& student);
 
 // Saves only the student's classes, or only its marks, after claiming its row (see ClaimStudent),
-// in one transaction; the student holds the row's new version after the save.
+// in one transaction; the student holds the row's new version (and its new classes) after the save.
+// Every update here announces the stored version (EventDispatcher::FireOnStudentStored).
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
 void SaveMarks(Student& student);
 

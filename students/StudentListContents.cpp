@@ -56,19 +56,39 @@ void StudentListContents::SubscribeToChanges()
             ModuleStudentClass::ReloadClassMarks(*student, classId);
     });
     events.Subscribe(&EventDispatcher::OnClassDeleted, this, [this](qint32 id) { DropClass(id); });
+    events.Subscribe(&EventDispatcher::OnStudentStored, this, [this](qint32 id, qint64 version) {
+        const auto held = [id](const std::shared_ptr<Student>& student) { return student->id() == id; };
+        if (std::any_of(m_Students.begin(), m_Students.end(), held))
+            emit StudentStored(id, FollowStored(id, version));
+    });
+}
+
+bool StudentListContents::FollowStored(qint32 id, qint64 version)
+{
+    const auto behind = [&](const std::shared_ptr<Student>& student) {
+        return student->id() == id && student->RowVersion() < version;
+    };
+    if (std::none_of(m_Students.begin(), m_Students.end(), behind))
+        return false;
+    ReadAnew(id, behind);
+    return true;
 }
 
 bool StudentListContents::ReloadHeld(qint32 id, const Student* keep)
 {
-    const auto held = [&](const std::shared_ptr<Student>& student) { return student->id() == id && student.get() != keep; };
-    if (std::none_of(m_Students.begin(), m_Students.end(), held))
+    return ReadAnew(id, [&](const std::shared_ptr<Student>& student) { return student->id() == id && student.get() != keep; });
+}
+
+bool StudentListContents::ReadAnew(qint32 id, const std::function<bool(const std::shared_ptr<Student>&)>& which)
+{
+    if (std::none_of(m_Students.begin(), m_Students.end(), which))
         return false;
     const std::shared_ptr<Student> stored = StudentListLoading::Reload(id);
     if (!stored) {
-        std::erase_if(m_Students, held);
+        std::erase_if(m_Students, which);
         return true;
     }
-    std::replace_if(m_Students.begin(), m_Students.end(), held, stored);
+    std::replace_if(m_Students.begin(), m_Students.end(), which, stored);
     return false;
 }
 

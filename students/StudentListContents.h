@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Student;
@@ -40,13 +41,20 @@ signals:
     void MarksSaved(qint32 id, bool dropped);
     // A deleted class left the held students that had it; raised only when one had it.
     void ClassDropped(qint32 classId);
+    // Another window of this copy stored a held student: the held copies that were behind it were
+    // read anew (reread), or the one that stored it was held itself and is current already.
+    void StudentStored(qint32 id, bool reread);
 
 private:
     void SubscribeToChanges();
     // Replaces every held copy of the student but keep by its stored state, or drops them when the
     // student is gone; true when copies were dropped.
     bool ReloadHeld(qint32 id, const Student* keep);
+    // The same for the held copies `which` picks.
+    bool ReadAnew(qint32 id, const std::function<bool(const std::shared_ptr<Student>&)>& which);
     void DropClass(qint32 classId);
+    // Reads anew the held copies of the student older than the stored version; true when one was.
+    bool FollowStored(qint32 id, qint64 version);
 
     StudentListLoading::Students m_Students;
     QString m_sql;

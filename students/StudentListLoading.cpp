@@ -89,6 +89,14 @@ std::shared_ptr<Student> Reload(qint32 id)
     return found.empty() ? nullptr : found.front();
 }
 
+std::shared_ptr<Student> StoredByThisCopy(const Student& held, qint64 version)
+{
+    if (held.RowVersion() != version - 1)
+        return nullptr;
+    std::shared_ptr<Student> stored = Reload(held.id());
+    return stored && stored->RowVersion() == version ? stored : nullptr;
+}
+
 QHash<qint32, qint32> StudentNumbers()
 {
     QHash<qint32, qint32> numbers;

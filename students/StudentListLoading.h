@@ -21,6 +21,10 @@ using Students = std::vector<std::shared_ptr<Student>>;
 Students Load(const QString& sql, const QStringList& parameters = {});
 // The live student with that id read anew, or nothing when it is deleted or missing.
 std::shared_ptr<Student> Reload(qint32 id);
+// The student as a save of this copy stored it at `version`, read anew, for a window holding it at
+// the version that save claimed (version - 1); nothing for any other held version, or when the row
+// has moved on or gone since (another copy's change, which the holder's own save must still meet).
+std::shared_ptr<Student> StoredByThisCopy(const Student& held, qint64 version);
 // Each live student's place, from 1, in id order: the number a search result shows.
 QHash<qint32, qint32> StudentNumbers();
 

@@ -13,6 +13,7 @@
 #include "RecordValue.h"
 #include "StudentControls.h"
 #include "Student.h"
+#include "StudentListLoading.h"
 #include "ValidatorTextBoxNum.h"
 
 #include <QGridLayout>
@@ -166,6 +167,15 @@ void FormMarksCert::SubscribeToChanges()
             return;
         ModuleStudentClass::ReloadClassMarks(*m_student, classId);
         Fill();
+    });
+    // Another window of this copy stored the student (the card, or a list's enrolment on another
+    // copy of it): OK carries on from that, keeping what is typed, instead of being refused as if
+    // another copy of the program had saved.
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnStudentStored, this, [this](qint32 id, qint64 version) {
+        if (!isVisible() || !m_student || m_student->id() != id)
+            return;
+        if (std::shared_ptr<::Student> stored = StudentListLoading::StoredByThisCopy(*m_student, version))
+            m_student = std::move(stored);
     });
 }
 

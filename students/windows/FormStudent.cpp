@@ -1,5 +1,6 @@
 #include "FormStudent.h"
 
+#include "Class.h"
 #include "DialogLayout.h"
 #include "EmergencyCtrl.h"
 #include "ErrorManager.h"
@@ -14,6 +15,7 @@
 #include "RecordId.h"
 #include "Student.h"
 #include "StudentControls.h"
+#include "StudentListLoading.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,8 @@ FormStudent::FormStudent(QWidget* owner)
     connect(tabPages, &QTabBar::currentChanged, this, &FormStudent::TabClick);
     connect(btnSave, &QPushButton::clicked, this, &FormStudent::Save);
     connect(btnCancel, &QPushButton::clicked, this, &FormStudent::reject);
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnStudentStored, this,
+                                          [this](qint32 id, qint64 version) { FollowStoredStudent(id, version); });
 }
 
 void FormStudent::setStudent(std::shared_ptr<::Student> student)
@@ -167,7 +172,16 @@ void FormStudent::ShowStudent(std::shared_ptr<::Student> student)
         hide();
         throw;
     }
+    KeepShown();
+}
+
+void FormStudent::KeepShown()
+{
     m_shownInputs = InputsSnapshot();
+    m_shownValues = InputValues::Of(this);
+    m_shownClassIds.clear();
+    for (const std::shared_ptr<Class>& studentClass : m_student->Classes())
+        m_shownClassIds.push_back(studentClass->id());
 }
 
 void FormStudent::TabClick()
@@ -197,7 +211,7 @@ void FormStudent::Save()
     if (!m_student || !Store())
         return;
     hide();
-    m_shownInputs = InputsSnapshot();
+    KeepShown();
     UpdateCaption();
     EventDispatcher::instance().FireOnStudentChanged(m_student->id());
 }
@@ -233,4 +247,47 @@ QStringList FormStudent::InputsSnapshot() const
     for (const QLabel* picture : findChildren<QLabel*>(QStringLiteral("picStudent")))
         inputs << QString::number(picture->pixmap().cacheKey());
     return inputs;
+}
+
+void FormStudent::FollowStoredStudent(qint32 id, qint64 version)
+{
+    if (!isVisible() || !m_student || m_student->id() != id)
+        return;
+    const std::shared_ptr<::Student> stored = StudentListLoading::StoredByThisCopy(*m_student, version);
+    if (!stored)
+        return;
+    // Everything is read before the pages change, so that a failed read leaves the card as it was.
+    stored->ClassStudentDataCollection();
+    const std::shared_ptr<::Student> shown = stored->Copy();
+    std::vector<qint32> storedClassIds;
+    for (const std::shared_ptr<Class>& studentClass : shown->Classes())
+        storedClassIds.push_back(studentClass->id());
+    shown->setClasses(MergedClasses(shown->Classes()));
+    // Only the card changes the photo, so the one it holds is the stored one or the user's new one.
+    shown->setPicture(m_student->Picture());
+    const InputValues typed = InputValues::Of(this);
+    const InputValues before = m_shownValues;
+    ShowStudent(shown);
+    m_shownClassIds = std::move(storedClassIds);
+    typed.PutBackChangedSince(before);
+}
+
+std::vector<std::shared_ptr<Class>> FormStudent::MergedClasses(const std::vector<std::shared_ptr<Class>>& stored) const
+{
+    const auto has = [](const std::vector<std::shared_ptr<Class>>& classes, qint32 id) {
+        return std::any_of(classes.begin(), classes.end(), [id](const auto& held) { return held->id() == id; });
+    };
+    const auto shown = [this](qint32 id) {
+        return std::find(m_shownClassIds.begin(), m_shownClassIds.end(), id) != m_shownClassIds.end();
+    };
+    std::vector<std::shared_ptr<Class>> merged;
+    for (const std::shared_ptr<Class>& studentClass : stored) {
+        if (has(m_student->Classes(), studentClass->id()) || !shown(studentClass->id()))
+            merged.push_back(studentClass);
+    }
+    for (const std::shared_ptr<Class>& studentClass : m_student->Classes()) {
+        if (!shown(studentClass->id()) && !has(merged, studentClass->id()))
+            merged.push_back(studentClass);
+    }
+    return merged;
 }

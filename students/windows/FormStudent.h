@@ -1,11 +1,14 @@
 #pragma once
 
+#include "InputValues.h"
 #include "LanguageTexts.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+class Class;
 class EmergencyCtrl;
 class GenStudentContainerCtrl;
 class ParentsCtrl;
@@ -51,6 +54,14 @@ private:
     bool Store();
     void Save();
     bool AskToSave();
+    // Another window of this copy stored the shown student: the card carries on from that version
+    // and from the stored parts the user did not change here, keeping what was typed, so that its
+    // save stores both changes.
+    void FollowStoredStudent(qint32 id, qint64 version);
+    // The card's classes on the stored ones: those enrolled or removed here since shown stay so.
+    std::vector<std::shared_ptr<Class>> MergedClasses(const std::vector<std::shared_ptr<Class>>& stored) const;
+    // Remembers what the pages show of the student, to tell later what the user changed.
+    void KeepShown();
     // True when an input differs from what the card showed for the student.
     bool HasTypedData() const;
     QStringList InputsSnapshot() const;
@@ -65,5 +76,7 @@ private:
     bool m_ok = false;
     std::shared_ptr<::Student> m_student;
     QStringList m_shownInputs;
+    InputValues m_shownValues;
+    std::vector<qint32> m_shownClassIds;
     LanguageTexts m_texts;
 };

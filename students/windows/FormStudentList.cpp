@@ -259,6 +259,7 @@ void FormStudentList::ConnectContents()
     // Each reaction reports its own error, so that none passes back into the change's raiser.
     ConnectHandled(m_Contents, &StudentListContents::StudentSaved, this, &FormStudentList::OnStudentChanged);
     ConnectHandled(m_Contents, &StudentListContents::MarksSaved, this, &FormStudentList::ShowChangedMarks);
+    ConnectHandled(m_Contents, &StudentListContents::StudentStored, this, &FormStudentList::ShowStoredStudent);
     ConnectHandled(m_Contents, &StudentListContents::ClassDropped, this, &FormStudentList::RebuildRows);
 }
 

@@ -77,6 +77,8 @@ private:
     void LoadStudents();
     void RefreshList();
     void FillList();
+    // The status bar's counts over every held student, whatever the filters show.
+    void ShowCounts();
     void FillClasses(const std::shared_ptr<Student>& student);
     void OnRowSelected(const QModelIndex& current);
     void SelectStudent(const Student& student);
@@ -90,6 +92,9 @@ private:
     void ShowChangedMarks(qint32 id, bool dropped);
     // Refills the rows from the held students and selects the row selected before, when still listed.
     void RebuildRows();
+    // Another window of this copy stored a held student: copies read anew are shown, and the
+    // status bar counts every held student's enrolment as it now is.
+    void ShowStoredStudent(qint32 id, bool reread);
 
     void EditSelectedStudent();
     void DeleteSelectedStudent();

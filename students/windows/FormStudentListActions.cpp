@@ -206,7 +206,6 @@ void FormStudentList::UnenrollFromAllClasses()
 void FormStudentList::SaveClasses(const std::shared_ptr<Student>& student, std::vector<std::shared_ptr<Class>> classes)
 {
     ModuleStudentStorage::SaveEnrolments(*student, classes);
-    student->setClasses(std::move(classes));
     FillClasses(student);
     mnuUnenrollFromClass->setEnabled(!student->Classes().empty());
 }

@@ -190,7 +190,6 @@ void FormStudentList::RefreshList()
 
 void FormStudentList::FillList()
 {
-    qint32 counts[4] = {0, 0, 0, 0};
     qint32 running = 1;
     const bool searchResult = SearchResult();
     const QHash<qint32, qint32> numbers = searchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
@@ -200,12 +199,6 @@ void FormStudentList::FillList()
     const double today = Class::Today();
     for (qint32 index = 0; index < static_cast<qint32>(held.size()); ++index) {
         const Student& student = *held[index];
-        const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
-        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
-        ++counts[0];
-        counts[1] += enrolled ? 1 : 0;
-        counts[2] += !enrolled && !wasEnrolled ? 1 : 0;
-        counts[3] += wasEnrolled && !enrolled ? 1 : 0;
         if (m_FilterBySelection && student.id() != m_StudentSelector->SelectedID())
             continue;
         const qint32 number = searchResult ? numbers.value(student.id()) : running;
@@ -217,6 +210,21 @@ void FormStudentList::FillList()
         rows.push_back({held[index], index, number});
     }
     m_studentRows->setRows(std::move(rows));
+    ShowCounts();
+}
+
+void FormStudentList::ShowCounts()
+{
+    qint32 counts[4] = {0, 0, 0, 0};
+    const double today = Class::Today();
+    for (const std::shared_ptr<Student>& student : m_Contents->Students()) {
+        const bool enrolled = ModuleActionHelper::IsEnrolled(*student, today);
+        const bool wasEnrolled = ModuleActionHelper::WasEnrolled(*student, today);
+        ++counts[0];
+        counts[1] += enrolled ? 1 : 0;
+        counts[2] += !enrolled && !wasEnrolled ? 1 : 0;
+        counts[3] += wasEnrolled && !enrolled ? 1 : 0;
+    }
     for (std::size_t panel = 0; panel < m_panels.size(); ++panel)
         m_panels[panel]->setText(
             QString::number(counts[panel]) + QLatin1Char(' ')
@@ -290,6 +298,18 @@ void FormStudentList::OnStudentChanged(qint32 id)
 {
     RefreshList();
     SelectStudentById(id);
+}
+
+void FormStudentList::ShowStoredStudent(qint32 id, bool reread)
+{
+    // Only the counts and the pane of that very student follow; another student's pane is never
+    // repainted, and a row keeps its place (a stored student is never one gone meanwhile).
+    ShowCounts();
+    const std::shared_ptr<Student> selected = SelectedStudent();
+    if (!reread || !selected || selected->id() != id)
+        return;
+    FillClasses(selected);
+    m_ClassSelector->SelectListItem(false);
 }
 
 void FormStudentList::ShowChangedMarks(qint32 id, bool dropped)

@@ -61,6 +61,14 @@ const EventCase Events[] = {
              });
      },
      [] { EventDispatcher::instance().FireOnMarksChanged(student, studentClass, true); }, "student class true"},
+    {"student stored",
+     [](QObject* subscriber, Heard heard) {
+         EventDispatcher::instance().Subscribe(&EventDispatcher::OnStudentStored, subscriber,
+                                               [heard](qint32 id, qint64 version) {
+                                                   heard(QStringLiteral("%1 at %2").arg(id).arg(version));
+                                               });
+     },
+     [] { EventDispatcher::instance().FireOnStudentStored(70000, 5000000000); }, "70000 at 5000000000"},
 };
 
 class EventDispatcherTest : public ProgramFolderFixture {

@@ -43,6 +43,9 @@ public:
         QObject::connect(&contents, &StudentListContents::MarksSaved, [this](qint32 id, bool dropped) {
             log << QStringLiteral("marks %1").arg(id) + (dropped ? " dropped" : "");
         });
+        QObject::connect(&contents, &StudentListContents::StudentStored, [this](qint32 id, bool reread) {
+            log << QStringLiteral("stored %1").arg(id) + (reread ? " reread" : "");
+        });
         QObject::connect(&contents, &StudentListContents::ClassDropped,
                          [this](qint32 id) { log << "class " + m_levels.value(id); });
     }
@@ -54,6 +57,8 @@ public:
         for (const std::shared_ptr<Student>& student : contents.Students()) {
             student->ClassStudentDataCollection();
             m_loaded.insert(student.get());
+            // Kept alive, so that no copy read anew later takes a loaded one's address.
+            m_keep.push_back(student);
         }
     }
     // Each held student as its name, "*" when it is another object than the one loaded, and its
@@ -87,6 +92,7 @@ public:
 private:
     QHash<qint32, QString> m_levels;
     std::set<const Student*> m_loaded;
+    std::vector<std::shared_ptr<Student>> m_keep;
 };
 
 TEST_F(StudentListContentsTest, HoldsTheStudentsOfItsQueryInTheQuerysOrder)
@@ -142,7 +148,7 @@ const Change Changes[] = {
          EventDispatcher::instance().FireOnStudentChanged(1);
      },
      {"Ann Lane*: Running 50, Coming 0", "Bob Moor: ", "Cat Kit: Running 0"},
-     {"student 1"}},
+     {"stored 1 reread", "student 1"}},
     {"a student not held saved",
      [](StudentListContentsTest&) {
          Student added;
@@ -169,11 +175,25 @@ const Change Changes[] = {
     {"marks saved on the marks dialog's own copy",
      [](StudentListContentsTest& test) { saveMarkOfAnn(*copyOf(1), test.running, 77); },
      {"Ann Lee*: Running 77, Coming 0", "Bob Moor: ", "Cat Kit: Running 0"},
-     {"marks 1"}},
+     {"stored 1 reread", "marks 1"}},
     {"marks saved on the held student itself",
      [](StudentListContentsTest& test) { saveMarkOfAnn(*test.contents.Students()[0], test.coming, 60); },
      {"Ann Lee: Running 50, Coming 60", "Bob Moor: ", "Cat Kit: Running 0"},
-     {"marks 1"}},
+     {"stored 1", "marks 1"}},
+    {"enrolments stored on another window's copy",
+     [](StudentListContentsTest&) {
+         const std::shared_ptr<Student> ann = copyOf(1);
+         ModuleStudentStorage::SaveEnrolments(*ann, {ann->Classes().front()});
+     },
+     {"Ann Lee*: Running 50", "Bob Moor: ", "Cat Kit: Running 0"},
+     {"stored 1 reread"}},
+    {"enrolments stored on the held student itself",
+     [](StudentListContentsTest& test) {
+         Student& ann = *test.contents.Students()[0];
+         ModuleStudentStorage::SaveEnrolments(ann, {ann.Classes().back()});
+     },
+     {"Ann Lee: Coming 0", "Bob Moor: ", "Cat Kit: Running 0"},
+     {"stored 1"}},
     {"the marks dialog left without saving",
      [](StudentListContentsTest&) { EventDispatcher::instance().FireOnMarksChanged(copyOf(1).get(), nullptr, false); },
      Unchanged,
