@@ -57,5 +57,8 @@ void DeleteStudent(const Student& student);
 // in one transaction; the student holds the row's new version after the save.
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
 void SaveMarks(Student& student);
+// Saves only the student's photo the same way; the student holds the photo and the row's new
+// version after the save.
+void SavePhoto(Student& student, const QByteArray& picture);
 
 }
