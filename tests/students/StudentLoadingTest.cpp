@@ -3,6 +3,7 @@
 #include "ClassStudentData.h"
 #include "ClassStudentDataCollection.h"
 #include "DubaiStudent.h"
+#include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
 #include "ParentClass.h"
 #include "Student.h"

@@ -3,6 +3,7 @@
 #include "ActionSavePictureDB.h"
 #include "AnotherCopy.h"
 #include "AppError.h"
+#include "ModuleActionHelper.h"
 #include "PictureHolder.h"
 #include "Student.h"
 #include "StudentDatabase.h"
