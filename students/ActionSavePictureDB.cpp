@@ -1,9 +1,10 @@
 #include "ActionSavePictureDB.h"
 
-#include "ModuleActionHelper.h"
+#include "AppError.h"
+#include "ModuleStudentStorage.h"
 #include "PictureHolder.h"
-#include "RowStatements.h"
 #include "SecurityManager.h"
+#include "Student.h"
 
 void ActionSavePictureDB::Execute(Variant par)
 {
@@ -11,7 +12,12 @@ void ActionSavePictureDB::Execute(Variant par)
     const auto holder = par.object<std::shared_ptr<PictureHolder>>();
     if (!holder->picture)
         return;
-    ado::RowStatements::Update(ModuleActionHelper::GetConnection(), QStringLiteral("Students"),
-                               {{QStringLiteral("picture"), ado::ParameterType::Binary, *holder->picture}},
-                               {{QStringLiteral("id"), ado::ParameterType::Numeric, m_studentId}});
+    if (!m_student)
+        throw AppError(AppError::ObjectRequired, QStringLiteral("ActionSavePictureDB"), QStringLiteral("Object required"));
+    ModuleStudentStorage::SavePhoto(*m_student, *holder->picture);
+}
+
+qint32 ActionSavePictureDB::StudentID() const
+{
+    return m_student ? m_student->id() : 0;
 }

@@ -1,7 +1,5 @@
 #include "ModuleActionHelperStudents.h"
 
-#include "ActionManager.h"
-#include "ActionSavePictureDB.h"
 #include "AppError.h"
 #include "Class.h"
 #include "Command.h"
@@ -10,10 +8,10 @@
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperEnrolment.h"
 #include "ModuleActionHelperEnrolmentForm.h"
-#include "PictureHolder.h"
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RowReader.h"
+#include "RowStatements.h"
 #include "Student.h"
 
 #include <algorithm>
@@ -136,13 +134,9 @@ void SaveStudentPicture(qint32 studentId, const std::optional<QByteArray>& pictu
 {
     if (!picture)
         return;
-    auto* command = dynamic_cast<ActionSavePictureDB*>(ActionManager::instance().action(QStringLiteral("Save Picture")));
-    if (!command)
-        throw AppError(AppError::ObjectRequired, QStringLiteral("SaveStudentPicture"), QStringLiteral("Object required"));
-    command->setStudentID(studentId);
-    auto holder = std::make_shared<PictureHolder>();
-    holder->picture = picture;
-    command->Execute(Variant::FromObject(holder));
+    ado::RowStatements::Update(GetConnection(), QStringLiteral("Students"),
+                               {{QStringLiteral("picture"), ado::ParameterType::Binary, *picture}},
+                               {{QStringLiteral("id"), ado::ParameterType::Integer, studentId}});
 }
 
 void SortClassesByDate(std::vector<std::shared_ptr<Class>>& classes)

@@ -28,8 +28,8 @@ void ReadRestOfStudent(Student& student);
 // enrolment forms and family records of all students are read by one query each, whatever the
 // number of students; a class is one record for all its students.
 void LoadStudentsWithDetails(std::vector<std::shared_ptr<Student>>& students, const QString& sql);
-// Stores the picture through "Save Picture"; with no picture nothing is written and a photo
-// stored earlier stays.
+// Inside the student's save, after the claim of its row: writes the picture into the row; with no
+// picture nothing is written and a photo stored earlier stays.
 void SaveStudentPicture(qint32 studentId, const std::optional<QByteArray>& picture);
 // Orders the classes by first day and then by last day, earliest first; classes with the same
 // days keep their order.

@@ -222,6 +222,16 @@ void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>&
     keepStoredVersion(student);
 }
 
+void SavePhoto(Student& student, const QByteArray& picture)
+{
+    Transaction::Run([&] {
+        ClaimStudent(student);
+        ModuleActionHelper::SaveStudentPicture(student.id(), picture);
+    });
+    student.setPicture(picture);
+    student.setRowVersion(student.RowVersion() + 1);
+}
+
 void SaveMarks(Student& student)
 {
     Transaction::Run([&] {

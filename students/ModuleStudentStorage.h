@@ -61,5 +61,8 @@ void DeleteStudent(const Student& student);
 // Every update here announces the stored version (EventDispatcher::FireOnStudentStored).
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
 void SaveMarks(Student& student);
+// Saves only the student's photo the same way; the student holds the photo and the row's new
+// version after the save.
+void SavePhoto(Student& student, const QByteArray& picture);
 
 }

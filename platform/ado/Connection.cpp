@@ -72,15 +72,6 @@ void Connection::BeginTrans()
     ++m_impl->transactionLevel;
 }
 
-void Connection::BeginReadTrans()
-{
-    if (m_impl->transactionLevel > 0)
-        raiseDatabaseError(QStringLiteral("A read transaction begins only outside any other."));
-    m_impl->execute("BEGIN DEFERRED");
-    m_impl->transactionLevel = 1;
-    m_impl->reading = true;
-}
-
 void Connection::CommitTrans()
 {
     const QByteArray savepoint = m_impl->innermostSavepoint();

@@ -34,10 +34,6 @@ public:
 
     // A transaction begun inside another is a savepoint of the outer one.
     void BeginTrans();
-    // Begins a transaction that only reads, outside any other: from its first read to its end it sees
-    // the file as one state, while another copy's commit waits for it. No save begins inside it.
-    // Ended by CommitTrans or RollbackTrans like any other.
-    void BeginReadTrans();
     // Commits the innermost transaction; a commit that fails is rolled back and raises.
     void CommitTrans();
     void RollbackTrans();

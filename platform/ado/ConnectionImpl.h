@@ -37,7 +37,7 @@ struct Connection::Impl {
     std::vector<std::unique_ptr<Function>> functions;
     Handle database;
     int transactionLevel = 0;
-    // The outermost open transaction only reads (see BeginReadTrans).
+    // The outermost open transaction only reads (see ReadTransaction): no save begins inside it.
     bool reading = false;
     std::function<void(const QString& sql)> statementHook;
     std::function<void(const QString& sql, const std::vector<Variant>& parameters)> statementTrace;

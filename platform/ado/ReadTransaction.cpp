@@ -1,6 +1,7 @@
 #include "ReadTransaction.h"
 
 #include "Connection.h"
+#include "ConnectionImpl.h"
 
 namespace ado {
 
@@ -8,7 +9,12 @@ ReadTransaction::ReadTransaction(Connection& connection) : m_connection(connecti
 {
     if (m_connection.TransactionLevel() > 0)
         return;
-    m_connection.BeginReadTrans();
+    // Deferred: the file is locked for reading at the first query, and no other copy can commit
+    // until the read ends.
+    Connection::Impl& open = m_connection.impl();
+    open.execute("BEGIN DEFERRED");
+    open.transactionLevel = 1;
+    open.reading = true;
     m_began = true;
 }
 

@@ -1,3 +1,4 @@
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "AppointmentDatabase.h"
 #include "Connection.h"
@@ -266,4 +267,15 @@ TEST_F(AppointmentTest, ADayOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothin
         EXPECT_EQ(again->AppointmentDate.toDouble(), c.value);
         EXPECT_EQ(again->AppointmentTime.toDouble(), time);
     }
+}
+
+TEST_F(AppointmentTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    const qint64 id = store("Original", day(0), 0.5);
+    const std::shared_ptr<Appointment> mine = reload(id);
+    AnotherCopy::Save(databasePath(), {QStringLiteral("update Appointments set CallerName='Other', "
+                                                      "rowversion=rowversion+1 where ID=%1").arg(id)});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused([&] { mine->DeleyeFromDB(); },
+                                           [] { return rows("select ID, CallerName from Appointments"); },
+                                           ModuleActionHelper::GetConnection()));
 }

@@ -1,10 +1,12 @@
 #include "ActionManager.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "ClassesFixture.h"
 #include "Connection.h"
 #include "DayNumber.h"
 #include "EventDispatcher.h"
 #include "ModuleActionHelper.h"
+#include "ModuleActionHelperClassLevels.h"
 #include "SelectClassesData.h"
 
 #include <QStringList>
@@ -374,4 +376,31 @@ TEST_F(ClassStorageTest, TwoCopiesOfOneClassNeverLoseAChangeUnseen)
     again->setCollegeCode("C-9");
     run("Old Class DB", again);
     EXPECT_EQ(rows("select codecollege, days from Classes"), Lines{"C-9|Mon-Wed"});
+}
+
+TEST_F(ClassStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    const qint32 id = storeClass("Art", -5, 5);
+    execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (3, %1)").arg(id));
+    const std::shared_ptr<Class> mine = fill(1).at(0);
+    AnotherCopy::Save(databasePath(),
+                      {QStringLiteral("update Classes set days='Mon', rowversion=rowversion+1 where id=%1").arg(id)});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused(
+        [&] { run("Delete Class", mine); },
+        [] { return rows("select level, days, deleted, (select count(*) from StudentClass where deleted=false) from Classes"); },
+        ModuleActionHelper::GetConnection()));
+}
+
+TEST_F(ClassStorageTest, DeletingACourseTitleOverAnotherCopysSaveOfTheTitlesIsRefusedAndDeletesNothing)
+{
+    ModuleActionHelper::SaveClassLevels({{0, "Alpha"}, {1, "Beta"}}, nullptr);
+    const std::vector<ClassLevel> loaded = ModuleActionHelper::LoadClassLevels();
+    AnotherCopy::Save(databasePath(), {"update ClassLevels set name='Beta 2' where name='Beta'"});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused(
+        [&] {
+            std::vector<ClassLevel> loadedList = loaded;
+            ModuleActionHelper::SaveClassLevels({{0, "Alpha"}}, &loadedList);
+        },
+        [] { return rows("select level, name from ClassLevels where deleted=false order by level"); },
+        ModuleActionHelper::GetConnection()));
 }

@@ -1,5 +1,6 @@
 #include "ActionManager.h"
 #include "ActionPrintAttendanceAll.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "ClassJournalData.h"
 #include "Connection.h"
@@ -397,4 +398,27 @@ TEST_F(JournalTest, AMarkThatIsNoWholeNumberTheMarksHoldIsRefusedNamingTheStuden
     EXPECT_EQ(reopened.matrix()->CellValue(7, 1), "32767");
     EXPECT_EQ(reopened.matrix()->CellValue(8, 1), "-32768");
     EXPECT_EQ(reopened.matrix()->CellValue(7, 2), "4");
+}
+
+TEST_F(JournalTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneJournal)
+{
+    const auto record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
+    const qint32 ann = enrol(record, "Ann", "Lee");
+    execute(QStringLiteral("insert into Exams (idclass, idstudent, score) values (%1, %2, 40)").arg(record->id()).arg(ann));
+    execute(QStringLiteral("insert into Attendance (idstudent, idclass, [date], idoption, [desc]) values (%1, %2, %3, 4, '')")
+                .arg(ann).arg(record->id()).arg(dayOf(First)));
+    // The other copy's journal save changes the mark and the attendance of the first day together,
+    // after the marks were read and before the attendance is.
+    std::unique_ptr<ClassJournalData> journal;
+    AnotherCopy::SaveBetweenParts(ModuleActionHelper::GetConnection(), databasePath(), "from Attendance",
+                                  {QStringLiteral("update Exams set score=45 where idstudent=%1").arg(ann),
+                                   QStringLiteral("update Attendance set idoption=2 where idstudent=%1").arg(ann)},
+                                  [&] { journal = std::make_unique<ClassJournalData>(build(record)); });
+    EXPECT_EQ(journal->matrix()->CellValue(7, 1), "40");
+    EXPECT_EQ(journal->matrix()->CellType(dayColumn(0), 1), GridCell::Absent);
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+    const ClassJournalData again = build(record);
+    EXPECT_EQ(again.matrix()->CellValue(7, 1), "45");
+    EXPECT_EQ(again.matrix()->CellType(dayColumn(0), 1), GridCell::Late);
 }

@@ -1,8 +1,10 @@
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "ModuleActionHelper.h"
 #include "ProgramFolderFixture.h"
 #include "SecurityManager.h"
 #include "TestAccounts.h"
+#include "UserRecords.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -120,4 +122,25 @@ TEST_F(UserRecordTest, IsDefOnlyUntilTheSecondAccount)
     }
     EXPECT_EQ(security.UserInfo(), QString());
     EXPECT_EQ(security.CurrentUserLogin(), QString());
+}
+
+TEST_F(UserRecordTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    ProgramFolderFixture::makeDatabase(databasePath(), TestAccounts::Table({}));
+    const User clerk{"clerk", Hash, {1}};
+    const QString loaded = security.SSSSSS(clerk);
+    UserRecords::Insert(loaded);
+    // The other copy gives the clerk another group over a connection of its own.
+    ModuleActionHelper::CloseConnection();
+    UserRecords::Replace("clerk", loaded, security.SSSSSS({"clerk", Hash, {3}}));
+    ModuleActionHelper::CloseConnection();
+    EXPECT_TRUE(AnotherCopy::DeleteRefused(
+        [&] { UserRecords::Delete("clerk", loaded); },
+        [] {
+            std::vector<std::string> texts;
+            for (const QString& text : UserRecords::Load())
+                texts.push_back(text.toStdString());
+            return texts;
+        },
+        ModuleActionHelper::GetConnection()));
 }

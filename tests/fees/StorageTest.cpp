@@ -1,3 +1,4 @@
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "AutoTran.h"
 #include "FeeDatabase.h"
@@ -318,6 +319,42 @@ TEST_F(FeeStorageTest, AutoTranEndsItsTransactionWithItsScope)
         tran.setCommitFlag(true);
     }
     EXPECT_EQ(cashflowRows(), (Lines{"1|01 Mar 2010|5"}));
+}
+
+}
+
+namespace {
+
+TEST_F(FeeStorageTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneLoad)
+{
+    monthlyFee()->Save(con);
+    std::vector<std::unique_ptr<Fee>> fees;
+    // The other copy stores a new amount in the fee's row and its instalments after the row was
+    // read and before the instalments are.
+    AnotherCopy::SaveBetweenParts(con, path(), "from cashflows",
+                                  {"update fees set amount=200, rowversion=rowversion+1", "update cashflows set amount=200"},
+                                  [&] { fees = ModMain::LoadFees(con, 7); });
+    ASSERT_EQ(fees.size(), 1u);
+    EXPECT_EQ(fees[0]->PaymentAmount(), 150.5);
+    for (const auto& cashflow : fees[0]->Cashflows())
+        EXPECT_EQ(cashflow->Amount(), 150.5);
+    EXPECT_EQ(con.TransactionLevel(), 0);
+    EXPECT_EQ(ModMain::LoadFees(con, 7).at(0)->Cashflows().at(0)->Amount(), 200);
+}
+
+TEST_F(FeeStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    monthlyFee()->Save(con);
+    const auto mine = std::move(ModMain::LoadFees(con, 7).front());
+    AnotherCopy::Save(path(), {"update fees set amount=200, rowversion=rowversion+1", "update cashflows set amount=200"});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused([&] { ModMain::DeleteFee(con, *mine); },
+                                           [&] {
+                                               Lines stored = feeRows();
+                                               const Lines instalments = cashflowRows();
+                                               stored.insert(stored.end(), instalments.begin(), instalments.end());
+                                               return stored;
+                                           },
+                                           con));
 }
 
 }

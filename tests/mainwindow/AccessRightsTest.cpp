@@ -195,7 +195,7 @@ const std::vector<Road>& Roads()
         {"Show Students", 3, Window, "FormStudentList", owner, nullptr},
         {"Save Picture", 3, Written, "",
          [](QWidget*) {
-             command<ActionSavePictureDB>("Save Picture").setStudentID(1);
+             command<ActionSavePictureDB>("Save Picture").setStudent(storedStudent());
              auto holder = std::make_shared<PictureHolder>();
              holder->picture = QByteArray::number(QDateTime::currentMSecsSinceEpoch());
              return Variant::FromObject(holder);

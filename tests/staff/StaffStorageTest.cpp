@@ -1,4 +1,5 @@
 #include "ActionManager.h"
+#include "AnotherCopy.h"
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
@@ -272,4 +273,15 @@ TEST_F(StaffStorageTest, DeletingMarksThePersonAndExtrasTogetherAndLeavesTheRest
     EXPECT_TRUE(fill(0).empty());
 }
 
+}
+
+TEST_F(StaffStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    const auto mine = store(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    AnotherCopy::Save(databasePath(), {QStringLiteral("update Teachers set surname='Other', rowversion=rowversion+1 "
+                                                      "where id=%1").arg(mine->id())});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused([&] { ModuleActionHelper::DeleteTeacher(*mine); },
+                                           [] { return rows("select surname, deleted, (select count(*) from T01 where "
+                                                            "deleted=false) from Teachers"); },
+                                           ModuleActionHelper::GetConnection()));
 }

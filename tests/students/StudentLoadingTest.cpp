@@ -1,9 +1,11 @@
+#include "AnotherCopy.h"
 #include "Class.h"
 #include "ClassStudentData.h"
 #include "ClassStudentDataCollection.h"
 #include "DubaiStudent.h"
-#include "ParentClass.h"
+#include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
+#include "ParentClass.h"
 #include "Student.h"
 #include "StudentDatabase.h"
 
@@ -154,4 +156,29 @@ TEST_F(StudentLoadingTest, EachStudentGetsItsFirstFormAndFamilyAlsoWhenTheQueryL
         }
     }
     EXPECT_NE(students[0], students[1]);
+}
+
+TEST_F(StudentLoadingTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneLoad)
+{
+    fillSchool(6);
+    std::vector<std::shared_ptr<Student>> students;
+    // The other copy takes student 6 out of its classes and renumbers its form while the students
+    // are read: the load gives all of the student as it was before that save, none of it after.
+    AnotherCopy::SaveBetweenParts(
+        ModuleActionHelper::GetConnection(), databasePath(), "StudentClass",
+        {"update Students set firstname='Saved', rowversion=rowversion+1 where id=6",
+         "update StudentClass set deleted=1 where idstudent=6", "update EnrolmentForm set ef01='S-saved' where idstudent=6"},
+        [&] { ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents); });
+    ASSERT_EQ(students.size(), 6u);
+    const Student& six = *students[5];
+    EXPECT_EQ(six.FirstName(), "First");
+    EXPECT_EQ(six.Classes().size(), 2u);
+    EXPECT_EQ(six.SNUM(), "S-6");
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    EXPECT_EQ(rows("select firstname from Students where id=6"), Lines{"Saved"}) << "the other copy's save went in after";
+
+    ModuleActionHelper::LoadStudentsWithDetails(students, AllStudents);
+    EXPECT_EQ(students[5]->FirstName(), "Saved");
+    EXPECT_TRUE(students[5]->Classes().empty());
+    EXPECT_EQ(students[5]->SNUM(), "S-saved");
 }

@@ -1,9 +1,13 @@
 #include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
+#include "ActionSavePictureDB.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
+#include "ModuleActionHelper.h"
 #include "PictureHolder.h"
 #include "Student.h"
 #include "StudentDatabase.h"
+#include "StudentListLoading.h"
 #include "StudentPictureFile.h"
 
 #include <QBuffer>
@@ -96,4 +100,59 @@ TEST_F(StudentPhotoTest, APhotoRoundTripsByteForByteAndIsNeverRemoved)
     EXPECT_EQ(loaded(student.id() + 1, QByteArray("held")), QByteArray("held")) << "no row leaves the holder";
     execute("update Students set picture = x''");
     EXPECT_EQ(loaded(student.id(), std::nullopt), QByteArray()) << "zero bytes are an empty picture";
+}
+
+TEST_F(StudentPhotoTest, SavePictureStoresThroughTheStudentsSaveRoadClaimingItsRow)
+{
+    execute("insert into Students (id, surname) values (4, 'Lee')");
+    const std::shared_ptr<Student> student = StudentListLoading::Reload(4);
+    ASSERT_TRUE(student);
+    auto* save = dynamic_cast<ActionSavePictureDB*>(ActionManager::instance().action("Save Picture"));
+    ASSERT_TRUE(save);
+    const auto run = [&](const QByteArray& picture) {
+        auto holder = std::make_shared<PictureHolder>();
+        holder->picture = picture;
+        save->Execute(Variant::FromObject(holder));
+        EXPECT_EQ(holder->picture, picture) << "the caller's picture stays";
+    };
+    const QString stored = "select hex(picture), rowversion from Students where id=4";
+
+    save->setStudent(nullptr);
+    try {
+        run("photo");
+        ADD_FAILURE() << "saved without a student";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.number(), AppError::ObjectRequired);
+    }
+    save->setStudent(student);
+    EXPECT_EQ(save->StudentID(), 4);
+    run("one");
+    run("two");
+    EXPECT_EQ(rows(stored), Lines{"74776F|2"}) << "each save claims the row the one before left";
+    EXPECT_EQ(student->RowVersion(), 2);
+    EXPECT_EQ(student->Picture(), QByteArray("two"));
+
+    const struct {
+        const char* what;
+        const char* anotherCopy;
+        const char* message;
+    } refused[] = {
+        {"saved by another copy", "update Students set surname='Other', rowversion=rowversion+1 where id=4",
+         "changed in another copy"},
+        {"deleted by another copy", "update Students set deleted=true where id=4", "no longer exists"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        AnotherCopy::Save(databasePath(), {r.anotherCopy});
+        const Lines before = rows(stored);
+        try {
+            run("three");
+            ADD_FAILURE() << "the photo was written over the other copy's change";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), AppError::UserMessage);
+            EXPECT_TRUE(error.description().contains(r.message)) << qPrintable(error.description());
+        }
+        EXPECT_EQ(rows(stored), before);
+        EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+    }
 }

@@ -1,11 +1,12 @@
 #include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "Class.h"
 #include "ClassStudentDataCollection.h"
+#include "Connection.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
-#include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
 #include "ModuleDubaiStudent.h"
@@ -561,4 +562,42 @@ TEST_F(StudentStorageTest, TheCardsSaveAndOldStudentDBWriteTheSamePartsSoTheSeco
         execute(QStringLiteral("update Students set rowversion = rowversion - 1 where id=%1").arg(student->id()));
         EXPECT_EQ(snapshot(), saved);
     }
+}
+
+TEST_F(StudentStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
+{
+    const std::shared_ptr<Student> mine = storedStudent();
+    ASSERT_TRUE(mine);
+    AnotherCopy::Save(databasePath(),
+                      {QStringLiteral("update Students set firstname='Other', rowversion=rowversion+1 where id=%1").arg(mine->id())});
+    EXPECT_TRUE(AnotherCopy::DeleteRefused([&] { ActionManager::instance().Execute("Delete Student", Variant::FromObject(mine)); },
+                                           snapshot, ModuleActionHelper::GetConnection()));
+}
+
+TEST_F(StudentStorageTest, EverySavedStudentHasItsEnrolmentFormRowAndOnlyOne)
+{
+    Student student;
+    student.setSurname("Formless");
+    student.UpdateInDB(student);
+    const QString form = QStringLiteral("select ef01, ef02, ef09, ef27, datejoin, dateleft, reason, ptype, stype from "
+                                        "EnrolmentForm where deleted=false and idstudent=%1")
+                             .arg(student.id());
+    const Lines blank = {"|0|0|NULL|NULL|NULL|NULL|NULL|NULL"};
+    EXPECT_EQ(rows(form), blank) << "a new student saved from the card";
+    student.setFirstName("Again");
+    student.UpdateInDB(student);
+    EXPECT_EQ(rows(form), blank) << "saved again";
+
+    // A student stored without a form row (by an older copy) gets one at its next save.
+    execute("delete from EnrolmentForm");
+    student.UpdateInDB(student);
+    EXPECT_EQ(rows(form), blank);
+
+    // Given fields of a new student go into its one row beside the blank ones.
+    Student numbered;
+    numbered.setSurname("Numbered");
+    numbered.setProgramType(Variant(QStringLiteral("Evening")));
+    numbered.UpdateInDB(numbered);
+    EXPECT_EQ(rows(QStringLiteral("select ef01, ef02, ef09, ptype from EnrolmentForm where idstudent=%1").arg(numbered.id())),
+              Lines{"|0|0|Evening"});
 }
