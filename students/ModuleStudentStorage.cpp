@@ -229,7 +229,7 @@ void SavePhoto(Student& student, const QByteArray& picture)
         ModuleActionHelper::SaveStudentPicture(student.id(), picture);
     });
     student.setPicture(picture);
-    student.setRowVersion(student.RowVersion() + 1);
+    keepStoredVersion(student);
 }
 
 void SaveMarks(Student& student)
