@@ -164,7 +164,8 @@ void AppointmentCtrl::PlaceControls()
     }
     m_layout.Place(labHowDidYouHear, LabelX, 196, BoxX + BoxWidth - LabelX, RowHeight);
     m_layout.Place(txtHowHear, BoxX, 218, BoxWidth, RowHeight);
-    m_layout.Place(labAppointment, LabelX, 268, BoxX + BoxWidth - LabelX, RowHeight);
+    // The caption ends where the time's row begins, one row below it.
+    m_layout.Place(labAppointment, LabelX, 268, BoxX + BoxWidth - LabelX, 288 - 268);
     m_layout.Place(labTime, LabelX, 288, BoxX - LabelX, RowHeight);
     m_layout.Place(txtTime, BoxX, 288, PickerWidth, RowHeight);
     m_layout.Place(labDate, LabelX, 314, BoxX - LabelX, RowHeight);

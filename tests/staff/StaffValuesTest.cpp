@@ -107,20 +107,21 @@ TEST_F(StaffValuesTest, AnUpdateRefusesTheNamesAnInsertRefuses)
 
 TEST_F(StaffValuesTest, ATimeOffDayThatIsNoDayABoxTakesIsRefusedAndTheEdgesAreStoredExactly)
 {
-    Teacher ann;
-    ann.setId(7);
+    const auto person = store("Ann", "Lee");
+    const Teacher& ann = *person;
+    const qint32 id = ann.id();
     const double monday = DayNumber::FromDate(QDate(2024, 5, 6));
     for (const DateCase& c : NotRecordDates()) {
         SCOPED_TRACE(c.name);
         // A sound day beside the bad one: the whole change is refused.
         const std::vector<TeacherCalendarDayChange> changes = {{{monday, 0}, 1}, {{c.value, 0}, 2}};
         EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::ChangeDays(ann, changes); }, "Time off day", days));
-        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(7, c.value, 1); }, "Time off day", days));
+        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(id, c.value, 1); }, "Time off day", days));
     }
     for (const DateCase& c : EdgeRecordDates()) {
         SCOPED_TRACE(c.name);
         ModuleTeacherCalendar::ChangeDays(ann, {{{c.value, 0}, 2}});
-        EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, c.value), 2);
+        EXPECT_EQ(ModuleTeacherCalendar::StoredDay(id, c.value), 2);
         RecordSetWrapper stored = ModuleTeacherCalendar::ReadDays(ann, c.value, c.value);
         ASSERT_TRUE(stored.Ready());
         EXPECT_EQ(stored.Value(QStringLiteral("date")).toDouble(), c.value);

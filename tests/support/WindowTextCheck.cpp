@@ -80,6 +80,16 @@ QRect InWindow(const QWidget* control, const QWidget* window, const QRect& rect)
     return rect.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
+// The part of the control that can be seen, in the window's coordinates: a control inside a
+// scrolled page is cut off at the page's viewport, and what lies beyond it is not drawn there.
+QRect SeenInWindow(const QWidget* control, const QWidget* window)
+{
+    QRect seen = control->rect();
+    for (const QWidget* widget = control; widget != window && widget->parentWidget(); widget = widget->parentWidget())
+        seen = seen.translated(widget->pos()).intersected(widget->parentWidget()->rect());
+    return seen;
+}
+
 // Where the label draws its one line of text, in the window's coordinates.
 QRect DrawnTextRect(const QLabel* label, const QWidget* window)
 {
@@ -438,11 +448,11 @@ void WindowTextCheck::CheckOverlaps(QWidget* window)
             controls << control;
     }
     for (qsizetype first = 0; first < controls.size(); ++first) {
-        const QRect place = InWindow(controls[first], window, controls[first]->rect());
+        const QRect place = SeenInWindow(controls[first], window);
         for (qsizetype second = first + 1; second < controls.size(); ++second) {
             if (controls[first]->isAncestorOf(controls[second]) || controls[second]->isAncestorOf(controls[first]))
                 continue;
-            if (place.intersects(InWindow(controls[second], window, controls[second]->rect())))
+            if (place.intersects(SeenInWindow(controls[second], window)))
                 m_faults.insert(QStringLiteral("%1 lies over %2").arg(Name(controls[first]), Name(controls[second])));
         }
     }

@@ -376,12 +376,14 @@ TEST_F(AppointmentListTest, EachRequestOpensAnotherWindowAndEachRemembersItsPlac
     second->resize(600, 420);
     second->move(100, 120);
     const QSize outer = second->frameGeometry().size();
+    const QSize inside = second->size();
     second->close();
     const Settings& settings = Settings::instance();
     EXPECT_EQ(settings.Placement(Settings::ApTop), 120);
     EXPECT_EQ(settings.Placement(Settings::ApLeft), 100);
-    EXPECT_EQ(settings.Placement(Settings::ApHeight), outer.height());
-    EXPECT_EQ(settings.Placement(Settings::ApWidth), outer.width());
+    // The corner is the frame's, the size the inside's: what a restore puts back before the frame exists.
+    EXPECT_EQ(settings.Placement(Settings::ApHeight), inside.height());
+    EXPECT_EQ(settings.Placement(Settings::ApWidth), inside.width());
     FormAppointmentList* third = open();
     EXPECT_EQ(third->frameGeometry(), QRect(QPoint(100, 120), outer));
     EXPECT_TRUE(first->isVisible());

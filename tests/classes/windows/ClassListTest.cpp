@@ -255,6 +255,7 @@ TEST_F(ClassListTest, TheSingleListWindowKeepsItsPlacementAndComesToTheFront)
     window->move(120, 90);
     window->resize(520, 360);
     const QRect placed = window->frameGeometry();
+    const QSize inside = window->size();
 
     EXPECT_EQ(openList(1), window) << "a second request brings the open window forward";
     EXPECT_EQ(owner.findChildren<FormClassList*>().size(), 1);
@@ -266,7 +267,7 @@ TEST_F(ClassListTest, TheSingleListWindowKeepsItsPlacementAndComesToTheFront)
     const Settings& settings = Settings::instance();
     EXPECT_EQ(QRect(settings.Placement(Settings::ClLeft), settings.Placement(Settings::ClTop),
                     settings.Placement(Settings::ClWidth), settings.Placement(Settings::ClHeight)),
-              placed);
+              QRect(placed.topLeft(), inside));
 
     window = openList(3);
     EXPECT_EQ(window->frameGeometry(), placed);

@@ -124,7 +124,9 @@ TEST_F(JournalWindowTest, TheJournalOpensWithItsFirstClassDayInViewOnTheScreen)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ClassJornal* grid = window.Grid();
-        for (const qint32 row : {0, 1, 2})
+        // The header row and the one student's row.
+        ASSERT_EQ(grid->DataSource()->RowCount(), 2);
+        for (const qint32 row : {0, 1})
             EXPECT_TRUE(grid->viewport()->rect().contains(grid->CellRect(Day1, row))) << row;
         EXPECT_LE(window.frameGeometry().width(), screen.width());
         EXPECT_LE(window.frameGeometry().height(), screen.height());
