@@ -107,21 +107,21 @@ TEST_F(StaffValuesTest, AnUpdateRefusesTheNamesAnInsertRefuses)
 
 TEST_F(StaffValuesTest, ATimeOffDayThatIsNoDayABoxTakesIsRefusedAndTheEdgesAreStoredExactly)
 {
-    Teacher ann;
-    ann.setId(7);
+    // A stored person: days are written only beside a live one.
+    const std::shared_ptr<Teacher> ann = store("Ann", "Lee");
     const double monday = DayNumber::FromDate(QDate(2024, 5, 6));
     for (const DateCase& c : NotRecordDates()) {
         SCOPED_TRACE(c.name);
         // A sound day beside the bad one: the whole change is refused.
         const std::vector<TeacherCalendarDayChange> changes = {{{monday, 0}, 1}, {{c.value, 0}, 2}};
-        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::ChangeDays(ann, changes); }, "Time off day", days));
-        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(7, c.value, 1); }, "Time off day", days));
+        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::ChangeDays(*ann, changes); }, "Time off day", days));
+        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(ann->id(), c.value, 1); }, "Time off day", days));
     }
     for (const DateCase& c : EdgeRecordDates()) {
         SCOPED_TRACE(c.name);
-        ModuleTeacherCalendar::ChangeDays(ann, {{{c.value, 0}, 2}});
-        EXPECT_EQ(ModuleTeacherCalendar::StoredDay(7, c.value), 2);
-        RecordSetWrapper stored = ModuleTeacherCalendar::ReadDays(ann, c.value, c.value);
+        ModuleTeacherCalendar::ChangeDays(*ann, {{{c.value, 0}, 2}});
+        EXPECT_EQ(ModuleTeacherCalendar::StoredDay(ann->id(), c.value), 2);
+        RecordSetWrapper stored = ModuleTeacherCalendar::ReadDays(*ann, c.value, c.value);
         ASSERT_TRUE(stored.Ready());
         EXPECT_EQ(stored.Value(QStringLiteral("date")).toDouble(), c.value);
     }
