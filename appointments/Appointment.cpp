@@ -6,6 +6,7 @@
 #include "RecordValue.h"
 #include "RowVersion.h"
 #include "Transaction.h"
+#include "TransactionScope.h"
 
 namespace {
 
@@ -121,14 +122,9 @@ void Appointment::UpdateInDB()
 void Appointment::InsertInDB()
 {
     checkBeforeSave(*this);
-    qint64 newId = id;
-    Transaction::Run([&] {
-        ado::Connection& connection = ModuleActionHelper::GetConnection();
-        ado::RowStatements::Insert(connection, Table, Fields());
-        newId = connection.LastInsertId();
-    });
-    // Only a committed row gives the record its id; a rolled-back insert leaves it new.
-    id = newId;
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    ado::InsertInTransaction(
+        connection, [&] { ado::RowStatements::Insert(connection, Table, Fields()); }, [&](qint64 newId) { id = newId; });
     rowversion = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RecordValue.h"
+#include "RowClaim.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -307,12 +308,7 @@ void ClassJournalData::unmarkChangedElsewhere()
 
 void ClassJournalData::refuseChangedElsewhere() const
 {
-    throw AppError(AppError::UserMessage, Source,
-                   QStringLiteral("The journal of the class \"%1\" was changed in another copy of the program after it "
-                                  "was opened here, also in cells you changed. Nothing was saved.\nThe marked cells now "
-                                  "show what the other copy stored; your other changes are kept. Check the marked "
-                                  "cells and save again.")
-                       .arg(m_class->ToString()));
+    ado::RowClaim::Refuse(true, Source, QStringLiteral("The journal of the class \"%1\"").arg(m_class->ToString()));
 }
 
 void ClassJournalData::saveAttendance(const StoredJournal& stored, std::vector<std::vector<StoredAttendance>>& written)

@@ -27,9 +27,7 @@ void checkUnchanged(const std::vector<ClassLevel>& loaded)
         return one.level == other.level && one.name == other.name;
     };
     if (!std::equal(stored.begin(), stored.end(), loaded.begin(), loaded.end(), sameTitle))
-        throw AppError(AppError::UserMessage, Source,
-                       QStringLiteral("The course titles were changed in another copy of the program after you opened "
-                                      "them. Nothing was saved: open them again and repeat your changes."));
+        ado::RowClaim::Refuse(true, Source, QStringLiteral("The list of course titles"));
 }
 
 // A title of blanks names nothing: the class dialog would offer an empty choice.

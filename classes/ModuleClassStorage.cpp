@@ -9,6 +9,7 @@
 #include "RowStatements.h"
 #include "RowVersion.h"
 #include "Transaction.h"
+#include "TransactionScope.h"
 
 namespace {
 
@@ -59,17 +60,10 @@ void CheckBeforeSave(const Class& record)
 void InsertClass(Class& record)
 {
     CheckBeforeSave(record);
-    try {
-        Transaction::Run([&] {
-            ado::Connection& connection = ModuleActionHelper::GetConnection();
-            ado::RowStatements::Insert(connection, Table, columns(record));
-            record.setId(static_cast<qint32>(connection.LastInsertId()));
-            ModuleActionHelper::InsertClassTimes(record);
-        });
-    } catch (...) {
-        record.setId(ado::NotStoredId);
-        throw;
-    }
+    ado::Connection& connection = ModuleActionHelper::GetConnection();
+    ado::InsertInTransaction(
+        connection, [&] { ado::RowStatements::Insert(connection, Table, columns(record)); },
+        [&](qint64 id) { record.setId(static_cast<qint32>(id)); }, [&] { ModuleActionHelper::InsertClassTimes(record); });
     record.setRowVersion(0);
 }
 

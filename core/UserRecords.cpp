@@ -1,9 +1,9 @@
 #include "UserRecords.h"
 
-#include "AppError.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
+#include "RowClaim.h"
 #include "RowStatements.h"
 #include "Transaction.h"
 
@@ -38,10 +38,9 @@ void Insert(const QString& storedText)
 void Delete(const QString& login, const QString& loadedText)
 {
     if (ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table, text(loadedText)) == 0)
-        throw AppError(AppError::UserMessage, QStringLiteral("FormUsers"),
-                       QStringLiteral("The user \"%1\" was changed in another copy of the program after the list "
-                                      "was shown. Nothing was saved: the list is shown again; repeat your change.")
-                           .arg(login));
+        // The stored text is the account's only version: a changed account and a removed one look
+        // alike here, and both are told as changed.
+        ado::RowClaim::Refuse(true, QStringLiteral("FormUsers"), QStringLiteral("The user \"%1\"").arg(login));
 }
 
 void Replace(const QString& login, const QString& loadedText, const QString& newText)

@@ -64,27 +64,28 @@ void Fee::setCashflows(const CashflowList& value)
 // id and version only once they are stored, so that a failed save can simply be repeated.
 void Fee::Save(ado::Connection& con)
 {
-    const bool isNew = m_FeeID == ado::NotStoredId;
-    std::int32_t feeId = m_FeeID;
     std::int32_t version = 0;
-    ado::RunInTransaction(con, [&] {
-        if (isNew) {
-            ado::ColumnValues row = {{QStringLiteral("student_id"), ado::ParameterType::Integer, m_StudentID}};
-            const ado::ColumnValues values = columnValues();
-            row.insert(row.end(), values.begin(), values.end());
-            ado::RowStatements::Insert(con, QStringLiteral("fees"), row);
-            feeId = static_cast<std::int32_t>(con.LastInsertId());
-        } else {
+    if (m_FeeID == ado::NotStoredId) {
+        ado::InsertInTransaction(
+            con,
+            [&] {
+                ado::ColumnValues row = {{QStringLiteral("student_id"), ado::ParameterType::Integer, m_StudentID}};
+                const ado::ColumnValues values = columnValues();
+                row.insert(row.end(), values.begin(), values.end());
+                ado::RowStatements::Insert(con, QStringLiteral("fees"), row);
+            },
+            [&](qint64 id) { m_FeeID = static_cast<std::int32_t>(id); }, [&] { saveCashflows(con, m_FeeID); });
+    } else {
+        ado::RunInTransaction(con, [&] {
             // A loaded fee is refused over another copy's save or deletion since its load; one whose id
             // a caller set is stored over its row as that row stands.
             version = ModMain::ClaimFee(con, *this);
             ado::RowStatements::Update(con, QStringLiteral("fees"), columnValues(),
                                        {{QStringLiteral("fee_id"), ado::ParameterType::Integer, m_FeeID}});
-        }
-        saveCashflows(con, feeId);
-    });
+            saveCashflows(con, m_FeeID);
+        });
+    }
     m_RowVersion = version;
-    m_FeeID = feeId;
     m_Dirty = false;
 }
 

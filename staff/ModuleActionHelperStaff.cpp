@@ -11,6 +11,7 @@
 #include "RecordValue.h"
 #include "RowVersion.h"
 #include "Transaction.h"
+#include "TransactionScope.h"
 
 #include <QHash>
 
@@ -150,21 +151,20 @@ void CheckTeacher(const Teacher& person)
 void InsertTeacher(Teacher& person)
 {
     CheckTeacher(person);
-    try {
-        Transaction::Run([&] {
-            ado::Connection& connection = GetConnection();
+    ado::Connection& connection = GetConnection();
+    ado::InsertInTransaction(
+        connection,
+        [&] {
             ado::ColumnValues row = teacherColumns(person);
             row.push_back({QStringLiteral("tflag"), ParameterType::Integer, person.tflag()});
             ado::RowStatements::Insert(connection, QStringLiteral("Teachers"), row);
-            person.setId(static_cast<qint32>(connection.LastInsertId()));
+        },
+        [&](qint64 id) { person.setId(static_cast<qint32>(id)); },
+        [&] {
             ado::RowStatements::Insert(connection, QStringLiteral("T01"), joined(ownedBy("tid", person), t01Columns(person)));
             ado::RowStatements::Insert(connection, QStringLiteral("SalaryInfo"),
                                        joined(ownedBy("teacherid", person), salaryColumns(person)));
         });
-    } catch (...) {
-        person.setId(ado::NotStoredId);
-        throw;
-    }
     person.setRowVersion(0);
 }
 

@@ -1,6 +1,5 @@
 #include "ModuleTeacherCalendar.h"
 
-#include "AppError.h"
 #include "Command.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
@@ -85,12 +84,10 @@ void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChang
                                    QStringLiteral("The person \"%1\"").arg(person.FullName()));
         for (const TeacherCalendarDayChange& change : changes) {
             if (StoredDay(person.id(), change.shown.d) != change.shown.V)
-                throw AppError(AppError::UserMessage, QStringLiteral("ModuleTeacherCalendar"),
-                               QStringLiteral("The time off of \"%1\" on %2 was changed in another copy of the "
-                                              "program after this calendar showed it. Nothing was saved: the "
-                                              "calendar now shows the stored days.")
-                                   .arg(person.FullName(), QLocale().toString(DayNumber::ToDate(change.shown.d),
-                                                                              QStringLiteral("dd MMM yyyy"))));
+                ado::RowClaim::Refuse(true, QStringLiteral("ModuleTeacherCalendar"),
+                                      QStringLiteral("The time off of \"%1\" on %2")
+                                          .arg(person.FullName(), QLocale().toString(DayNumber::ToDate(change.shown.d),
+                                                                                     QStringLiteral("dd MMM yyyy"))));
         }
         for (const TeacherCalendarDayChange& change : changes) {
             if (change.wanted != change.shown.V)

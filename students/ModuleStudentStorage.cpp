@@ -17,6 +17,7 @@
 #include "RowVersion.h"
 #include "Student.h"
 #include "Transaction.h"
+#include "TransactionScope.h"
 
 #include <QStringList>
 #include <limits>
@@ -62,16 +63,14 @@ Columns ownColumns(const Student& student, bool inserting)
     return columns;
 }
 
-// Runs the save; when it fails, the student gets back the id and family record it had, which the
+// Runs the save; when it fails, the student gets back the family record it had, which the
 // rolled-back statements would otherwise point at.
-void saveAtomically(Student& student, const std::function<void()>& save)
+void keepingFamilyOnFailure(Student& student, const std::function<void()>& save)
 {
-    const qint32 id = student.id();
     const FamilyRecord family = student.FamilyInfo();
     try {
-        Transaction::Run(save);
+        save();
     } catch (...) {
-        student.setId(id);
         student.setFamilyInfo(family);
         throw;
     }
@@ -160,11 +159,10 @@ void CheckBeforeSave(Student& student)
 void InsertStudent(Student& student, const Parts& parts)
 {
     CheckBeforeSave(student);
-    saveAtomically(student, [&] {
-        InsertRow(QStringLiteral("Students"), ownColumns(student, true));
-        // The new id is read on the connection that inserted the row, inside the same transaction.
-        student.setId(Variant(ModuleActionHelper::GetConnection().LastInsertId()).toInt());
-        writeParts(student, parts);
+    keepingFamilyOnFailure(student, [&] {
+        ado::InsertInTransaction(
+            ModuleActionHelper::GetConnection(), [&] { InsertRow(QStringLiteral("Students"), ownColumns(student, true)); },
+            [&](qint64 id) { student.setId(Variant(id).toInt()); }, [&] { writeParts(student, parts); });
     });
     student.setRowVersion(0);
 }
@@ -172,13 +170,15 @@ void InsertStudent(Student& student, const Parts& parts)
 void UpdateStudent(Student& student, const Parts& parts)
 {
     CheckBeforeSave(student);
-    saveAtomically(student, [&] {
-        // Another copy's save since this student was loaded, or its deletion, is refused, never
-        // written over or brought back as a new row.
-        ClaimStudent(student);
-        UpdateLiveRows(QStringLiteral("Students"), ownColumns(student, false),
-                       {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
-        writeParts(student, parts);
+    keepingFamilyOnFailure(student, [&] {
+        Transaction::Run([&] {
+            // Another copy's save since this student was loaded, or its deletion, is refused, never
+            // written over or brought back as a new row.
+            ClaimStudent(student);
+            UpdateLiveRows(QStringLiteral("Students"), ownColumns(student, false),
+                           {{QStringLiteral("id"), ParameterType::Integer, student.id()}});
+            writeParts(student, parts);
+        });
     });
     keepStoredVersion(student);
 }

@@ -1,6 +1,7 @@
 #include "TransactionScope.h"
 
 #include "Connection.h"
+#include "RecordId.h"
 
 namespace ado {
 
@@ -34,6 +35,22 @@ void RunInTransaction(Connection& connection, const std::function<void()>& work)
     TransactionScope scope(connection);
     work();
     scope.Commit();
+}
+
+void InsertInTransaction(Connection& connection, const std::function<void()>& insertRow,
+                         const std::function<void(qint64 id)>& setId, const std::function<void()>& parts)
+{
+    try {
+        RunInTransaction(connection, [&] {
+            insertRow();
+            setId(connection.LastInsertId());
+            if (parts)
+                parts();
+        });
+    } catch (...) {
+        setId(NotStoredId);
+        throw;
+    }
 }
 
 }

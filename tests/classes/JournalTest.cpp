@@ -256,7 +256,7 @@ TEST_F(JournalTest, AfterARefusalTheCellsAnotherCopyChangedShowItsValuesAndTheNe
         return AppError(0, "", "");
     }();
     EXPECT_EQ(refusal.number(), 666);
-    EXPECT_TRUE(refusal.description().contains("\"English 1\"")) << refusal.description().toStdString();
+    EXPECT_EQ(refusal.description(), "The journal of the class \"English 1\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes.");
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.what);
         EXPECT_EQ(text(*mine.matrix(), cell.col, cell.row), cell.shown);

@@ -105,6 +105,8 @@ TEST_F(CalendarStorageTest, AChangeOverADayAnotherCopyStoredAfterItWasShownIsRef
             const AppError error = raised([&] { ModuleTeacherCalendar::ChangeDays(*person, c.changes); });
             EXPECT_EQ(error.number(), AppError::UserMessage);
             EXPECT_TRUE(error.description().startsWith("The time off of \"Ann Lee\" on ")) << error.description().toStdString();
+            EXPECT_TRUE(error.description().endsWith(" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
+                << error.description().toStdString();
         } else {
             ModuleTeacherCalendar::ChangeDays(*person, c.changes);
         }

@@ -281,7 +281,7 @@ TEST_F(CourseTitlesTest, ASaveOverAnotherCopysListIsRefusedAndKeepsTheEditorAndI
 
     EXPECT_NE(editor.result(), QDialog::Accepted);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The course titles were changed in another copy of the program"))
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The list of course titles was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
         << qPrintable(boxes.shown()[0].prompt);
     EXPECT_EQ(liveTitles(), theirs);
     EXPECT_EQ(listed(editor), (QStringList{"Beta", "Alpha"}));

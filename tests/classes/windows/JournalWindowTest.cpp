@@ -289,7 +289,8 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     boxes.queueAnswer(MessageBox::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(boxes.prompts().join("|").contains("changed in another copy of the program"));
+    EXPECT_TRUE(boxes.prompts().join("|").contains("The journal of the class \"English 1\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
+        << boxes.prompts().join("|").toStdString();
     EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "A") << "the stored state";
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "P") << "the user's change";
     // The changed cell is framed and says why; the user's own change is not.

@@ -290,7 +290,7 @@ TEST_F(UserWindowsTest, AChangeOverAnotherCopysChangeOfTheAccountIsRefusedAndTol
     click(form, "btnAddGroup");
 
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The user \"anna\" was changed in another copy of the program"))
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The user \"anna\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
         << qPrintable(boxes.shown()[0].prompt);
     EXPECT_EQ(storedUser("anna")->MemberOf, std::vector<qint32>{3});
     EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));

@@ -1,3 +1,4 @@
+#include "RecordId.h"
 #include "RowClaim.h"
 #include "RowStatements.h"
 #include "TempDatabase.h"
@@ -69,6 +70,49 @@ TEST_F(SaveRoadTest, OneTransactionKeepsAllOrNothingAndNeverStaysOpen)
     EXPECT_EQ(connection.TransactionLevel(), 1);
     connection.CommitTrans();
     EXPECT_EQ(pupils(), "1:Ann:0:0 2:Di:0:0");
+}
+
+TEST_F(SaveRoadTest, ANewRecordKeepsItsIdOnlyWhenItsWholeInsertIsStored)
+{
+    database.run({"create table Marks (idpupil integer not null, mark integer)"});
+    const struct {
+        const char* name;
+        const char* row;   // the pupil's insert
+        const char* mark;  // what points at the new pupil, written after it
+        qint64 id;         // the record's id afterwards
+        const char* stored;
+    } cases[] = {
+        {"both stored", "insert into Pupils (name) values ('Cy')", "insert into Marks values (%1, 5)", 3,
+         "1:Ann:0:0 2:Bo:0:0 3:Cy:0:0|3:5"},
+        {"the part after the row fails", "insert into Pupils (name) values ('Cy')", "insert into Nowhere values (%1)",
+         ado::NotStoredId, "1:Ann:0:0 2:Bo:0:0|"},
+        {"the row fails", "insert into Pupils (id, name) values (1, 'Cy')", "insert into Marks values (%1, 5)",
+         ado::NotStoredId, "1:Ann:0:0 2:Bo:0:0|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 id = ado::NotStoredId;
+        qint64 idOfThePart = -1;
+        const auto save = [&] {
+            ado::InsertInTransaction(
+                connection, [&] { connection.Execute(c.row); }, [&](qint64 newId) { id = newId; },
+                [&] {
+                    idOfThePart = id;
+                    connection.Execute(QString(c.mark).arg(id));
+                });
+        };
+        if (c.id == ado::NotStoredId) {
+            EXPECT_THROW(save(), AppError);
+        } else {
+            save();
+            EXPECT_EQ(idOfThePart, c.id) << "the part is written with the new id";
+        }
+        EXPECT_EQ(id, c.id);
+        EXPECT_EQ(connection.TransactionLevel(), 0);
+        EXPECT_EQ(pupils() + "|" + database.scalar("select coalesce(group_concat(idpupil || ':' || mark), '') from Marks").toText(),
+                  c.stored);
+        database.run({"delete from Pupils where id>2", "delete from Marks"});
+    }
 }
 
 TEST_F(SaveRoadTest, StatementsNameTheColumnsAndBindEveryValue)

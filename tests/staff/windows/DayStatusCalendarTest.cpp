@@ -218,7 +218,8 @@ TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCa
         c.mine(mine);
         if (c.refused) {
             ASSERT_EQ(boxes.prompts().size(), before + 1);
-            EXPECT_TRUE(boxes.prompts().last().contains("The time off of \"Ann Lee\" on "))
+            EXPECT_TRUE(boxes.prompts().last().contains("The time off of \"Ann Lee\" on ") &&
+                        boxes.prompts().last().contains(" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
                 << boxes.prompts().last().toStdString();
         } else {
             EXPECT_EQ(boxes.prompts().size(), before);
