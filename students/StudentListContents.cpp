@@ -1,10 +1,16 @@
 #include "StudentListContents.h"
 
+#include "ActionLoadPictureDB.h"
+#include "ActionManager.h"
 #include "Class.h"
 #include "EventDispatcher.h"
+#include "ModuleActionHelperEnrolment.h"
 #include "ModuleStudentClass.h"
+#include "PictureHolder.h"
 #include "Student.h"
+#include "Variant.h"
 
+#include <QHash>
 #include <algorithm>
 
 StudentListContents::StudentListContents(const QString& sql, QObject* parent) : QObject(parent), m_sql(sql)
@@ -100,4 +106,67 @@ void StudentListContents::DropClass(qint32 classId)
                   || dropped;
     if (dropped)
         emit ClassDropped(classId);
+}
+
+std::vector<StudentListContents::Row> StudentListContents::Rows(qint32 filter, std::optional<qint32> only) const
+{
+    qint32 running = 1;
+    const QHash<qint32, qint32> numbers = m_SearchResult ? StudentListLoading::StudentNumbers() : QHash<qint32, qint32>();
+    std::vector<Row> rows;
+    rows.reserve(m_Students.size());
+    const double today = Class::Today();
+    for (qint32 index = 0; index < static_cast<qint32>(m_Students.size()); ++index) {
+        const std::shared_ptr<Student>& student = m_Students[index];
+        if (only && student->id() != *only)
+            continue;
+        const qint32 number = m_SearchResult ? numbers.value(student->id()) : running;
+        ++running;
+        if (!Passes(filter, *student, today))
+            continue;
+        // Read here, where a failure reaches the window's handler, never while the row is drawn.
+        student->ShownDubaiStudent();
+        rows.push_back({student, index, number});
+    }
+    return rows;
+}
+
+StudentListContents::Counts StudentListContents::EnrolmentCounts() const
+{
+    Counts counts{};
+    const double today = Class::Today();
+    for (const std::shared_ptr<Student>& student : m_Students)
+        for (qint32 filter = FilterAll; filter <= FilterOldEnrolled; ++filter)
+            counts[filter] += Passes(filter, *student, today) ? 1 : 0;
+    return counts;
+}
+
+bool StudentListContents::Passes(qint32 filter, const Student& student, double today)
+{
+    const bool enrolled = ModuleActionHelper::IsEnrolled(student, today);
+    const bool wasEnrolled = ModuleActionHelper::WasEnrolled(student, today);
+    switch (filter) {
+    case FilterAll:
+        return true;
+    case FilterEnrolled:
+        return enrolled;
+    case FilterNotEnrolled:
+        return !enrolled && !wasEnrolled;
+    case FilterOldEnrolled:
+        return wasEnrolled && !enrolled;
+    default:
+        return false;
+    }
+}
+
+void StudentListContents::LoadPicture(Student& student)
+{
+    if (student.Picture())
+        return;
+    auto* command = dynamic_cast<ActionLoadPictureDB*>(ActionManager::instance().action(QStringLiteral("Load Picture")));
+    if (!command)
+        return;
+    auto holder = std::make_shared<PictureHolder>();
+    command->setStudentID(Variant(static_cast<qint64>(student.id())));
+    command->Execute(Variant::FromObject(holder));
+    student.setPicture(holder->picture);
 }

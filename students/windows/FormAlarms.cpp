@@ -164,8 +164,8 @@ void FormAlarms::ShowStudent(const QTreeWidgetItem* row) const
     if (!row)
         return;
     auto* window = new FormStudentList();
-    // The caption makes the window a search result before its query fills it.
-    window->setWindowTitle(FormStudentList::SearchResultCaption);
+    // A search result before its query numbers the rows.
+    window->MakeSearchResult();
     window->setSql(SameStudentSql, {row->data(TypeColumn, SurnameRole).toString(),
                                     row->data(TypeColumn, FirstNameRole).toString(),
                                     QString::number(row->data(TypeColumn, DobRole).toDouble(), 'g', 17)});

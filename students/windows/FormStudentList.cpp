@@ -265,7 +265,13 @@ void FormStudentList::ConnectContents()
 
 bool FormStudentList::SearchResult() const
 {
-    return windowTitle() == SearchResultCaption;
+    return m_Contents->SearchResult();
+}
+
+void FormStudentList::MakeSearchResult()
+{
+    m_Contents->setSearchResult(true);
+    setWindowTitle(SearchResultCaption);
 }
 
 void FormStudentList::setSql(const QString& sql, const QStringList& parameters)
@@ -284,7 +290,7 @@ void FormStudentList::FillStudentsFromCollection(const std::vector<std::shared_p
                                                  const QString& sql)
 {
     m_Contents->setStudents(students, sql);
-    setWindowTitle(SearchResultCaption);
+    MakeSearchResult();
     RefreshList();
 }
 

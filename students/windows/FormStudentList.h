@@ -27,18 +27,23 @@ class Student;
 
 // The students with their numbers, enrolment filter and counts, and the selected student's photo
 // and classes; where students are edited, deleted, searched, enrolled and unenrolled. The main
-// instance lists every student; a search result, told apart by its caption, the rows of a search.
+// instance lists every student; a search result, made one by whoever opens it, the rows of a search.
+// What is shown (which students, their numbers and counts) its contents work out; it shows them.
 class FormStudentList : public QWidget {
     Q_OBJECT
 
 public:
-    enum Filters { FilterAll, FilterEnrolled, FilterNotEnrolled, FilterOldEnrolled };
+    using Filters = StudentListContents::Filters;
+    using enum StudentListContents::Filters;
     static const QString SearchResultCaption;
     static const QString DefaultSql;
 
     explicit FormStudentList(QWidget* owner = nullptr);
 
     bool SearchResult() const;
+    // Makes the window a search result, numbered by each student's place among all students, with
+    // the search result's caption; its openers call it before they set its query.
+    void MakeSearchResult();
     const QString& sql() const { return m_Contents->sql(); }
     // Keeps the query with the texts bound to its markers, loads its students and fills the list.
     void setSql(const QString& sql, const QStringList& parameters = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordTableModel.h"
+#include "StudentListContents.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,7 +12,6 @@
 
 class Class;
 struct ClassStudentData;
-class FormStudentList;
 class QTreeView;
 class Student;
 
@@ -32,13 +32,8 @@ enum ClassColumn { ClassesColumn, MarksColumn, CertificateColumn, StartColumn, E
 // The status bar's panels: the counts of all, enrolled, never enrolled and formerly enrolled students.
 extern const std::pair<const char*, const char*> StatusPanels[4];
 
-// A row of the students pane: the student it shows (which stays right while the held students
-// change under the row), the student's place among the held students and the number the row shows.
-struct StudentRow {
-    std::shared_ptr<Student> student;
-    qint32 index;
-    qint32 number;
-};
+// A row of the students pane: a student the contents show under the filters.
+using StudentRow = StudentListContents::Row;
 // A row of the classes pane: the class's place among the shown student's classes, the class, the
 // student's marks in it and its running state.
 struct ClassRow {
@@ -55,7 +50,5 @@ void SetUpColumns(QTreeView* list, const ColumnDesign* columns, int count);
 // What a student's row holds in a column: its number, its texts and its date of birth.
 QVariant StudentCell(Student& student, qint32 number, int column);
 QVariant ClassCell(const ClassRow& row, int column);
-// True when the student belongs in the list under the enrolment filter.
-bool Passes(qint32 filter, const Student& student, double today);
 
 }

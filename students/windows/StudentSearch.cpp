@@ -15,8 +15,8 @@ FormStudentList* Run(QWidget* owner)
     if (search->finalSql.isEmpty())
         return nullptr;
     auto* window = new FormStudentList(owner);
-    // The caption makes the window a search result, before its query numbers the rows.
-    window->setWindowTitle(FormStudentList::SearchResultCaption);
+    // A search result before its query numbers the rows.
+    window->MakeSearchResult();
     window->setSql(search->finalSql, search->Parameters);
     window->show();
     return window;

@@ -235,3 +235,106 @@ INSTANTIATE_TEST_SUITE_P(Changes, StudentListChangeTest, ::testing::ValuesIn(Cha
                          });
 
 }
+
+namespace {
+
+// Four live students and one deleted between them, so that a student's place among all students
+// differs from its place in a query: Ann formerly enrolled, Bob never, Cat and Dan in a class that
+// runs today (Cat also in a finished one).
+class StudentListShownTest : public StudentListContentsTest {
+public:
+    StudentListShownTest()
+    {
+        const qint32 now = addClass("Now", Class::Today() - 10, Class::Today() + 10);
+        execute("insert into Students (id, firstname, surname, deleted) values (4, 'Eve', 'Gone', 1), "
+                "(5, 'Dan', 'Moor', 0)");
+        execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (3, %1), (5, %1)").arg(now));
+        contents.setSql("select Students.* from Students where [deleted]=false order by firstname desc");
+        contents.Load();
+    }
+    // Each shown row as its number and first name.
+    QStringList shown(qint32 filter, std::optional<qint32> only) const
+    {
+        QStringList rows;
+        for (const StudentListContents::Row& row : contents.Rows(filter, only)) {
+            EXPECT_EQ(contents.Students().at(row.index), row.student) << "a row's place is its student's";
+            rows << QString::number(row.number) + " " + row.student->FirstName();
+        }
+        return rows;
+    }
+};
+
+struct Shown {
+    const char* name;
+    bool searchResult;
+    qint32 filter;
+    std::optional<qint32> only;
+    QStringList rows;
+};
+
+}
+
+// Which students a list shows under the enrolment filter and the selection rule, with which
+// numbers: running over the students the selection rule lets pass (the filter leaves gaps), or in a
+// search result each student's place among all live students. The counts cover every held student
+// whatever is shown.
+TEST_F(StudentListShownTest, FilterSelectionAndNumbering)
+{
+    const Shown cases[] = {
+        {"all", false, StudentListContents::FilterAll, {}, {"1 Dan", "2 Cat", "3 Bob", "4 Ann"}},
+        {"enrolled", false, StudentListContents::FilterEnrolled, {}, {"1 Dan", "2 Cat"}},
+        {"not enrolled", false, StudentListContents::FilterNotEnrolled, {}, {"3 Bob"}},
+        {"old enrolled", false, StudentListContents::FilterOldEnrolled, {}, {"4 Ann"}},
+        {"no filter entry", false, -1, {}, {}},
+        {"selection", false, StudentListContents::FilterAll, 3, {"1 Cat"}},
+        {"selection the filter leaves out", false, StudentListContents::FilterEnrolled, 2, {}},
+        {"selection of nobody yet", false, StudentListContents::FilterAll, 0, {}},
+        {"search result", true, StudentListContents::FilterAll, {}, {"4 Dan", "3 Cat", "2 Bob", "1 Ann"}},
+        {"search result enrolled", true, StudentListContents::FilterEnrolled, {}, {"4 Dan", "3 Cat"}},
+        {"search result selection", true, StudentListContents::FilterAll, 1, {"1 Ann"}},
+    };
+    for (const Shown& shownCase : cases) {
+        contents.setSearchResult(shownCase.searchResult);
+        EXPECT_EQ(contents.SearchResult(), shownCase.searchResult);
+        EXPECT_EQ(shown(shownCase.filter, shownCase.only), shownCase.rows) << shownCase.name;
+        EXPECT_EQ(contents.EnrolmentCounts(), (StudentListContents::Counts{4, 2, 1, 1})) << shownCase.name;
+    }
+}
+
+TEST_F(StudentListShownTest, AListIsASearchResultOnlyWhenMadeOne)
+{
+    EXPECT_FALSE(contents.SearchResult());
+    EXPECT_EQ(shown(StudentListContents::FilterAll, {}).front(), "1 Dan");
+    contents.setSearchResult(true);
+    contents.setSql("select Students.* from Students where id=5");
+    contents.Load();
+    EXPECT_TRUE(contents.SearchResult()) << "a new query keeps the list a search result";
+    EXPECT_EQ(shown(StudentListContents::FilterAll, {}), QStringList{"4 Dan"});
+}
+
+// The counts follow the held students' enrolments, not what was counted at the load.
+TEST_F(StudentListShownTest, CountsFollowTheHeldEnrolments)
+{
+    Student& bob = *contents.Students()[2];
+    ASSERT_EQ(bob.FirstName(), "Bob");
+    bob.Classes().push_back(contents.Students()[0]->Classes().front());
+    EXPECT_EQ(contents.EnrolmentCounts(), (StudentListContents::Counts{4, 3, 0, 1}));
+}
+
+// A photo is read once per held student that has one; one without is read again next time.
+TEST_F(StudentListShownTest, LoadPictureReadsAPhotoOnlyWhileNoneIsHeld)
+{
+    execute("update Students set picture=X'424D01' where id=3");
+    Student& cat = *contents.Students()[1];
+    Student& bob = *contents.Students()[2];
+    StudentListContents::LoadPicture(cat);
+    StudentListContents::LoadPicture(bob);
+    EXPECT_EQ(cat.Picture(), QByteArray("BM\x01"));
+    EXPECT_FALSE(bob.Picture());
+
+    execute("update Students set picture=X'424D02' where id in (2, 3)");
+    StudentListContents::LoadPicture(cat);
+    StudentListContents::LoadPicture(bob);
+    EXPECT_EQ(cat.Picture(), QByteArray("BM\x01")) << "the held photo stays";
+    EXPECT_EQ(bob.Picture(), QByteArray("BM\x02"));
+}

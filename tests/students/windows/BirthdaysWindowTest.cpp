@@ -152,6 +152,7 @@ TEST_F(BirthdaysWindowTest, ARowOpensAResultWindowOfEveryStudentWithThatNameAndD
     ASSERT_EQ(resultWindows().size(), 1);
     FormStudentList* result = resultWindows().first();
     EXPECT_EQ(result->windowTitle(), FormStudentList::SearchResultCaption);
+    EXPECT_TRUE(result->SearchResult());
     EXPECT_EQ(namesIn(result), (QStringList{"Bob O'Brien", "Bob O'Brien"})) << "students 1 and 3, not 4";
 
     rowsList->setCurrentItem(rowsList->topLevelItem(1));

@@ -52,7 +52,7 @@ protected:
     FormStudentList* searchAll()
     {
         auto* window = new FormStudentList(&owner);
-        window->setWindowTitle(FormStudentList::SearchResultCaption);
+        window->MakeSearchResult();
         window->setSql("select * from Students where [deleted]=false ");
         window->show();
         return window;

@@ -343,7 +343,7 @@ TEST_F(StudentListTest, PrintTranscriptRunsTheReportOnTheSelectedStudentOnly)
     EXPECT_EQ(heard, QStringList{"Bob"});
 
     FormStudentList empty(&owner);
-    empty.setWindowTitle(FormStudentList::SearchResultCaption);
+    empty.MakeSearchResult();
     empty.setSql("select * from Students where [deleted]=false and id=0");
     empty.PrintTranscript();
     EXPECT_EQ(heard, QStringList{"Bob"});
