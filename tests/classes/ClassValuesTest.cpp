@@ -33,18 +33,6 @@ protected:
         ActionManager::instance().Execute(command, Variant::FromObject(record));
     }
 
-    static std::shared_ptr<Class> reload(qint32 id)
-    {
-        auto request = std::make_shared<SelectClassesData>();
-        request->flt = 1;
-        ActionManager::instance().Execute("Fill Classes DB", Variant::FromObject(request));
-        for (const auto& record : request->col) {
-            if (record->id() == id)
-                return record;
-        }
-        return nullptr;
-    }
-
     static Lines stored() { return TableRows({"Classes", "CL01"}); }
     static Lines titles() { return TableRows({"ClassLevels"}); }
 
@@ -90,7 +78,7 @@ TEST_F(ClassValuesTest, TheFirstAndLastDayABoxTakesAreStoredAndReadBackExactly)
             saved->setTimeStart(start);
             saved->setTimeEnd(end);
             run(saved->id() == 0 ? "New Class DB" : "Old Class DB", saved);
-            const std::shared_ptr<Class> again = reload(saved->id());
+            const std::shared_ptr<Class> again = loaded(saved->id());
             ASSERT_TRUE(again);
             EXPECT_EQ(again->DateStart(), c.value);
             EXPECT_EQ(again->DateEnd(), c.value);

@@ -9,6 +9,7 @@
 #include "CoreSchema.h"
 #include "SchemaRunner.h"
 #include "ScriptedLogin.h"
+#include "SelectClassesData.h"
 #include "ModuleActionHelper.h"
 #include "Recordset.h"
 #include "SecurityManager.h"
@@ -112,4 +113,16 @@ void ClassesFixture::useLanguageFile(const QString& name, const QString& languag
 {
     EXPECT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_FILES "/") + name, filePath(QStringLiteral("lang/") + name)));
     Settings::instance().setLanguageUsed(language);
+}
+
+std::shared_ptr<Class> ClassesFixture::loaded(qint32 id)
+{
+    auto request = std::make_shared<SelectClassesData>();
+    request->flt = 1;
+    ActionManager::instance().Execute("Fill Classes DB", Variant::FromObject(request));
+    for (const auto& record : request->col) {
+        if (record->id() == id)
+            return record;
+    }
+    return nullptr;
 }

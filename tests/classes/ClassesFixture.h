@@ -27,6 +27,8 @@ protected:
                              double timeStart = 0.75, double timeEnd = 0.875);
     // A class record as the commands take it.
     static std::shared_ptr<Class> newClass(const QString& level, int startOffset, int endOffset);
+    // The stored class as "Fill Classes DB" loads it among all classes; none when it is not listed.
+    static std::shared_ptr<Class> loaded(qint32 id);
     // Registers a "Fill Teacher List" that lists the teachers given as id, first name and surname.
     static void registerTeachers(const std::vector<std::tuple<qint32, QString, QString>>& teachers);
     // Puts the shipped language file into the program folder and chooses the language.

@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "FileDialogRecorder.h"
 #include "FileError.h"
 #include "MessageBoxRecorder.h"
 #include "ProgramFolderFixture.h"
@@ -24,13 +25,7 @@ protected:
     }
 
     MessageBoxRecorder boxes;
-    QStringList fileDialogs;
-    QString chosenFile;
-    ScopedSeam<QString(const FileDialog::Request&)> fileDialog{FileDialog::seam(),
-                                                               [this](const FileDialog::Request& request) {
-                                                                   fileDialogs << request.title;
-                                                                   return chosenFile;
-                                                               }};
+    FileDialogRecorder fileDialogs;
 };
 
 }
@@ -87,15 +82,15 @@ TEST_F(UnusableDatabaseTest, TheReportIsOneBoxThenAnotherFileForTheNextStartUnle
         SCOPED_TRACE(c.name);
         Settings::instance().setDbPath(filePath("school.mdb"));
         const std::size_t shownBefore = boxes.shown().size();
-        fileDialogs.clear();
-        chosenFile = c.chosen;
+        fileDialogs.titles.clear();
+        fileDialogs.chosenFile = c.chosen;
 
         const UnusableDatabase refusal("The database cannot be used", {fileError(c.problem)});
         refusal.Report();
 
         ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
         EXPECT_EQ(boxes.shown().back().prompt, "Error: " + refusal.description() + "\nSend bug report now?");
-        EXPECT_EQ(fileDialogs, c.dialogs);
+        EXPECT_EQ(fileDialogs.titles, c.dialogs);
         EXPECT_EQ(Settings::instance().DbPath(), c.dbPathAfter);
     }
 }

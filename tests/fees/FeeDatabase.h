@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnotherCopy.h"
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModMain.h"
@@ -35,12 +36,7 @@ protected:
 
     // Runs the statement on the database through a connection of its own, as another copy of the
     // program working on the same file would.
-    void inAnotherCopy(const QString& statement) const
-    {
-        ado::Connection other;
-        other.Open(path());
-        other.Execute(statement);
-    }
+    void inAnotherCopy(const QString& statement) const { AnotherCopy::Save(path(), {statement}); }
 
     ado::Connection con;
 

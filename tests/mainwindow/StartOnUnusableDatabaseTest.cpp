@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "DamagedFile.h"
 #include "FileDialog.h"
 #include "MainWindowFixture.h"
 #include "ModuleStart.h"
@@ -31,17 +32,6 @@ void PrintTo(const StartCase& start, std::ostream* out)
     *out << start.name;
 }
 
-// Overwrites a page of the file with bytes that mean nothing; page 1 keeps the file's header.
-void damagePage(const QString& path, qint64 page)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 pageSize = 4096;
-    const qint64 start = page == 1 ? 100 : (page - 1) * pageSize;
-    file.seek(start);
-    file.write(QByteArray(int(page * pageSize - start), '\xa5'));
-}
-
 qint64 rootPage(const QString& path, const QString& table)
 {
     ado::Connection own;
@@ -64,11 +54,11 @@ protected:
             break;
         case Database::DamagedTeachersTable:
             addAccountsTo(copyOfTheStartingDatabase());
-            damagePage(path, rootPage(path, "Teachers"));
+            DamagePage(path, rootPage(path, "Teachers"));
             break;
         case Database::DamagedFirstPage:
             addAccountsTo(copyOfTheStartingDatabase());
-            damagePage(path, 1);
+            DamagePage(path, 1);
             break;
         case Database::TextFile: {
             QFile text(path);

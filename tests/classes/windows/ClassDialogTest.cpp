@@ -58,18 +58,6 @@ protected:
         QTest::mouseClick(control<QAbstractButton>(dialog, button), Qt::LeftButton);
     }
 
-    static std::shared_ptr<Class> loaded(qint32 id)
-    {
-        auto request = std::make_shared<SelectClassesData>();
-        request->flt = 1;
-        ActionManager::instance().Execute("Fill Classes DB", Variant::FromObject(request));
-        for (const auto& record : request->col) {
-            if (record->id() == id)
-                return record;
-        }
-        return nullptr;
-    }
-
     void edit(const std::shared_ptr<Class>& record)
     {
         auto* command = dynamic_cast<ActionEditClass*>(ActionManager::instance().action("Edit Class"));

@@ -2,15 +2,16 @@
 #include "Connection.h"
 #include "DialogScripts.h"
 #include "FileDialog.h"
+#include "FileDialogRecorder.h"
+#include "LoginWindows.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSql.h"
+#include "ModuleStart.h"
 #include "ProgramFolderFixture.h"
 #include "RecordSetWrapper.h"
-#include "LoginWindows.h"
-#include "SecurityManager.h"
 #include "Scrambler.h"
-#include "ModuleStart.h"
+#include "SecurityManager.h"
 #include "Settings.h"
 #include "TestAccounts.h"
 
@@ -49,13 +50,7 @@ protected:
 
     MessageBoxRecorder boxes;
     DialogScripts dialogs;
-    QStringList fileDialogs;
-    QString chosenFile;
-    ScopedSeam<QString(const FileDialog::Request&)> fileDialog{FileDialog::seam(),
-                                                               [this](const FileDialog::Request& request) {
-                                                                   fileDialogs << request.title;
-                                                                   return chosenFile;
-                                                               }};
+    FileDialogRecorder fileDialogs;
 };
 
 }
@@ -75,7 +70,7 @@ TEST_F(LoginTest, TheRightPairLogsInWithThatUsersGroups)
     }
     EXPECT_EQ(dialogs.shown(), QStringList({"FormLogin", "FormLogin", "FormLogin"}));
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_TRUE(fileDialogs.isEmpty());
+    EXPECT_TRUE(fileDialogs.titles.isEmpty());
 }
 
 TEST_F(LoginTest, AWrongPairIsRefusedAlikeAndTheUserTriesAgain)
@@ -136,7 +131,7 @@ TEST_F(LoginTest, GivingUpEndsTheLoginWithNoRights)
         EXPECT_THROW(SecurityManager::instance().Demand(SecurityManager::Guests), AppError);
         EXPECT_EQ(boxes.shown().size(), boxesBefore + c.boxes);
     }
-    EXPECT_TRUE(fileDialogs.isEmpty());
+    EXPECT_TRUE(fileDialogs.titles.isEmpty());
 }
 
 TEST_F(LoginTest, DemandGrantsTheUsersGroupsAndTheLowerOnes)
@@ -252,17 +247,17 @@ TEST_F(LoginTest, WithoutAUsableDatabaseTheErrorIsReportedAndAnotherFileMayBeCho
         SCOPED_TRACE(c.why);
         Settings::instance().setDbPath(c.databasePath);
         ModuleActionHelper::CloseConnection();
-        chosenFile = c.chosen;
+        fileDialogs.chosenFile = c.chosen;
         const std::size_t boxesBefore = boxes.shown().size();
-        const qsizetype asksBefore = fileDialogs.size();
+        const qsizetype asksBefore = fileDialogs.titles.size();
 
         LoginWindows windows;
         EXPECT_FALSE(security.Login(windows));
 
         ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
         EXPECT_TRUE(boxes.shown().back().prompt.startsWith(c.box)) << qPrintable(boxes.shown().back().prompt);
-        ASSERT_EQ(fileDialogs.size(), asksBefore + 1);
-        EXPECT_EQ(fileDialogs.last(), "Select database location");
+        ASSERT_EQ(fileDialogs.titles.size(), asksBefore + 1);
+        EXPECT_EQ(fileDialogs.titles.last(), "Select database location");
         EXPECT_EQ(Settings::instance().DbPath(), c.dbPathAfter);
         EXPECT_TRUE(readSettingsFile().contains(QStringLiteral("{AD70A875-978D-4179-82CD-1728BD238204}\x03")
                                                 + c.dbPathAfter));
@@ -289,7 +284,7 @@ TEST_F(LoginTest, ADatabaseKeptBusyByAnotherCopyIsReportedInPlainWordsAndOffersN
     EXPECT_TRUE(boxes.shown().back().prompt.contains("The database is busy in another copy of the program; try again"))
         << qPrintable(boxes.shown().back().prompt);
     EXPECT_FALSE(boxes.shown().back().prompt.contains("Internal error"));
-    EXPECT_TRUE(fileDialogs.isEmpty());
+    EXPECT_TRUE(fileDialogs.titles.isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
@@ -315,5 +310,5 @@ TEST_F(LoginTest, AnUnreadableAccountIsSkippedAndReportedOnceWhileTheOthersStill
     EXPECT_TRUE(prompts[0].startsWith("Error: An account in table ST could not be read and was skipped"))
         << qPrintable(prompts[0]);
     EXPECT_EQ(prompts[1], "Invalid login or password");
-    EXPECT_TRUE(fileDialogs.isEmpty());
+    EXPECT_TRUE(fileDialogs.titles.isEmpty());
 }

@@ -73,16 +73,16 @@ TEST_F(FeeDetailsCtrlTest, ShowsANewFeeAndReadsItBack)
 TEST_F(FeeDetailsCtrlTest, CashflowsValidatesComputesAndShowsTheSchedule)
 {
     showNewFee();
-    ScriptedWindows::Type(&ctrl, "txtPaymentStartDate", "31 Jan 2010");
-    ScriptedWindows::Type(&ctrl, "txtPaymentEndDate", "01 Apr 2010");
+    WindowInput::Type(&ctrl, "txtPaymentStartDate", "31 Jan 2010");
+    WindowInput::Type(&ctrl, "txtPaymentEndDate", "01 Apr 2010");
     combo("cmbPaymentFrequency")->setCurrentText("MONTHS");
-    ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "150,5");
-    ScriptedWindows::Click(&ctrl, "btnCalculate");
+    WindowInput::Type(&ctrl, "txtPaymentAmount", "150,5");
+    WindowInput::Click(&ctrl, "btnCalculate");
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(cashflowRows(), (QStringList{"1|31 Jan 2010|150,5", "2|28 Feb 2010|150,5", "3|31 Mar 2010|150,5"}));
 
-    ScriptedWindows::Type(&ctrl, "txtPaymentEndDate", "01 Jan 2010");
-    ScriptedWindows::Click(&ctrl, "btnCalculate");
+    WindowInput::Type(&ctrl, "txtPaymentEndDate", "01 Jan 2010");
+    WindowInput::Click(&ctrl, "btnCalculate");
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].prompt, "Start date cannot be greater than End date");
     EXPECT_EQ(boxes.shown()[0].icon, MessageBox::Icon::Critical);
@@ -94,31 +94,31 @@ TEST_F(FeeDetailsCtrlTest, CashflowsValidatesComputesAndShowsTheSchedule)
 TEST_F(FeeDetailsCtrlTest, AReadBackStopsAtTheFirstFieldThatDoesNotConvert)
 {
     showNewFee();
-    ScriptedWindows::Type(&ctrl, "txtPaymentEndDate", "01 Jun 2010");
-    ScriptedWindows::Type(&ctrl, "txtNotificationDaysPrior", "4");
-    ScriptedWindows::Type(&ctrl, "txtNum", "2,5");
-    ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "");
-    ScriptedWindows::Click(&ctrl, "btnCalculate");
+    WindowInput::Type(&ctrl, "txtPaymentEndDate", "01 Jun 2010");
+    WindowInput::Type(&ctrl, "txtNotificationDaysPrior", "4");
+    WindowInput::Type(&ctrl, "txtNum", "2,5");
+    WindowInput::Type(&ctrl, "txtPaymentAmount", "");
+    WindowInput::Click(&ctrl, "btnCalculate");
     ASSERT_EQ(boxes.prompts(), (QStringList{R"(ERROR: "" in Payment Amount is not a number)"}));
     EXPECT_EQ(fee.PaymentEndDate(), day(2010, 6, 1));
     EXPECT_EQ(fee.PaymentDaysPrior(), 4);
     EXPECT_EQ(fee.Num(), 2);
     EXPECT_EQ(fee.PaymentAmount(), 0);
-    ScriptedWindows::Type(&ctrl, "txtNum", "40000");
-    ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "1");
+    WindowInput::Type(&ctrl, "txtNum", "40000");
+    WindowInput::Type(&ctrl, "txtPaymentAmount", "1");
     ctrl.UpdateData(true);
     EXPECT_EQ(fee.Num(), 40000) << "a count of 32 bits";
 
-    ScriptedWindows::Type(&ctrl, "txtPaymentStartDate", "15/07/2010");
+    WindowInput::Type(&ctrl, "txtPaymentStartDate", "15/07/2010");
     try {
         ctrl.UpdateData(true);
         ADD_FAILURE() << "a ten-character date was read";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), 666);
     }
-    ScriptedWindows::Type(&ctrl, "txtPaymentStartDate", "15 Jul 2010");
-    ScriptedWindows::Type(&ctrl, "txtPaymentAmount", "0");
-    ScriptedWindows::Type(&ctrl, "txtNum", "3000000000");
+    WindowInput::Type(&ctrl, "txtPaymentStartDate", "15 Jul 2010");
+    WindowInput::Type(&ctrl, "txtPaymentAmount", "0");
+    WindowInput::Type(&ctrl, "txtNum", "3000000000");
     EXPECT_THROW(ctrl.UpdateData(true), AppError);
     EXPECT_EQ(fee.PaymentStartDate(), day(2010, 7, 15));
 }

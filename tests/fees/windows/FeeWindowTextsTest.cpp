@@ -37,11 +37,11 @@ TEST_F(FeeWindowTextsTest, TheFeeWindowsShowTheirTextsWhole)
 {
     windows.queue([&](QDialog* fees) {
         windows.queue([](QDialog* dialog) {
-            ScriptedWindows::Type(dialog, "txtPaymentStartDate", "31 Jan 2010");
-            ScriptedWindows::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
+            WindowInput::Type(dialog, "txtPaymentStartDate", "31 Jan 2010");
+            WindowInput::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
             dialog->findChild<QComboBox*>(QStringLiteral("cmbPaymentFrequency"))->setCurrentText("MONTHS");
-            ScriptedWindows::Type(dialog, "txtPaymentAmount", "150.5");
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Type(dialog, "txtPaymentAmount", "150.5");
+            WindowInput::Click(dialog, "btnSave");
         });
         press(fees, "add");
         const QStringList listFaults = faultsOf(fees);

@@ -3,6 +3,7 @@
 #include "FeeDatabase.h"
 #include "MessageBoxRecorder.h"
 #include "ModalDialog.h"
+#include "WindowInput.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -37,19 +38,6 @@ public:
 
     void queue(Script script) { m_scripts.push_back(std::move(script)); }
     const QStringList& shown() const { return m_shown; }
-
-    static void Type(QWidget* window, const char* box, const QString& text)
-    {
-        auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
-        ASSERT_NE(edit, nullptr) << box;
-        edit->setText(text);
-    }
-    static void Click(QWidget* window, const char* button)
-    {
-        auto* found = window->findChild<QAbstractButton*>(QLatin1String(button));
-        ASSERT_NE(found, nullptr) << button;
-        found->click();
-    }
 
 private:
     std::deque<Script> m_scripts;

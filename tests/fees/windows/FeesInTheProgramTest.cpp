@@ -1,3 +1,4 @@
+#include "AnotherCopy.h"
 #include "ComponentObject.h"
 #include "Connection.h"
 #include "IFeeManager.h"
@@ -5,6 +6,7 @@
 #include "Recordset.h"
 #include "ScopedSeam.h"
 #include "WidgetSeams.h"
+#include "WindowInput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,18 +55,6 @@ public:
     std::string boxes() const { return m_boxes.join(QStringLiteral(" / ")).toStdString(); }
     int boxCount() const { return static_cast<int>(m_boxes.size()); }
 
-    static void Type(QWidget* window, const char* box, const QString& text)
-    {
-        auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
-        ASSERT_NE(edit, nullptr) << box;
-        edit->setText(text);
-    }
-    static void Click(QWidget* window, const char* button)
-    {
-        auto* found = window->findChild<QAbstractButton*>(QLatin1String(button));
-        ASSERT_NE(found, nullptr) << button;
-        found->click();
-    }
     static void Press(QWidget* window, const char* key)
     {
         auto* action = window->findChild<QAction*>(QLatin1String(key));
@@ -166,12 +156,7 @@ protected:
     }
     QString amount() { return con.Execute(QStringLiteral("select amount from fees"))->Value(0).toText(); }
     // Another copy of the program on the same file.
-    void inAnotherCopy(const QString& statement)
-    {
-        ado::Connection other;
-        other.Open(path());
-        other.Execute(statement);
-    }
+    void inAnotherCopy(const QString& statement) { AnotherCopy::Save(path(), {statement}); }
 
     ado::Connection con;
 
@@ -218,14 +203,14 @@ TEST_F(FeesInTheProgramTest, ASaveOverAnotherCopysChangeIsRefusedInABoxAndTheDia
         ScreenUser::Press(fees, "edit");
     });
     user.then("FormFee", [this](QWidget* dialog) {
-        ScreenUser::Type(dialog, "txtPaymentAmount", "99");
+        WindowInput::Type(dialog, "txtPaymentAmount", "99");
         inAnotherCopy(QStringLiteral("update fees set rowversion=rowversion+1"));
-        ScreenUser::Click(dialog, "btnSave");
+        WindowInput::Click(dialog, "btnSave");
     });
     user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Ok); });
     user.then("FormFee", [](QWidget* dialog) {
         EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtPaymentAmount"))->text(), "99");
-        ScreenUser::Click(dialog, "btnCancel");
+        WindowInput::Click(dialog, "btnCancel");
     });
     user.then("FormFees", [](QWidget* fees) { fees->close(); });
     showFees();
@@ -240,11 +225,11 @@ TEST_F(FeesInTheProgramTest, AnAmountThatIsNoNumberIsNamedInABoxAndNothingIsStor
     ScreenUser user;
     user.then("FormFees", [](QWidget* fees) { ScreenUser::Press(fees, "add"); });
     user.then("FormFee", [](QWidget* dialog) {
-        ScreenUser::Type(dialog, "txtPaymentAmount", "NaN");
-        ScreenUser::Click(dialog, "btnSave");
+        WindowInput::Type(dialog, "txtPaymentAmount", "NaN");
+        WindowInput::Click(dialog, "btnSave");
     });
     user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Ok); });
-    user.then("FormFee", [](QWidget* dialog) { ScreenUser::Click(dialog, "btnCancel"); });
+    user.then("FormFee", [](QWidget* dialog) { WindowInput::Click(dialog, "btnCancel"); });
     user.then("FormFees", [](QWidget* fees) { fees->close(); });
     showFees();
     EXPECT_EQ(user.boxes(), box(QMessageBox::Critical, R"(ERROR: "NaN" in Payment Amount is not a number)"));

@@ -46,11 +46,11 @@ protected:
     static ScriptedWindows::Script monthlyFee(const QString& amount)
     {
         return [amount](QDialog* dialog) {
-            ScriptedWindows::Type(dialog, "txtPaymentStartDate", "31 Jan 2010");
-            ScriptedWindows::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
+            WindowInput::Type(dialog, "txtPaymentStartDate", "31 Jan 2010");
+            WindowInput::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
             setFrequency(dialog, "MONTHS");
-            ScriptedWindows::Type(dialog, "txtPaymentAmount", amount);
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Type(dialog, "txtPaymentAmount", amount);
+            WindowInput::Click(dialog, "btnSave");
         };
     }
 
@@ -77,8 +77,8 @@ TEST_F(FormFeesTest, AStudentsFeeIsAddedEditedAndDeleted)
         windows.queue([](QDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Fee Details");
             EXPECT_EQ(boxText(dialog, "txtPaymentEndDate"), "01 Apr 2010");
-            ScriptedWindows::Type(dialog, "txtPaymentAmount", "99");
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Type(dialog, "txtPaymentAmount", "99");
+            WindowInput::Click(dialog, "btnSave");
         });
         press(fees, "edit");
         EXPECT_EQ(listed(fees), (QStringList{"31 Jan 2010|01 Apr 2010|99|MONTHS|1|CASH|0"}));
@@ -108,16 +108,16 @@ TEST_F(FormFeesTest, ARejectedFeeKeepsItsDialogAndInput)
 {
     windows.queue([&](QDialog* fees) {
         windows.queue([&](QDialog* dialog) {
-            ScriptedWindows::Type(dialog, "txtPaymentAmount", "12");
+            WindowInput::Type(dialog, "txtPaymentAmount", "12");
             setFrequency(dialog, "DAYS");
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Click(dialog, "btnSave");
             EXPECT_EQ(boxes.prompts(), (QStringList{"End date cannot be empty if frequency is not SINGLE_PAYMENT"}));
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(boxText(dialog, "txtPaymentAmount"), "12");
             EXPECT_TRUE(rows("select * from fees").empty());
 
-            ScriptedWindows::Type(dialog, "txtPaymentEndDate", "08 Mar 2010");
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Type(dialog, "txtPaymentEndDate", "08 Mar 2010");
+            WindowInput::Click(dialog, "btnSave");
             EXPECT_FALSE(dialog->isVisible());
         });
         press(fees, "add");
@@ -126,14 +126,14 @@ TEST_F(FormFeesTest, ARejectedFeeKeepsItsDialogAndInput)
         // A change that is rejected and then closed leaves the stored fee as it was.
         selectRow(fees, 0);
         windows.queue([](QDialog* dialog) {
-            ScriptedWindows::Type(dialog, "txtPaymentAmount", "-1");
-            ScriptedWindows::Click(dialog, "btnSave");
-            ScriptedWindows::Click(dialog, "btnCancel");
+            WindowInput::Type(dialog, "txtPaymentAmount", "-1");
+            WindowInput::Click(dialog, "btnSave");
+            WindowInput::Click(dialog, "btnCancel");
         });
         press(fees, "edit");
         EXPECT_EQ(listed(fees), (QStringList{"05 Mar 2010|08 Mar 2010|12|DAYS|1|CASH|0"}));
 
-        windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnCancel"); });
+        windows.queue([](QDialog* dialog) { WindowInput::Click(dialog, "btnCancel"); });
         press(fees, "add");
         EXPECT_EQ(listed(fees).size(), 1);
     });
@@ -167,15 +167,15 @@ TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
             SCOPED_TRACE(std::string(c.box) + " " + c.typed);
             windows.queue([&](QDialog* dialog) {
                 const qsizetype before = boxes.prompts().size();
-                ScriptedWindows::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
-                ScriptedWindows::Type(dialog, "txtPaymentAmount", "10");
-                ScriptedWindows::Type(dialog, c.box, QString::fromLatin1(c.typed));
-                ScriptedWindows::Click(dialog, "btnSave");
+                WindowInput::Type(dialog, "txtPaymentEndDate", "01 Apr 2010");
+                WindowInput::Type(dialog, "txtPaymentAmount", "10");
+                WindowInput::Type(dialog, c.box, QString::fromLatin1(c.typed));
+                WindowInput::Click(dialog, "btnSave");
                 EXPECT_EQ(boxes.prompts().mid(before), QStringList{c.message});
                 EXPECT_TRUE(dialog->isVisible());
                 EXPECT_EQ(boxText(dialog, c.box), QString::fromLatin1(c.typed));
                 EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>(QLatin1String(c.box)));
-                ScriptedWindows::Click(dialog, "btnCancel");
+                WindowInput::Click(dialog, "btnCancel");
             });
             press(fees, "add");
             EXPECT_TRUE(listed(fees).isEmpty());
@@ -188,7 +188,7 @@ TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
 TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
 {
     windows.queue([&](QDialog* fees) {
-        windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnSave"); });
+        windows.queue([](QDialog* dialog) { WindowInput::Click(dialog, "btnSave"); });
         press(fees, "add");
     });
     FeeManager().ShowFees(con, 7);
@@ -212,7 +212,7 @@ TEST_F(FormFeesTest, AFailedSaveIsShownAndTheDialogStaysOpen)
             EXPECT_EQ(con.TransactionLevel(), 0);
             EXPECT_TRUE(rows("select * from fees").empty());
             con.setStatementHook({});
-            ScriptedWindows::Click(dialog, "btnSave");
+            WindowInput::Click(dialog, "btnSave");
             EXPECT_FALSE(dialog->isVisible());
         });
         press(fees, "add");
@@ -247,7 +247,7 @@ TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWas
             press(fees, "add");
             selectRow(fees, 0);
             windows.queue([&](QDialog* dialog) {
-                ScriptedWindows::Type(dialog, "txtPaymentAmount", "99");
+                WindowInput::Type(dialog, "txtPaymentAmount", "99");
                 if (m.anotherCopy)
                     inAnotherCopy(QLatin1String(m.anotherCopy));
                 const Lines before = stored();
@@ -258,7 +258,7 @@ TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWas
                 EXPECT_EQ(boxText(dialog, "txtPaymentAmount"), "99");
                 EXPECT_EQ(stored(), before);
                 EXPECT_EQ(con.TransactionLevel(), 0);
-                ScriptedWindows::Click(dialog, "btnCancel");
+                WindowInput::Click(dialog, "btnCancel");
             });
             press(fees, "edit");
         });
@@ -283,15 +283,15 @@ TEST_F(FormFeesTest, TheFeeFormEditsTheCallersFeeInPlace)
     fee.setPaymentAmount(5);
     fee.setPaymentMode(CHEQUE);
     windows.queue([](QDialog* dialog) {
-        ScriptedWindows::Type(dialog, "txtPaymentAmount", "7");
-        ScriptedWindows::Click(dialog, "btnCalculate");
-        ScriptedWindows::Click(dialog, "btnCancel");
+        WindowInput::Type(dialog, "txtPaymentAmount", "7");
+        WindowInput::Click(dialog, "btnCalculate");
+        WindowInput::Click(dialog, "btnCancel");
     });
     EXPECT_FALSE(FeeManager().ShowFeeForm(fee));
     EXPECT_EQ(fee.PaymentAmount(), 7);
     EXPECT_EQ(fee.Cashflows().size(), 2u);
 
-    windows.queue([](QDialog* dialog) { ScriptedWindows::Click(dialog, "btnSave"); });
+    windows.queue([](QDialog* dialog) { WindowInput::Click(dialog, "btnSave"); });
     EXPECT_TRUE(FeeManager().ShowFeeForm(fee));
     EXPECT_TRUE(rows("select * from fees").empty());
 }

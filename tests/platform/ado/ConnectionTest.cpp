@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "DamagedFile.h"
 #include "FileError.h"
 #include "TempDatabase.h"
 
@@ -34,17 +35,6 @@ std::optional<ado::FileProblem> fileProblemOf(Action action)
     }
     ADD_FAILURE() << "no error was raised";
     return std::nullopt;
-}
-
-// The file with the bytes of one of its pages, after the file's own header on the first, overwritten.
-void damagePage(const QString& path, qint64 page)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 pageSize = 4096;
-    const qint64 start = page == 1 ? 100 : (page - 1) * pageSize;
-    file.seek(start);
-    file.write(QByteArray(int(page * pageSize - start), '\xa5'));
 }
 
 void PrintTo(const UnopenablePath& path, std::ostream* out)
@@ -93,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              made.Open(path);
                                              made.Execute("create table Pupils (name text)");
                                          }
-                                         damagePage(path, 1);
+                                         DamagePage(path, 1);
                                      },
                                      ado::FileProblem::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -128,7 +118,7 @@ TEST(ConnectionTest, ADamagedTableIsAProblemOfTheFile)
         database.run({"insert into Pupils values (hex(randomblob(100)))"});
     const qint64 page = database.scalar("select rootpage from sqlite_master where name = 'Pupils'").toInteger();
     database.connection().Close();
-    damagePage(database.path(), page);
+    DamagePage(database.path(), page);
 
     database.connection().Open(database.path());
     EXPECT_EQ(fileProblemOf([&] { database.connection().Execute("select count(*) from Pupils"); }),
