@@ -7,8 +7,8 @@
 #include "ClassStudentDataCollection.h"
 #include "DayNumber.h"
 #include "DubaiStudent.h"
-#include "ErrorManager.h"
 #include "FileDialog.h"
+#include "HandledConnection.h"
 #include "MessageBox.h"
 #include "ModuleActionHelperClasses.h"
 #include "ModuleStart.h"
@@ -121,9 +121,9 @@ GenStudentCtrl::GenStudentCtrl(QWidget* parent)
     BindValidators();
     ClearFields();
     RegisterKeyForwarding();
-    connect(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
-    connect(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
-    connect(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
+    ConnectHandled(btnClass, &QPushButton::clicked, this, &GenStudentCtrl::EnrollIntoClass);
+    ConnectHandled(btnRemoveClass, &QPushButton::clicked, this, &GenStudentCtrl::RemoveClass);
+    ConnectHandled(btnPicture, &QPushButton::clicked, this, &GenStudentCtrl::AddPicture);
 }
 
 void GenStudentCtrl::SetUpInputs()
@@ -391,49 +391,43 @@ double GenStudentCtrl::DateOfBirth() const
 
 void GenStudentCtrl::EnrollIntoClass()
 {
-    ErrorManager::instance().HandleErrorsOf([this] {
-        UpdateData(true);
-        std::vector<qint32> enrolled;
-        for (const std::shared_ptr<Class>& studentClass : m_student->Classes())
-            enrolled.push_back(studentClass->id());
-        if (std::shared_ptr<Class> chosen = ModuleActionHelper::SelectClass(m_owner, ClassViewerData::Chooser, ClassViewerData::RunningOrComing, enrolled)) {
-            m_student->AddClass(std::move(chosen));
-            UpdateData(false);
-        }
-    });
+    UpdateData(true);
+    std::vector<qint32> enrolled;
+    for (const std::shared_ptr<Class>& studentClass : m_student->Classes())
+        enrolled.push_back(studentClass->id());
+    if (std::shared_ptr<Class> chosen = ModuleActionHelper::SelectClass(m_owner, ClassViewerData::Chooser, ClassViewerData::RunningOrComing, enrolled)) {
+        m_student->AddClass(std::move(chosen));
+        UpdateData(false);
+    }
 }
 
 void GenStudentCtrl::RemoveClass()
 {
-    ErrorManager::instance().HandleErrorsOf([this] {
-        const int index = lstClasses->indexOfTopLevelItem(lstClasses->currentItem());
-        if (index < 0 || !lstClasses->currentItem()->isSelected()) {
-            MessageBox::Show(QStringLiteral("You need to select any class before removing"), MessageBox::Buttons::Ok,
-                             MessageBox::Icon::None, ProductInfo::Name, m_owner);
-            return;
-        }
-        Student::ClassCollection& classes = m_student->Classes();
-        if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + classes[index]->ToString()
-                                       + QStringLiteral("' ?")))
-            return;
-        UpdateData(true);
-        classes.erase(classes.begin() + index);
-        UpdateData(false);
-    });
+    const int index = lstClasses->indexOfTopLevelItem(lstClasses->currentItem());
+    if (index < 0 || !lstClasses->currentItem()->isSelected()) {
+        MessageBox::Show(QStringLiteral("You need to select any class before removing"), MessageBox::Buttons::Ok,
+                         MessageBox::Icon::None, ProductInfo::Name, m_owner);
+        return;
+    }
+    Student::ClassCollection& classes = m_student->Classes();
+    if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + classes[index]->ToString()
+                                   + QStringLiteral("' ?")))
+        return;
+    UpdateData(true);
+    classes.erase(classes.begin() + index);
+    UpdateData(false);
 }
 
 void GenStudentCtrl::AddPicture()
 {
-    ErrorManager::instance().HandleErrorsOf([this] {
-        UpdateData(true);
-        const QString path = FileDialog::GetOpenFileName(
-            m_owner, QStringLiteral("Select student's picture"),
-            QStringLiteral("All files (*.*);;Jpg files (*.jpg);;Bmp files (*.bmp)"));
-        if (path.isEmpty())
-            return;
-        m_student->setPicture(StudentPictureFile::Read(path));
-        UpdateData(false);
-    });
+    UpdateData(true);
+    const QString path = FileDialog::GetOpenFileName(
+        m_owner, QStringLiteral("Select student's picture"),
+        QStringLiteral("All files (*.*);;Jpg files (*.jpg);;Bmp files (*.bmp)"));
+    if (path.isEmpty())
+        return;
+    m_student->setPicture(StudentPictureFile::Read(path));
+    UpdateData(false);
 }
 
 void GenStudentCtrl::ApplyLanguage()
