@@ -1,7 +1,6 @@
 #include "FormStudentList.h"
 #include "FormStudentListColumns.h"
 
-#include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
 #include "ClassViewerData.h"
 #include "Class.h"
@@ -22,7 +21,6 @@
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "PhotoCtrl.h"
-#include "PictureHolder.h"
 #include "ProgramIcons.h"
 #include "RecordListView.h"
 #include "RecordTableModel.h"

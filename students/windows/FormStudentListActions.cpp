@@ -1,7 +1,6 @@
 #include "FormStudentList.h"
 #include "FormStudentListColumns.h"
 
-#include "ActionLoadPictureDB.h"
 #include "ActionManager.h"
 #include "ActionNewStudent.h"
 #include "ClassViewerData.h"
@@ -22,7 +21,6 @@
 #include "ModuleStudentStorage.h"
 #include "ModuleStartWindows.h"
 #include "PhotoCtrl.h"
-#include "PictureHolder.h"
 #include "RecordId.h"
 #include "SecurityManager.h"
 #include "Settings.h"
