@@ -54,6 +54,8 @@ public:
     bool LanguageRtl() const;
     // Parses the settings file's record; called once, by the settings loader.
     void ReadSettings();
+    // Stores every value held here in the settings file, when this copy holds it.
+    void WriteSettings() const;
     // The record the settings file holds for these values (the maker of the shipped file uses it too).
     static QString ComposeRecord(const QString& dbPath, const std::array<qint32, PlacementCount>& placements,
                                  const QString& language);
@@ -62,7 +64,6 @@ private:
     Settings();
     bool LanguageExists(const QString& name) const;
     QString LanguageValue(const QString& key) const;
-    void WriteSettings() const;
 
     QString m_dbPath;
     std::array<qint32, PlacementCount> m_placements{};

@@ -26,6 +26,22 @@ QByteArray readAll(int handle)
     return bytes;
 }
 
+int openForWriting()
+{
+    return ::open(QFile::encodeName(SettingsFile::FilePath()).constData(), O_RDWR | O_CLOEXEC);
+}
+
+// Keeps the handle as the file's while no other copy holds it; closes it otherwise.
+bool hold(int handle)
+{
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        ::close(handle);
+        return false;
+    }
+    fileHandle = handle;
+    return true;
+}
+
 }
 
 namespace SettingsFile {
@@ -40,18 +56,14 @@ void Load()
     Close();
     settingsText.clear();
     heldByAnotherCopy = false;
-    const QByteArray path = QFile::encodeName(FilePath());
     if (QFile::exists(FilePath())) {
-        const int handle = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        const int handle = openForWriting();
         if (handle < 0)
             return;
         settingsText = QString::fromUtf8(Scrambler::Apply(readAll(handle)));
         // Another running copy holds the lock: this copy runs on the same settings and writes none.
-        if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
-            ::close(handle);
+        if (!hold(handle))
             heldByAnotherCopy = true;
-        } else
-            fileHandle = handle;
     }
     Settings::instance().ReadSettings();
 }
@@ -68,10 +80,19 @@ bool HeldByAnotherCopy()
 
 void CheckStored()
 {
+    // The user was told to close the other copy and change the setting again: once that copy has
+    // ended, this one takes the file and stores every setting it holds.
+    if (heldByAnotherCopy) {
+        const int handle = openForWriting();
+        if (handle >= 0 && hold(handle)) {
+            heldByAnotherCopy = false;
+            Settings::instance().WriteSettings();
+        }
+    }
     if (heldByAnotherCopy)
         throw AppError(AppError::UserMessage, QStringLiteral("Settings"),
                        QStringLiteral("Another copy of the program is running, so the setting holds only until "
-                                      "this copy ends. Close the other copy and change it again to keep it."));
+                                      "this copy ends. To keep it, close the other copy, then change the setting here again."));
 }
 
 QString Text()

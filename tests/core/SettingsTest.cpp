@@ -189,7 +189,31 @@ TEST_F(SettingsTest, AFileHeldByAnotherCopyIsReadAndLeftAlone)
     EXPECT_EQ(settings.Placement(Settings::MfTop), 10);
     settings.setPlacement(Settings::MfTop, 55);
     EXPECT_EQ(readSettingsFile(), items);
+    EXPECT_THROW(SettingsFile::CheckStored(), AppError);
     ::close(otherCopy);
+}
+
+TEST_F(SettingsTest, OnceTheOtherCopyHasEndedAChangeAskedAgainStoresEverySetting)
+{
+    writeSettingsFile({item("VERSION", "2"), item("MF TOP", "10")});
+    const int otherCopy = ::open(QFile::encodeName(settingsPath()).constData(), O_RDWR);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    Settings& settings = load();
+    settings.setPlacement(Settings::MfTop, 55);
+    settings.setLanguageUsed("Arabic");
+    EXPECT_THROW(SettingsFile::CheckStored(), AppError);
+    ::close(otherCopy);
+
+    settings.setLanguageUsed("Arabic");
+    EXPECT_NO_THROW(SettingsFile::CheckStored());
+    EXPECT_TRUE(SettingsFile::IsOpen());
+    EXPECT_FALSE(SettingsFile::HeldByAnotherCopy());
+    const QStringList stored = readSettingsFile();
+    EXPECT_TRUE(stored.contains(item("MF TOP", "55")));
+    EXPECT_TRUE(stored.contains(item("LANGUAGE_USED", "Arabic")));
+    // The file is this copy's now: a later change is stored as it is made.
+    settings.setPlacement(Settings::MfTop, 77);
+    EXPECT_TRUE(readSettingsFile().contains(item("MF TOP", "77")));
 }
 
 TEST_F(SettingsTest, LanguageAnswersFromTheLanguageList)

@@ -174,4 +174,12 @@ TEST_F(UiLanguageChooserTest, BesideAnotherRunningCopyTheChoiceHoldsForThisRunAn
     EXPECT_EQ(Settings::instance().LanguageUsed(), "Arabic");
     EXPECT_EQ(storedLanguage(), "English");
     ::close(otherCopy);
+
+    // The advice works: with the other copy ended, choosing again stores the choice.
+    dialogs.queue([](QDialog* dialog) {
+        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
+        DialogScripts::Click(dialog, "btnSave");
+    });
+    EXPECT_NO_THROW(runChooser());
+    EXPECT_EQ(storedLanguage(), "Arabic");
 }
