@@ -117,7 +117,14 @@ void FormFees::DeleteFee()
                          MessageBox::Icon::Question, QStringLiteral("Tallowfield"), this)
         != MessageBox::Answer::Yes)
         return;
-    ModMain::DeleteFee(*m_Connection, *fee);
+    // A deletion refused because another copy changed or deleted the fee leaves the list showing
+    // what is stored, not the fee as this window loaded it.
+    try {
+        ModMain::DeleteFee(*m_Connection, *fee);
+    } catch (...) {
+        RefreshFeeList();
+        throw;
+    }
     RefreshFeeList();
 }
 
