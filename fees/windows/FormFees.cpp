@@ -117,8 +117,8 @@ void FormFees::DeleteFee()
                          MessageBox::Icon::Question, QStringLiteral("Tallowfield"), this)
         != MessageBox::Answer::Yes)
         return;
-    // A deletion refused because another copy changed or deleted the fee leaves the list showing
-    // what is stored, not the fee as this window loaded it.
+    // Whether the deletion goes through or fails (another copy changed or deleted the fee), the list
+    // is read again, so that it shows what is stored rather than the fee as this window loaded it.
     try {
         ModMain::DeleteFee(*m_Connection, *fee);
     } catch (...) {
