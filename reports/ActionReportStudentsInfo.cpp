@@ -6,10 +6,12 @@
 #include "Excel.h"
 #include "ExcelCls.h"
 #include "LanguageTexts.h"
+#include "ModuleActionHelper.h"
 #include "ModuleActionHelperStudents.h"
 #include "ModuleDubaiStudent.h"
 #include "ModuleReportSheet.h"
 #include "ModuleStudentClass.h"
+#include "ReadTransaction.h"
 #include "ReportCommands.h"
 #include "SecurityManager.h"
 #include "Student.h"
@@ -97,10 +99,15 @@ void ActionReportStudentsInfo::Execute(Variant par)
     const QString sql = query(par);
     ExcelCls book;
     std::vector<std::shared_ptr<Student>> students;
-    ModuleActionHelper::LoadStudentsWithDetails(students, sql);
-    // The extended data and marks of all students are read with one query each.
-    ModuleDubaiStudent::LoadExtendedDataOf(students);
-    ModuleStudentClass::LoadMarksOfStudents(students);
+    {
+        // The students, their extended data and their marks as one save of another copy left them,
+        // never two; the workbook is written after the read has let other copies save again.
+        const ado::ReadTransaction read(ModuleActionHelper::GetConnection());
+        ModuleActionHelper::LoadStudentsWithDetails(students, sql);
+        // The extended data and marks of all students are read with one query each.
+        ModuleDubaiStudent::LoadExtendedDataOf(students);
+        ModuleStudentClass::LoadMarksOfStudents(students);
+    }
     int column = 1;
     for (const Header& header : Headers)
         book.SetCellText(column++, 1, texts.Text(header.section, header.key, header.builtIn));

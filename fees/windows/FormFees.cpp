@@ -117,7 +117,14 @@ void FormFees::DeleteFee()
                          MessageBox::Icon::Question, QStringLiteral("Tallowfield"), this)
         != MessageBox::Answer::Yes)
         return;
-    ModMain::DeleteFee(*m_Connection, *fee);
+    // Whether the deletion goes through or fails (another copy changed or deleted the fee), the list
+    // is read again, so that it shows what is stored rather than the fee as this window loaded it.
+    try {
+        ModMain::DeleteFee(*m_Connection, *fee);
+    } catch (...) {
+        RefreshFeeList();
+        throw;
+    }
     RefreshFeeList();
 }
 

@@ -404,3 +404,26 @@ TEST_F(ClassStorageTest, DeletingACourseTitleOverAnotherCopysSaveOfTheTitlesIsRe
         [] { return rows("select level, name from ClassLevels where deleted=false order by level"); },
         ModuleActionHelper::GetConnection()));
 }
+
+TEST_F(ClassStorageTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneList)
+{
+    const qint32 id = storeClass("Art", -5, 5, 0, 0.75, 0.875);
+    // The other copy renames the class and moves its times in one save, after the classes were read
+    // and before their times are: the list gives the class as it was before that save.
+    std::vector<std::shared_ptr<Class>> listed;
+    AnotherCopy::SaveBetweenParts(
+        ModuleActionHelper::GetConnection(), databasePath(), "from CL01",
+        {QStringLiteral("update Classes set level='Music', rowversion=rowversion+1 where id=%1").arg(id),
+         QStringLiteral("update CL01 set cl02=0.5, cl03=0.625 where cl01=%1").arg(id)},
+        [&] { listed = fill(1); });
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]->level(), "Art");
+    EXPECT_EQ(listed[0]->TimeStart(), 0.75);
+    EXPECT_EQ(listed[0]->TimeEnd(), 0.875);
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+    const std::shared_ptr<Class> again = fill(1).at(0);
+    EXPECT_EQ(again->level(), "Music");
+    EXPECT_EQ(again->TimeStart(), 0.5);
+    EXPECT_EQ(again->TimeEnd(), 0.625);
+}

@@ -358,3 +358,43 @@ TEST_F(FeeStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing)
 }
 
 }
+
+namespace {
+
+TEST_F(FeeStorageTest, AFeePointedAtAnotherStoredRowSavesOverThatRowAsItStands)
+{
+    // Each case's fee holds a version of its own row; the other row has been saved three times.
+    const std::pair<const char*, std::function<std::unique_ptr<Fee>()>> fees[] = {
+        {"loaded", [&] { return std::move(ModMain::LoadFees(con, 7).front()); }},
+        {"saved", [&] {
+             auto fee = monthlyFee();
+             fee->Save(con);
+             return fee;
+         }},
+    };
+    for (const auto& [name, make] : fees) {
+        SCOPED_TRACE(name);
+        con.Execute(QStringLiteral("delete from fees"));
+        con.Execute(QStringLiteral("delete from cashflows"));
+        monthlyFee()->Save(con);
+        const auto other = monthlyFee();
+        other->Save(con);
+        inAnotherCopy(QStringLiteral("update fees set rowversion=3 where fee_id=%1").arg(other->FeeID()));
+        const std::unique_ptr<Fee> fee = make();
+        ASSERT_NE(fee->FeeID(), other->FeeID());
+        ASSERT_TRUE(fee->RowVersion());
+
+        fee->setFeeID(other->FeeID());
+        fee->setPaymentAmount(99);
+        EXPECT_NO_THROW(fee->Save(con));
+        EXPECT_EQ(rows(QStringLiteral("select amount, rowversion from fees where fee_id=%1").arg(other->FeeID())),
+                  Lines{"99|4"});
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from fees where amount=99")), Lines{"1"});
+        EXPECT_EQ(fee->RowVersion(), 4);
+        // The fee now holds that row's version, so its next save is claimed over it as usual.
+        fee->setPaymentAmount(98);
+        EXPECT_NO_THROW(fee->Save(con));
+    }
+}
+
+}

@@ -1,7 +1,10 @@
 #include "ActionReportStudentsInfo.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "Class.h"
+#include "Connection.h"
 #include "DayNumber.h"
+#include "ModuleActionHelper.h"
 #include "ReportsFixture.h"
 #include "Settings.h"
 
@@ -74,6 +77,30 @@ TEST_F(StudentsInfoReportTest, OneClassListsItsEnrolledStudentsWithAllTheirClass
     EXPECT_EQ(value(book, "A2"), ann);
     EXPECT_EQ(value(book, "R2"), "Level 2 80/75 sn 1234");
     EXPECT_FALSE(book.has("A3")) << "Bob's enrolment is deleted";
+}
+
+TEST_F(StudentsInfoReportTest, AnotherCopysSaveBetweenTheReadsNeverMixesIntoOneWorkbook)
+{
+    storeStudents();
+    // The other copy renames Ann, gives her mother a new phone and raises her mark in one save,
+    // after the students were read and before their extended data and marks are.
+    AnotherCopy::SaveBetweenParts(
+        ModuleActionHelper::GetConnection(), databasePath(), "phonemather",
+        {QStringLiteral("update Students set firstname='Anne', phonemather='5559', rowversion=rowversion+1 where id=%1")
+             .arg(ann),
+         QStringLiteral("update Exams set score=90 where idstudent=%1").arg(ann)},
+        [&] { run(); });
+    const WorkbookReadBack before = lastWorkbook();
+    EXPECT_EQ(value(before, "B2"), "Ann");
+    EXPECT_EQ(value(before, "F2"), "5551");
+    EXPECT_EQ(value(before, "R2"), "Level 2 80/75 sn 1234");
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+    run();
+    const WorkbookReadBack after = lastWorkbook();
+    EXPECT_EQ(value(after, "B2"), "Anne");
+    EXPECT_EQ(value(after, "F2"), "5559");
+    EXPECT_EQ(value(after, "R2"), "Level 2 90/75 sn 1234");
 }
 
 TEST_F(StudentsInfoReportTest, HeadersComeFromTheLanguageFileOrTheBuiltInTexts)

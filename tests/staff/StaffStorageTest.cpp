@@ -285,3 +285,25 @@ TEST_F(StaffStorageTest, ADeletionOverAnotherCopysSaveIsRefusedAndDeletesNothing
                                                             "deleted=false) from Teachers"); },
                                            ModuleActionHelper::GetConnection()));
 }
+
+TEST_F(StaffStorageTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneList)
+{
+    const qint32 id = store(QStringLiteral("Ann"), QStringLiteral("Lee"))->id();
+    execute(QStringLiteral("update T01 set t02='B.A.' where tid=%1").arg(id));
+    // The other copy renames the person and changes the qualification in one save, after the
+    // persons were read and before their extras are: the list gives the person as before that save.
+    TeacherList listed;
+    AnotherCopy::SaveBetweenParts(ModuleActionHelper::GetConnection(), databasePath(), "from t01",
+                                  {QStringLiteral("update Teachers set surname='Other', rowversion=rowversion+1 "
+                                                  "where id=%1").arg(id),
+                                   QStringLiteral("update T01 set t02='Ph.D.' where tid=%1").arg(id)},
+                                  [&] { listed = fill(0); });
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]->FullName(), "Ann Lee");
+    EXPECT_EQ(listed[0]->Qualification(), "B.A.");
+    EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+    const TeacherList again = fill(0);
+    EXPECT_EQ(again.at(0)->FullName(), "Ann Other");
+    EXPECT_EQ(again.at(0)->Qualification(), "Ph.D.");
+}

@@ -1,5 +1,7 @@
+#include "AnotherCopy.h"
 #include "Class.h"
 #include "DubaiStudent.h"
+#include "ModuleActionHelper.h"
 #include "Student.h"
 #include "StudentDatabase.h"
 #include "StudentListLoading.h"
@@ -198,4 +200,34 @@ TEST_F(StudentListLoadingTest, AStudentReloadedAfterASaveIsReadAsTheListReadsIt)
     EXPECT_EQ(queries.count(), 1);
     execute("update Students set [deleted]=true where id=1");
     EXPECT_FALSE(StudentListLoading::Reload(1));
+}
+
+TEST_F(StudentListLoadingTest, AnotherCopysSaveBetweenTheQueriesNeverMixesIntoOneLoad)
+{
+    const qint32 only = addClass("Only", 45000, 45100);
+    execute(QStringLiteral("insert into StudentClass (idstudent, idclass) values (1, %1)").arg(only));
+    const std::pair<const char*, std::function<std::shared_ptr<Student>()>> loads[] = {
+        {"the list", [] { return StudentListLoading::Load(AllStudents).at(0); }},
+        {"a reload", [] { return StudentListLoading::Reload(1); }},
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        execute("update Students set firstname='Ann' where id=1");
+        execute("update StudentClass set deleted=false where idstudent=1");
+        // The other copy renames Ann and takes her out of her class in one save, after she was read
+        // and before her classes are: the load gives her as she was before that save.
+        std::shared_ptr<Student> ann;
+        AnotherCopy::SaveBetweenParts(ModuleActionHelper::GetConnection(), databasePath(), "StudentClass",
+                                      {"update Students set firstname='Anne', rowversion=rowversion+1 where id=1",
+                                       "update StudentClass set deleted=true where idstudent=1"},
+                                      [&] { ann = load(); });
+        ASSERT_TRUE(ann);
+        EXPECT_EQ(ann->FirstName(), "Ann");
+        EXPECT_EQ(ann->Classes().size(), 1u);
+        EXPECT_EQ(ModuleActionHelper::GetConnection().TransactionLevel(), 0);
+
+        const std::shared_ptr<Student> again = load();
+        EXPECT_EQ(again->FirstName(), "Anne");
+        EXPECT_TRUE(again->Classes().empty());
+    }
 }

@@ -220,6 +220,48 @@ TEST_F(FeesInTheProgramTest, ASaveOverAnotherCopysChangeIsRefusedInABoxAndTheDia
     EXPECT_EQ(amount(), "150");
 }
 
+TEST_F(FeesInTheProgramTest, ARefusedDeletionIsShownInABoxAndTheListShowsWhatIsStored)
+{
+    // The other copy saves after the list was read and before the deletion; the second case runs on
+    // what the first left stored.
+    const struct {
+        const char* name;
+        QStringList otherCopy;
+        const char* refusal;
+        QStringList listedAmounts;
+        int fees;
+        int cashflows;
+    } cases[] = {
+        {"changed", {"update fees set amount=200, rowversion=rowversion+1"},
+         "The fee was changed in another copy of the program", {"200"}, 1, 2},
+        {"deleted", {"delete from cashflows", "delete from fees"}, "The fee no longer exists", {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList listedAmounts;
+        ScreenUser user;
+        user.then("FormFees", [&](QWidget* fees) {
+            ScreenUser::SelectFirstRow(fees);
+            AnotherCopy::Save(path(), c.otherCopy);
+            ScreenUser::Press(fees, "delete");
+        });
+        user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Yes); });
+        user.then("QMessageBox", [](QWidget* box) { ScreenUser::Answer(box, QMessageBox::Ok); });
+        user.then("FormFees", [&](QWidget* fees) {
+            const auto* list = fees->findChild<QTreeWidget*>(QStringLiteral("lstFees"));
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                listedAmounts << list->topLevelItem(row)->text(2);
+            fees->close();
+        });
+        showFees();
+        EXPECT_EQ(user.boxCount(), 2) << user.boxes();
+        EXPECT_NE(user.boxes().find(" / " + box(QMessageBox::Critical, c.refusal)), std::string::npos) << user.boxes();
+        EXPECT_EQ(listedAmounts, c.listedAmounts);
+        EXPECT_EQ(count("fees"), c.fees);
+        EXPECT_EQ(count("cashflows"), c.cashflows);
+    }
+}
+
 TEST_F(FeesInTheProgramTest, AnAmountThatIsNoNumberIsNamedInABoxAndNothingIsStored)
 {
     ScreenUser user;

@@ -1,7 +1,10 @@
 #include "FileError.h"
+#include "ReadTransaction.h"
 #include "TempDatabase.h"
+#include "TransactionScope.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <optional>
 
 using ado::Connection;
@@ -100,6 +103,35 @@ TEST_F(TransactionTest, ClosingRollsBackWhatIsOpen)
 
     EXPECT_EQ(connection.TransactionLevel(), 0);
     EXPECT_EQ(committed(), QString());
+}
+
+TEST_F(TransactionTest, ASaveBegunInsideAReadIsRefusedAndTheReadGoesOn)
+{
+    insert(1);
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a transaction", [&] { connection.BeginTrans(); }},
+        {"a scope", [&] {
+             ado::TransactionScope scope(connection);
+             insert(2);
+             scope.Commit();
+         }},
+        {"a save", [&] { ado::RunInTransaction(connection, [&] { insert(2); }); }},
+        {"an insert", [&] { ado::InsertInTransaction(connection, [&] { insert(2); }, [](qint64) {}); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        {
+            const ado::ReadTransaction read(connection);
+            EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from Marks")).toInt(), 1);
+            expectDatabaseError(save, QStringLiteral("inside a read"));
+            EXPECT_EQ(connection.TransactionLevel(), 1);
+            EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from Marks")).toInt(), 1);
+        }
+        EXPECT_EQ(connection.TransactionLevel(), 0);
+        EXPECT_EQ(committed(), QStringLiteral("1"));
+    }
+    ado::RunInTransaction(connection, [&] { insert(3); });
+    EXPECT_EQ(committed(), QStringLiteral("1,3"));
 }
 
 TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenSaysSoInPlainWords)
