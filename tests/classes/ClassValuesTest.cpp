@@ -65,6 +65,18 @@ TEST_F(ClassValuesTest, ADateOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothi
     }
 }
 
+TEST_F(ClassValuesTest, InArabicTheRefusalNamesTheValueByTheDialogsArabicCaption)
+{
+    useLanguageFile("class.ara", "Arabic");
+    const char* const arabic[] = {"تاريخ البدء", "تاريخ الانتهاء", "وقت البدء", "وقت الانتهاء"};
+    for (std::size_t index = 0; index < std::size(DateProperties); ++index) {
+        SCOPED_TRACE(DateProperties[index].caption);
+        auto record = newClass("English B1", 0, 30);
+        DateProperties[index].set(*record, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_TRUE(RefusedNaming([&] { run("New Class DB", record); }, DateRefusal(QString::fromUtf8(arabic[index])), stored));
+    }
+}
+
 TEST_F(ClassValuesTest, TheFirstAndLastDayABoxTakesAreStoredAndReadBackExactly)
 {
     for (const DateCase& c : EdgeRecordDates()) {
