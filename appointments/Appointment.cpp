@@ -1,6 +1,7 @@
 #include "Appointment.h"
 
 #include "Connection.h"
+#include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
 #include "ModuleSchema.h"
 #include "RecordValue.h"
@@ -17,8 +18,13 @@ const QString Source = QStringLiteral("Appointment");
 // nothing, or as a day no list can show.
 void checkBeforeSave(const Appointment& record)
 {
-    RecordValue::CheckDate(record.AppointmentDate, QStringLiteral("Appointment date"), Source);
-    RecordValue::CheckDate(record.AppointmentTime, QStringLiteral("Appointment time"), Source);
+    // Named by the captions of the appointment dialog's boxes.
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("appointment"));
+    const QString section = QStringLiteral("Appointment");
+    RecordValue::CheckDate(record.AppointmentDate, texts.Text(section, QStringLiteral("date"), QStringLiteral("Date")),
+                           Source);
+    RecordValue::CheckDate(record.AppointmentTime, texts.Text(section, QStringLiteral("time"), QStringLiteral("Time")),
+                           Source);
 }
 
 }

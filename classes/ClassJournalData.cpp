@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
+#include "ModuleClassStorage.h"
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RecordValue.h"
@@ -58,8 +59,9 @@ bool ClassJournalData::IsClassDay(const Class& record, double day)
 std::vector<double> ClassJournalData::ClassDays(const Class& record)
 {
     // A class saved before its dates were checked could end at no day at all, and the walk with it.
-    RecordValue::CheckDate(record.DateStart(), QStringLiteral("Start date"), Source);
-    RecordValue::CheckDate(record.DateEnd(), QStringLiteral("End date"), Source);
+    const LanguageTexts texts = ModuleClassStorage::CaptionTexts();
+    RecordValue::CheckDate(record.DateStart(), ModuleClassStorage::Caption(texts, "startdate", "Start date"), Source);
+    RecordValue::CheckDate(record.DateEnd(), ModuleClassStorage::Caption(texts, "enddate", "End date"), Source);
     std::vector<double> days;
     for (double day = record.DateStart(); day <= record.DateEnd(); ++day) {
         if (IsClassDay(record, day))

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Class.h"
 #include "Connection.h"
+#include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperClasses.h"
 #include "RecordValue.h"
@@ -44,12 +45,23 @@ void claim(const Class& record)
 
 namespace ModuleClassStorage {
 
+LanguageTexts CaptionTexts()
+{
+    return LanguageTexts::ForWindow(QStringLiteral("class"));
+}
+
+QString Caption(const LanguageTexts& texts, const char* key, const char* builtIn)
+{
+    return texts.Text(QStringLiteral("Labels"), QLatin1String(key), QLatin1String(builtIn));
+}
+
 void CheckBeforeSave(const Class& record)
 {
-    RecordValue::CheckDate(record.DateStart(), QStringLiteral("Start date"), Source);
-    RecordValue::CheckDate(record.DateEnd(), QStringLiteral("End date"), Source);
-    RecordValue::CheckDate(record.TimeStart(), QStringLiteral("Start time"), Source);
-    RecordValue::CheckDate(record.TimeEnd(), QStringLiteral("End time"), Source);
+    const LanguageTexts texts = CaptionTexts();
+    RecordValue::CheckDate(record.DateStart(), Caption(texts, "startdate", "Start date"), Source);
+    RecordValue::CheckDate(record.DateEnd(), Caption(texts, "enddate", "End date"), Source);
+    RecordValue::CheckDate(record.TimeStart(), Caption(texts, "starttime", "Start time"), Source);
+    RecordValue::CheckDate(record.TimeEnd(), Caption(texts, "endtime", "End time"), Source);
     if (record.DateStart() > record.DateEnd())
         throw AppError(AppError::UserMessage, Source, QStringLiteral("End date can't be less than start date."));
     if (record.level().isEmpty() && record.SchoolCode().isEmpty() && record.CollegeCode().isEmpty())

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "LanguageTexts.h"
+
+#include <QString>
+
 class Class;
 
 // The class's one save road: the transaction, the claim of the row's version and the writes of its
 // Classes and CL01 rows together. The class commands are thin callers of it.
 namespace ModuleClassStorage {
+
+// The class dialog's texts in the interface language, and the caption of its box under the key
+// (falling back to the built-in words): messages about a class's values name them so.
+LanguageTexts CaptionTexts();
+QString Caption(const LanguageTexts& texts, const char* key, const char* builtIn);
 
 // Refuses, before anything is written, a class whose dates or times are no day from 1 January 100
 // to 31 December 9999, whose first day lies after its last day, or that has neither a course

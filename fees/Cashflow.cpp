@@ -3,9 +3,10 @@
 #include "ModMain.h"
 #include "TextConverter.h"
 
+// An instalment's values are named by the columns of the fee window's schedule.
 void Cashflow::setStartDate(double value)
 {
-    m_StartDate = ModMain::StorableDate(value, "StartDate");
+    m_StartDate = ModMain::StorableDate(value, "Date");
 }
 
 void Cashflow::setAmount(double value)
@@ -17,7 +18,7 @@ void Cashflow::setAmount(double value)
 // before either is taken.
 void Cashflow::Ctor(const ICashflow& from)
 {
-    const double startDate = ModMain::StorableDate(from.StartDate(), "StartDate");
+    const double startDate = ModMain::StorableDate(from.StartDate(), "Date");
     m_Amount = ModMain::StorableAmount(from.Amount(), "Amount");
     m_StartDate = startDate;
 }

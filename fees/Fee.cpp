@@ -17,12 +17,12 @@ void Fee::setFeeID(std::int32_t value)
 
 void Fee::setPaymentStartDate(double value)
 {
-    change(m_PaymentStartDate, ModMain::StorableDate(value, "PaymentStartDate"));
+    change(m_PaymentStartDate, ModMain::StorableDate(value, "Payment Start Date"));
 }
 
 void Fee::setPaymentEndDate(double value)
 {
-    change(m_PaymentEndDate, ModMain::StorableDate(value, "PaymentEndDate"));
+    change(m_PaymentEndDate, ModMain::StorableDate(value, "Payment End Date"));
 }
 
 void Fee::setPaymentFrequency(PaymentFrequencies value) { change(m_PaymentFrequency, value); }
@@ -30,7 +30,7 @@ void Fee::setNum(std::int32_t value) { change(m_Num, value); }
 
 void Fee::setPaymentAmount(double value)
 {
-    change(m_PaymentAmount, ModMain::StorableAmount(value, "PaymentAmount"));
+    change(m_PaymentAmount, ModMain::StorableAmount(value, "Payment Amount"));
 }
 
 void Fee::setPaymentDaysPrior(std::int16_t value) { change(m_PaymentDaysPrior, value); }

@@ -106,20 +106,20 @@ std::int32_t ReadLong(const QString& text)
     return readWhole<std::int32_t>(text);
 }
 
-double StorableDate(double d, const char* property)
+double StorableDate(double d, const char* caption)
 {
     if (!DayNumber::InRange(d))
         throw AppError(AppError::UserMessage, QString(),
                        QStringLiteral("ERROR: invalid %1 value, should be a date from 01 Jan 0001 to 31 Dec 9999")
-                           .arg(QLatin1String(property)));
+                           .arg(QLatin1String(caption)));
     return d;
 }
 
-double StorableAmount(double amount, const char* property)
+double StorableAmount(double amount, const char* caption)
 {
     if (!std::isfinite(amount))
         throw AppError(AppError::UserMessage, QString(),
-                       QStringLiteral("ERROR: invalid %1 value, should be a number").arg(QLatin1String(property)));
+                       QStringLiteral("ERROR: invalid %1 value, should be a number").arg(QLatin1String(caption)));
     return amount;
 }
 

@@ -36,9 +36,10 @@ bool IsIntegerText(const QString& s);
 bool IsLongText(const QString& s);
 
 // The value itself when the tables can store it and read it back; otherwise raises 666 naming the
-// property: a date must fall on a day of the years 1 to 9999, an amount must be a finite number.
-double StorableDate(double d, const char* property);
-double StorableAmount(double amount, const char* property);
+// value by the caption the fee window shows it under: a date must fall on a day of the years 1 to
+// 9999, an amount must be a finite number.
+double StorableDate(double d, const char* caption);
+double StorableAmount(double amount, const char* caption);
 
 // Raises 777 at the first rule the fee breaks.
 void ValidateFee(const IFee& fee);

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "RowStatements.h"
 #include "Connection.h"
+#include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
@@ -23,6 +24,19 @@ using ado::ParameterType;
 
 const QString Source = QStringLiteral("ModuleActionHelper");
 const QString Live = QStringLiteral("[deleted]=false");
+
+// The person editor's language file for the person's kind.
+const char* languageFileOf(const Teacher& person)
+{
+    switch (person.tflag().toInt()) {
+    case Teacher::KindTeacher:
+        return "teacher";
+    case Teacher::KindEmployee:
+        return "employee";
+    default:
+        return "customer";
+    }
+}
 
 struct Extras {
     qint32 married = 0;
@@ -142,10 +156,17 @@ void CheckTeacher(const Teacher& person)
     // A name of blanks is no name: the lists would show the person as nobody.
     if (person.Surname().trimmed().isEmpty() || person.FirstName().trimmed().isEmpty())
         throw AppError(AppError::UserMessage, Source, QStringLiteral("Enter firstname and surname."));
-    RecordValue::CheckDate(person.ContractStart(), QStringLiteral("Date start"), Source);
-    RecordValue::CheckDate(person.ContractEnd(), QStringLiteral("ContractEnd"), Source);
-    RecordValue::CheckDate(person.WpEnd(), QStringLiteral("WpEnd"), Source);
-    RecordValue::CheckDate(person.SalaryDate(), QStringLiteral("Salary date"), Source);
+    // The dates the person editor shows go by its captions for the person's kind; those no window
+    // shows go by plain words.
+    const LanguageTexts texts = LanguageTexts::ForWindow(QLatin1String(languageFileOf(person)));
+    RecordValue::CheckDate(person.ContractStart(),
+                           texts.Text(QStringLiteral("General"), QStringLiteral("date_start"), QStringLiteral("Date start")),
+                           Source);
+    RecordValue::CheckDate(person.ContractEnd(), QStringLiteral("Contract end"), Source);
+    RecordValue::CheckDate(person.WpEnd(), QStringLiteral("Work permit end"), Source);
+    RecordValue::CheckDate(person.SalaryDate(),
+                           texts.Text(QStringLiteral("Salary"), QStringLiteral("salary_date"), QStringLiteral("Salary date")),
+                           Source);
 }
 
 void InsertTeacher(Teacher& person)

@@ -13,6 +13,7 @@
 #include "ModuleInitialScores.h"
 #include "ModuleStudentClass.h"
 #include "ParentModule.h"
+#include "LanguageTexts.h"
 #include "RecordValue.h"
 #include "RowVersion.h"
 #include "Student.h"
@@ -146,14 +147,19 @@ void CheckBeforeSave(Student& student)
         throw AppError(AppError::UserMessage, QString(),
                        QStringLiteral("Not enough information.\nEnter student's name."));
     const QString source = QStringLiteral("Student");
-    RecordValue::CheckDate(student.DateQ(), QStringLiteral("DateQ"), source);
-    RecordValue::CheckDate(student.SessionStart(), QStringLiteral("SessionStart"), source);
-    RecordValue::CheckDate(student.DOB(), QStringLiteral("DOB"), source);
-    RecordValue::CheckDate(student.DateJoin(), QStringLiteral("DateJoin"), source);
-    RecordValue::CheckDate(student.DateLeft(), QStringLiteral("DateLeft"), source);
+    // Both dates of birth go by the card's caption for the one the user edits; the dates no window
+    // shows go by plain words.
+    const QString birth = LanguageTexts::ForWindow(QStringLiteral("student"))
+                              .Text(QStringLiteral("General"), QStringLiteral("birthdaydate"),
+                                    QStringLiteral("Birthday date"));
+    RecordValue::CheckDate(student.DateQ(), QStringLiteral("Enquiry date"), source);
+    RecordValue::CheckDate(student.SessionStart(), QStringLiteral("Session start"), source);
+    RecordValue::CheckDate(student.DOB(), birth, source);
+    RecordValue::CheckDate(student.DateJoin(), QStringLiteral("Date joined"), source);
+    RecordValue::CheckDate(student.DateLeft(), QStringLiteral("Date left"), source);
     // The extended data is written only when it was read; checking it must not read it.
     if (student.ExtendedLoaded())
-        RecordValue::CheckDate(student.DubaiStudent()->m_DOB, QStringLiteral("Date of birth"), source);
+        RecordValue::CheckDate(student.DubaiStudent()->m_DOB, birth, source);
 }
 
 void InsertStudent(Student& student, const Parts& parts)

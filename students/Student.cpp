@@ -40,11 +40,12 @@ Variant idFromText(const QString& text)
 }
 
 // A value that could not be stored and read back (a text that is no number or date, NaN, an
-// infinity, a day outside the years 1 to 9999) is refused, naming the property it was meant for.
-[[noreturn]] void refuse(const char* property, const char* expected)
+// infinity, a day outside the years 1 to 9999) is refused, naming in plain words what it was meant
+// for: no window shows these values, so they have no caption.
+[[noreturn]] void refuse(const char* name, const char* expected)
 {
     throw AppError(AppError::TypeMismatch, QStringLiteral("Student"),
-                   QStringLiteral("Type mismatch: %1 must be %2").arg(QLatin1String(property), QLatin1String(expected)));
+                   QStringLiteral("Type mismatch: %1 must be %2").arg(QLatin1String(name), QLatin1String(expected)));
 }
 
 template <class Conversion>
@@ -60,13 +61,13 @@ double converted(Conversion conversion)
 }
 
 // An empty value stays empty (never given); any other is converted.
-Variant dateGiven(const Variant& value, const char* property)
+Variant dateGiven(const Variant& value, const char* name)
 {
     if (value.isEmpty())
         return Variant();
     const double day = converted([&] { return value.toDate(); });
     if (!DayNumber::InRange(day))
-        refuse(property, "a date from the year 1 to the year 9999");
+        refuse(name, "a date from the year 1 to the year 9999");
     return Variant::FromDate(day);
 }
 
@@ -75,13 +76,13 @@ Variant textGiven(const Variant& value)
     return value.isEmpty() ? Variant() : Variant(value.toText());
 }
 
-Variant numberGiven(const Variant& value, const char* property)
+Variant numberGiven(const Variant& value, const char* name)
 {
     if (value.isEmpty())
         return Variant();
     const double number = converted([&] { return value.toDouble(); });
     if (!std::isfinite(number))
-        refuse(property, "a number");
+        refuse(name, "a number");
     return Variant(number);
 }
 
@@ -251,12 +252,12 @@ void Student::setEmSpec2(const QString& text)
 
 void Student::setDateJoin(const Variant& value)
 {
-    details().m_dateJoin = dateGiven(value, "DateJoin");
+    details().m_dateJoin = dateGiven(value, "Date joined");
 }
 
 void Student::setDateLeft(const Variant& value)
 {
-    details().m_dateLeft = dateGiven(value, "DateLeft");
+    details().m_dateLeft = dateGiven(value, "Date left");
 }
 
 void Student::setLeavingReason(const Variant& value)
@@ -276,22 +277,22 @@ void Student::setStudentType(const Variant& value)
 
 void Student::setDateQ(const Variant& value)
 {
-    whole().m_dateQ = dateGiven(value, "DateQ");
+    whole().m_dateQ = dateGiven(value, "Enquiry date");
 }
 
 void Student::setSessionStart(const Variant& value)
 {
-    details().m_sessionStart = dateGiven(value, "SessionStart");
+    details().m_sessionStart = dateGiven(value, "Session start");
 }
 
 void Student::setPayedFee(const Variant& value)
 {
-    details().m_payedFee = numberGiven(value, "PayedFee");
+    details().m_payedFee = numberGiven(value, "Paid fee");
 }
 
 void Student::setTotalFee(const Variant& value)
 {
-    details().m_totalFee = numberGiven(value, "TotalFee");
+    details().m_totalFee = numberGiven(value, "Total fee");
 }
 
 void Student::setBalance(const Variant& value)

@@ -186,6 +186,7 @@ void FeeDetailsCtrl::readFee()
     IFee& fee = requireFee();
     const char* const date = "a date, should be DD MMM YYYY (15 Jul 2010)";
     const char* const wholeNumber = "a whole number from -32768 to 32767";
+    const char* const longWholeNumber = "a whole number from -2147483648 to 2147483647";
     readBox(txtPaymentStartDate, "Payment Start Date", date,
             [&](const QString& text) { fee.setPaymentStartDate(m_Converter.StringToDate(text)); });
     readBox(txtPaymentEndDate, "Payment End Date", date,
@@ -193,7 +194,7 @@ void FeeDetailsCtrl::readFee()
     readBox(txtNotificationDaysPrior, "Notification Days Prior", wholeNumber,
             [&](const QString& text) { fee.setPaymentDaysPrior(ModMain::ReadInteger(text)); });
     fee.setPaymentFrequency(m_Converter.StringToPaymentFrequency(cmbPaymentFrequency->currentText()));
-    readBox(txtNum, "Num", wholeNumber, [&](const QString& text) { fee.setNum(ModMain::ReadLong(text)); });
+    readBox(txtNum, "Num", longWholeNumber, [&](const QString& text) { fee.setNum(ModMain::ReadLong(text)); });
     readBox(txtPaymentAmount, "Payment Amount", "a number",
             [&](const QString& text) { fee.setPaymentAmount(ModMain::ReadDouble(text)); });
     fee.setPaymentMode(m_Converter.StringToPaymentMode(cmbPaymentMode->currentText()));

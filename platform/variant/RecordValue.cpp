@@ -36,15 +36,15 @@ bool IsDate(double dayNumber)
     return date.isValid() && date >= FirstDate() && date <= LastDate();
 }
 
-void CheckDate(double dayNumber, const QString& property, const QString& source)
+void CheckDate(double dayNumber, const QString& caption, const QString& source)
 {
     if (!IsDate(dayNumber))
         throw AppError(AppError::UserMessage, source,
                        QStringLiteral("%1 must be a date from %2 to %3.")
-                           .arg(property, dayText(FirstDate()), dayText(LastDate())));
+                           .arg(caption, dayText(FirstDate()), dayText(LastDate())));
 }
 
-void CheckDate(const Variant& value, const QString& property, const QString& source)
+void CheckDate(const Variant& value, const QString& caption, const QString& source)
 {
     if (value.isEmpty() || value.isNull())
         return;
@@ -55,7 +55,7 @@ void CheckDate(const Variant& value, const QString& property, const QString& sou
         if (error.number() != AppError::TypeMismatch)
             throw;
     }
-    CheckDate(dayNumber, property, source);
+    CheckDate(dayNumber, caption, source);
 }
 
 std::optional<qint16> ShortWholeNumber(const QString& text)

@@ -219,9 +219,11 @@ void FormMarksCert::Fill()
 
 void FormMarksCert::Confirm()
 {
-    const qint16 mark1 = WholeNumber(txtMark1, QStringLiteral("Final Mark 1"));
-    const qint16 mark2 = WholeNumber(txtMark2, QStringLiteral("Final Mark 2"));
-    const qint16 certificate = WholeNumber(txtCertif, QStringLiteral("Certificate Number"));
+    // A refused box is named by its caption as the dialog shows it, in the interface language.
+    const auto caption = [this](const char* label) { return findChild<QLabel*>(QLatin1String(label))->text(); };
+    const qint16 mark1 = WholeNumber(txtMark1, caption("labMark1"));
+    const qint16 mark2 = WholeNumber(txtMark2, caption("labMark2"));
+    const qint16 certificate = WholeNumber(txtCertif, caption("labCertif"));
     m_ok = true;
     const qint32 sid = m_student->id();
     const qint32 cid = m_class->id();

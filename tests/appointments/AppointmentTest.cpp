@@ -239,7 +239,7 @@ TEST_F(AppointmentTest, ADayOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothin
 {
     const auto appointments = [] { return TableRows({"Appointments"}); };
     const std::pair<const char*, Variant Appointment::*> properties[] = {
-        {"Appointment date", &Appointment::AppointmentDate}, {"Appointment time", &Appointment::AppointmentTime}};
+        {"Date", &Appointment::AppointmentDate}, {"Time", &Appointment::AppointmentTime}};
     for (const auto& [property, field] : properties) {
         for (const DateCase& c : NotRecordDates()) {
             SCOPED_TRACE(std::string(property) + " " + c.name);
@@ -249,7 +249,7 @@ TEST_F(AppointmentTest, ADayOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothin
             edited.UpdateInDB();
             fresh.*field = c.value;
             edited.*field = c.value;
-            const char* const named = property;
+            const QString named = DateRefusal(property);
             EXPECT_TRUE(RefusedNaming([&] { fresh.UpdateInDB(); }, named, appointments));
             EXPECT_EQ(fresh.id, ado::NotStoredId);
             EXPECT_TRUE(RefusedNaming([&] { edited.UpdateInDB(); }, named, appointments));

@@ -17,7 +17,8 @@ namespace {
 using DateSetter = void (*)(Class&, double);
 
 const struct {
-    const char* property;
+    // The words the refusal names the value by: the class dialog's captions.
+    const char* caption;
     DateSetter set;
 } DateProperties[] = {
     {"Start date", [](Class& record, double day) { record.setDateStart(day); }},
@@ -51,16 +52,28 @@ TEST_F(ClassValuesTest, ADateOrTimeThatIsNoDayABoxTakesIsRefusedNamingItAndNothi
 {
     for (const auto& property : DateProperties) {
         for (const DateCase& c : NotRecordDates()) {
-            SCOPED_TRACE(std::string(property.property) + " " + c.name);
+            SCOPED_TRACE(std::string(property.caption) + " " + c.name);
             auto fresh = newClass("English B1", 0, 30);
             auto edited = newClass("English B2", 0, 30);
             run("New Class DB", edited);
             property.set(*fresh, c.value);
             property.set(*edited, c.value);
-            EXPECT_TRUE(RefusedNaming([&] { run("New Class DB", fresh); }, property.property, stored));
+            EXPECT_TRUE(RefusedNaming([&] { run("New Class DB", fresh); }, DateRefusal(property.caption), stored));
             EXPECT_EQ(fresh->id(), 0);
-            EXPECT_TRUE(RefusedNaming([&] { run("Old Class DB", edited); }, property.property, stored));
+            EXPECT_TRUE(RefusedNaming([&] { run("Old Class DB", edited); }, DateRefusal(property.caption), stored));
         }
+    }
+}
+
+TEST_F(ClassValuesTest, InArabicTheRefusalNamesTheValueByTheDialogsArabicCaption)
+{
+    useLanguageFile("class.ara", "Arabic");
+    const char* const arabic[] = {"تاريخ البدء", "تاريخ الانتهاء", "وقت البدء", "وقت الانتهاء"};
+    for (std::size_t index = 0; index < std::size(DateProperties); ++index) {
+        SCOPED_TRACE(DateProperties[index].caption);
+        auto record = newClass("English B1", 0, 30);
+        DateProperties[index].set(*record, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_TRUE(RefusedNaming([&] { run("New Class DB", record); }, DateRefusal(QString::fromUtf8(arabic[index])), stored));
     }
 }
 

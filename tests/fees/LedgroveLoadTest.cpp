@@ -396,20 +396,20 @@ TEST_F(LedgroveLoadTest, FeeDatesRunFromTheFirstDayOfYearOneToTheLastOf9999AndNo
 
     const QString range = QStringLiteral(" value, should be a date from 01 Jan 0001 to 31 Dec 9999");
     using Setter = std::function<void(double)>;
-    const std::pair<const char*, Setter> properties[] = {
-        {"PaymentStartDate", [&](double day) { fee->setPaymentStartDate(day); }},
-        {"PaymentEndDate", [&](double day) { fee->setPaymentEndDate(day); }},
-        {"StartDate", [&](double day) { fee->Cashflows().front()->setStartDate(day); }},
+    const std::pair<const char*, Setter> captions[] = {
+        {"Payment Start Date", [&](double day) { fee->setPaymentStartDate(day); }},
+        {"Payment End Date", [&](double day) { fee->setPaymentEndDate(day); }},
+        {"Date", [&](double day) { fee->Cashflows().front()->setStartDate(day); }},
     };
-    for (const auto& [property, set] : properties) {
+    for (const auto& [caption, set] : captions) {
         for (const double day : {DayNumber::FirstDay - 1, DayNumber::LastDay + 1}) {
-            SCOPED_TRACE(std::string(property) + " " + std::to_string(day));
+            SCOPED_TRACE(std::string(caption) + " " + std::to_string(day));
             try {
                 set(day);
                 ADD_FAILURE() << "the day was taken";
             } catch (const AppError& error) {
                 EXPECT_EQ(error.number(), 666);
-                EXPECT_EQ(error.description(), QStringLiteral("ERROR: invalid %1").arg(QLatin1String(property)) + range);
+                EXPECT_EQ(error.description(), QStringLiteral("ERROR: invalid %1").arg(QLatin1String(caption)) + range);
             }
             fee->Save(con);
             EXPECT_EQ(stored(), edges);

@@ -207,7 +207,7 @@ TEST_F(FeeStorageTest, DeletingAFeeRemovesBothTablesRowsOrNeither)
     EXPECT_EQ(rows(QStringLiteral("select distinct fee_id from cashflows")), (Lines{"2"}));
 }
 
-TEST_F(FeeStorageTest, ValuesTheTablesCannotHoldAreRefusedNamingThePropertyAndNeverStored)
+TEST_F(FeeStorageTest, ValuesTheTablesCannotHoldAreRefusedNamingTheirCaptionAndNeverStored)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
@@ -234,17 +234,17 @@ TEST_F(FeeStorageTest, ValuesTheTablesCannotHoldAreRefusedNamingThePropertyAndNe
         double value;
         QString message;
     } cases[] = {
-        {"PaymentStartDate", start, year10000, "ERROR: invalid PaymentStartDate" + dateRange},
-        {"PaymentStartDate", start, yearMinus50, "ERROR: invalid PaymentStartDate" + dateRange},
-        {"PaymentStartDate", start, 1e308, "ERROR: invalid PaymentStartDate" + dateRange},
-        {"PaymentStartDate", start, nan, "ERROR: invalid PaymentStartDate" + dateRange},
-        {"PaymentEndDate", end, year10000, "ERROR: invalid PaymentEndDate" + dateRange},
-        {"PaymentEndDate", end, -1e308, "ERROR: invalid PaymentEndDate" + dateRange},
-        {"PaymentAmount", amount, nan, "ERROR: invalid PaymentAmount value, should be a number"},
-        {"PaymentAmount", amount, infinity, "ERROR: invalid PaymentAmount value, should be a number"},
-        {"PaymentAmount", amount, -infinity, "ERROR: invalid PaymentAmount value, should be a number"},
-        {"StartDate", instalmentDate, yearMinus50, "ERROR: invalid StartDate" + dateRange},
-        {"StartDate", instalmentDate, 1e308, "ERROR: invalid StartDate" + dateRange},
+        {"PaymentStartDate", start, year10000, "ERROR: invalid Payment Start Date" + dateRange},
+        {"PaymentStartDate", start, yearMinus50, "ERROR: invalid Payment Start Date" + dateRange},
+        {"PaymentStartDate", start, 1e308, "ERROR: invalid Payment Start Date" + dateRange},
+        {"PaymentStartDate", start, nan, "ERROR: invalid Payment Start Date" + dateRange},
+        {"PaymentEndDate", end, year10000, "ERROR: invalid Payment End Date" + dateRange},
+        {"PaymentEndDate", end, -1e308, "ERROR: invalid Payment End Date" + dateRange},
+        {"PaymentAmount", amount, nan, "ERROR: invalid Payment Amount value, should be a number"},
+        {"PaymentAmount", amount, infinity, "ERROR: invalid Payment Amount value, should be a number"},
+        {"PaymentAmount", amount, -infinity, "ERROR: invalid Payment Amount value, should be a number"},
+        {"StartDate", instalmentDate, yearMinus50, "ERROR: invalid Date" + dateRange},
+        {"StartDate", instalmentDate, 1e308, "ERROR: invalid Date" + dateRange},
         {"Amount", instalmentAmount, nan, "ERROR: invalid Amount value, should be a number"},
     };
     const QString feeValues = QStringLiteral("select fee_id, student_id, start_date, end_date, frequency, num, amount, "

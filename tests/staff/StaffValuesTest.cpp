@@ -12,13 +12,14 @@ using DateSetter = void (*)(Teacher&, double);
 
 // Every date of a person that its save writes.
 const struct {
-    const char* property;
+    // The words the refusal names the date by.
+    const char* caption;
     DateSetter set;
     double (*get)(const Teacher&);
 } DateProperties[] = {
     {"Date start", [](Teacher& t, double day) { t.setContractStart(day); }, [](const Teacher& t) { return t.ContractStart(); }},
-    {"ContractEnd", [](Teacher& t, double day) { t.setContractEnd(day); }, [](const Teacher& t) { return t.ContractEnd(); }},
-    {"WpEnd", [](Teacher& t, double day) { t.setWpEnd(day); }, [](const Teacher& t) { return t.WpEnd(); }},
+    {"Contract end", [](Teacher& t, double day) { t.setContractEnd(day); }, [](const Teacher& t) { return t.ContractEnd(); }},
+    {"Work permit end", [](Teacher& t, double day) { t.setWpEnd(day); }, [](const Teacher& t) { return t.WpEnd(); }},
     {"Salary date", [](Teacher& t, double day) { t.setSalaryDate(Variant::FromDate(day)); },
      [](const Teacher& t) { return t.SalaryDate().toDate(); }},
 };
@@ -44,14 +45,14 @@ TEST_F(StaffValuesTest, ADateThatIsNoDayABoxTakesIsRefusedNamingItAndNothingIsWr
 {
     for (const auto& property : DateProperties) {
         for (const DateCase& c : NotRecordDates()) {
-            SCOPED_TRACE(std::string(property.property) + " " + c.name);
+            SCOPED_TRACE(std::string(property.caption) + " " + c.name);
             auto fresh = person("Ann", "Lee");
             auto edited = store("Bob", "Moss");
             property.set(*fresh, c.value);
             property.set(*edited, c.value);
-            EXPECT_TRUE(RefusedNaming([&] { save("New Teacher DB", fresh); }, property.property, persons));
+            EXPECT_TRUE(RefusedNaming([&] { save("New Teacher DB", fresh); }, DateRefusal(property.caption), persons));
             EXPECT_EQ(fresh->id(), 0);
-            EXPECT_TRUE(RefusedNaming([&] { save("Old Teacher DB", edited); }, property.property, persons));
+            EXPECT_TRUE(RefusedNaming([&] { save("Old Teacher DB", edited); }, DateRefusal(property.caption), persons));
         }
     }
 }
@@ -68,7 +69,7 @@ TEST_F(StaffValuesTest, TheFirstAndLastDayABoxTakesAreStoredAndReadBackExactly)
             const std::shared_ptr<Teacher> again = reload(saved->id());
             ASSERT_TRUE(again);
             for (const auto& property : DateProperties)
-                EXPECT_EQ(property.get(*again), c.value) << property.property;
+                EXPECT_EQ(property.get(*again), c.value) << property.caption;
         }
     }
 }
@@ -115,8 +116,8 @@ TEST_F(StaffValuesTest, ATimeOffDayThatIsNoDayABoxTakesIsRefusedAndTheEdgesAreSt
         SCOPED_TRACE(c.name);
         // A sound day beside the bad one: the whole change is refused.
         const std::vector<TeacherCalendarDayChange> changes = {{{monday, 0}, 1}, {{c.value, 0}, 2}};
-        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::ChangeDays(ann, changes); }, "Time off day", days));
-        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(id, c.value, 1); }, "Time off day", days));
+        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::ChangeDays(ann, changes); }, DateRefusal("Time off day"), days));
+        EXPECT_TRUE(RefusedNaming([&] { ModuleTeacherCalendar::SaveDay(id, c.value, 1); }, DateRefusal("Time off day"), days));
     }
     for (const DateCase& c : EdgeRecordDates()) {
         SCOPED_TRACE(c.name);

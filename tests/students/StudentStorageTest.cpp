@@ -258,7 +258,7 @@ TEST_F(StudentStorageTest, AStudentWithoutAnyNameIsRefusedBeforeAnythingIsWritte
     EXPECT_EQ(nameless.id(), 0);
 }
 
-TEST_F(StudentStorageTest, AFeeOrDateThatCannotBeStoredIsRefusedNamingItsPropertyAndNeverWritten)
+TEST_F(StudentStorageTest, AFeeOrDateThatCannotBeStoredIsRefusedNamingItInPlainWordsAndNeverWritten)
 {
     using Setter = void (Student::*)(const Variant&);
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -275,12 +275,12 @@ TEST_F(StudentStorageTest, AFeeOrDateThatCannotBeStoredIsRefusedNamingItsPropert
         {"Balance", &Student::setBalance, Variant("inf"), number},
         {"Balance", &Student::setBalance, Variant("ten"), number},
         {"Balance", &Student::setBalance, Variant(nan), number},
-        {"PayedFee", &Student::setPayedFee, Variant("1e400"), number},
-        {"TotalFee", &Student::setTotalFee, Variant(-infinity), number},
-        {"DateQ", &Student::setDateQ, Variant("2026-02-31"), date},
-        {"SessionStart", &Student::setSessionStart, Variant::FromDate(DayNumber::FromDate(QDate(10000, 1, 1))), date},
-        {"DateJoin", &Student::setDateJoin, Variant::FromDate(DayNumber::FromDate(QDate(-50, 1, 1))), date},
-        {"DateLeft", &Student::setDateLeft, Variant(1e308), date},
+        {"Paid fee", &Student::setPayedFee, Variant("1e400"), number},
+        {"Total fee", &Student::setTotalFee, Variant(-infinity), number},
+        {"Enquiry date", &Student::setDateQ, Variant("2026-02-31"), date},
+        {"Session start", &Student::setSessionStart, Variant::FromDate(DayNumber::FromDate(QDate(10000, 1, 1))), date},
+        {"Date joined", &Student::setDateJoin, Variant::FromDate(DayNumber::FromDate(QDate(-50, 1, 1))), date},
+        {"Date left", &Student::setDateLeft, Variant(1e308), date},
     };
     const std::shared_ptr<Student> stored = storedStudent();
     const Fields loaded = fieldsOf(*stored);

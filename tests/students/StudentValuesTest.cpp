@@ -12,18 +12,19 @@ using DateSetter = void (*)(Student&, double);
 
 // Every date of a student that its save writes, set as the card and the loaders set it.
 const struct {
-    const char* property;
+    // The words the refusal names the date by.
+    const char* caption;
     DateSetter set;
     // Whether the setter takes every value: the setters that take any kind of value refuse, as a
     // conversion, what no day of the years 1 to 9999 is, and leave the rest to the save.
     bool setterTakesEverything;
 } DateProperties[] = {
-    {"Date of birth", [](Student& s, double day) { s.DubaiStudent()->m_DOB = day; }, true},
-    {"DOB", [](Student& s, double day) { s.setDOB(day); }, true},
-    {"DateQ", [](Student& s, double day) { s.setDateQ(Variant::FromDate(day)); }, false},
-    {"SessionStart", [](Student& s, double day) { s.setSessionStart(Variant::FromDate(day)); }, false},
-    {"DateJoin", [](Student& s, double day) { s.setDateJoin(Variant::FromDate(day)); }, false},
-    {"DateLeft", [](Student& s, double day) { s.setDateLeft(Variant::FromDate(day)); }, false},
+    {"Birthday date", [](Student& s, double day) { s.DubaiStudent()->m_DOB = day; }, true},
+    {"Birthday date", [](Student& s, double day) { s.setDOB(day); }, true},
+    {"Enquiry date", [](Student& s, double day) { s.setDateQ(Variant::FromDate(day)); }, false},
+    {"Session start", [](Student& s, double day) { s.setSessionStart(Variant::FromDate(day)); }, false},
+    {"Date joined", [](Student& s, double day) { s.setDateJoin(Variant::FromDate(day)); }, false},
+    {"Date left", [](Student& s, double day) { s.setDateLeft(Variant::FromDate(day)); }, false},
 };
 
 class StudentValuesTest : public StudentDatabase {
@@ -52,7 +53,7 @@ TEST_F(StudentValuesTest, ADateThatIsNoDayABoxTakesIsRefusedNamingItAndNothingIs
 {
     for (const auto& property : DateProperties) {
         for (const DateCase& c : NotRecordDates()) {
-            SCOPED_TRACE(std::string(property.property) + " " + c.name);
+            SCOPED_TRACE(std::string(property.caption) + " " + c.name);
             // A new student and a stored one, each refused before its save writes anything.
             auto fresh = named("Zoë", "Ñúñez");
             auto stored = named("Zoë", "Ñúñez");
@@ -65,7 +66,7 @@ TEST_F(StudentValuesTest, ADateThatIsNoDayABoxTakesIsRefusedNamingItAndNothingIs
                     EXPECT_EQ(error.number(), AppError::TypeMismatch);
                     continue;
                 }
-                EXPECT_TRUE(RefusedNaming([&] { student->UpdateInDB(*student); }, property.property, snapshot));
+                EXPECT_TRUE(RefusedNaming([&] { student->UpdateInDB(*student); }, DateRefusal(property.caption), snapshot));
             }
             EXPECT_EQ(fresh->id(), 0);
         }

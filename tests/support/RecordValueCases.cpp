@@ -27,7 +27,12 @@ const std::vector<DateCase>& EdgeRecordDates()
     return cases;
 }
 
-::testing::AssertionResult RefusedNaming(const std::function<void()>& call, const QString& property,
+QString DateRefusal(const QString& caption)
+{
+    return caption + QStringLiteral(" must be a date from 1 January 100 to 31 December 9999.");
+}
+
+::testing::AssertionResult RefusedNaming(const std::function<void()>& call, const QString& named,
                                          const std::function<std::vector<std::string>()>& snapshot,
                                          const QStringList& alsoNamed)
 {
@@ -37,9 +42,9 @@ const std::vector<DateCase>& EdgeRecordDates()
     } catch (const AppError& error) {
         if (error.number() != AppError::UserMessage)
             return ::testing::AssertionFailure() << "raised " << error.number() << ": " << error.what();
-        for (const QString& named : QStringList(property) + alsoNamed) {
-            if (!error.description().contains(named))
-                return ::testing::AssertionFailure() << "\"" << error.what() << "\" does not name " << named.toStdString();
+        for (const QString& words : QStringList(named) + alsoNamed) {
+            if (!error.description().contains(words))
+                return ::testing::AssertionFailure() << "\"" << error.what() << "\" does not name " << words.toStdString();
         }
         if (snapshot() != before)
             return ::testing::AssertionFailure() << "rows were written";

@@ -19,8 +19,11 @@ const std::vector<DateCase>& NotRecordDates();
 // The first and the last day a record holds, each to be stored and read back exactly.
 const std::vector<DateCase>& EdgeRecordDates();
 
-// Succeeds when the call raises 666 whose description names the property (and, when given, the
+// The whole refusal of a date that is no day a record holds, naming it by the caption.
+QString DateRefusal(const QString& caption);
+
+// Succeeds when the call raises 666 whose description holds the words (and, when given, the
 // further words), and the rows the snapshot gives are the same after it as before.
-::testing::AssertionResult RefusedNaming(const std::function<void()>& call, const QString& property,
+::testing::AssertionResult RefusedNaming(const std::function<void()>& call, const QString& named,
                                          const std::function<std::vector<std::string>()>& snapshot,
                                          const QStringList& alsoNamed = {});

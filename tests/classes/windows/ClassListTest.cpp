@@ -147,6 +147,32 @@ TEST_F(ClassListTest, EnterEditsAndTheJournalOpensWithoutChoosingInAChooser)
     EXPECT_EQ(ModuleActionHelper::SelectClass(&owner, 2, 1, {}), nullptr);
 }
 
+TEST_F(ClassListTest, AJournalOfAClassEndingOnNoDayIsRefusedNamingTheEndByTheClassDialogsCaption)
+{
+    const qint32 id = storeClass("Endless", -1, 1);
+    execute(QStringLiteral("update Classes set [end]=1e12 where id=%1").arg(id));
+    const struct {
+        const char* language;
+        const char* file;
+        const char* caption;
+    } cases[] = {{"English", nullptr, "End date"}, {"Arabic", "class.ara", "تاريخ الانتهاء"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (c.file)
+            useLanguageFile(QLatin1String(c.file), QLatin1String(c.language));
+        dialogs.queue([&](QDialog* dialog) {
+            select(dialog, "Endless");
+            const qsizetype before = boxes.prompts().size();
+            trigger(dialog, "journal");
+            EXPECT_EQ(boxes.prompts().size(), before + 1);
+            EXPECT_EQ(boxes.prompts().value(before).section('\n', 0, 0),
+                      "Error: " + QString::fromUtf8(c.caption) + " must be a date from 1 January 100 to 31 December 9999.");
+            DialogScripts::Click(dialog, "btnCancel");
+        });
+        EXPECT_EQ(ModuleActionHelper::SelectClass(&owner, 2, 1, {}), nullptr);
+    }
+}
+
 TEST_F(ClassListTest, TheListWindowFiltersByRunningStateAndWritesTheFilterBack)
 {
     storeClass("Later", 3, 9);

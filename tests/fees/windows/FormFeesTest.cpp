@@ -158,7 +158,8 @@ TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
         {"txtPaymentStartDate", "31 Feb 2026", R"(ERROR: "31 Feb 2026" in Payment Start Date)" + notADate},
         {"txtPaymentStartDate", "01 Jan -050", R"(ERROR: "01 Jan -050" in Payment Start Date)" + notADate},
         {"txtPaymentEndDate", "01 Jan 10000", R"(ERROR: "01 Jan 10000" in Payment End Date)" + notADate},
-        {"txtNum", "1e308", R"(ERROR: "1e308" in Num is not a whole number from -32768 to 32767)"},
+        {"txtNum", "1e308", R"(ERROR: "1e308" in Num is not a whole number from -2147483648 to 2147483647)"},
+        {"txtNum", "2147483648", R"(ERROR: "2147483648" in Num is not a whole number from -2147483648 to 2147483647)"},
         {"txtNotificationDaysPrior", "NaN",
          R"(ERROR: "NaN" in Notification Days Prior is not a whole number from -32768 to 32767)"},
     };

@@ -31,21 +31,21 @@ TEST(RecordValue, ADateIsADayFromTheFirstToTheLastTheDateBoxesTakeTimeOfDayInclu
     }
 }
 
-TEST(RecordValue, ARefusedDateNamesItsPropertyAndTheDaysAllowed)
+TEST(RecordValue, ARefusedDateNamesItsCaptionAndTheDaysAllowed)
 {
     try {
-        RecordValue::CheckDate(Variant::FromDate(std::numeric_limits<double>::quiet_NaN()), "Date of birth", "Student");
+        RecordValue::CheckDate(Variant::FromDate(std::numeric_limits<double>::quiet_NaN()), "Birthday date", "Student");
         ADD_FAILURE() << "NaN was taken";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), 666);
         EXPECT_EQ(error.source(), "Student");
-        EXPECT_EQ(error.description(), "Date of birth must be a date from 1 January 100 to 31 December 9999.");
+        EXPECT_EQ(error.description(), "Birthday date must be a date from 1 January 100 to 31 December 9999.");
     }
     // A value never given, or read as Null, is no date and passes; a text that is no date does not.
-    EXPECT_NO_THROW(RecordValue::CheckDate(Variant(), "DateQ", "Student"));
-    EXPECT_NO_THROW(RecordValue::CheckDate(Variant::Null(), "DateQ", "Student"));
-    EXPECT_NO_THROW(RecordValue::CheckDate(Variant("2024-05-15"), "DateQ", "Student"));
-    EXPECT_THROW(RecordValue::CheckDate(Variant("soon"), "DateQ", "Student"), AppError);
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant(), "Enquiry date", "Student"));
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant::Null(), "Enquiry date", "Student"));
+    EXPECT_NO_THROW(RecordValue::CheckDate(Variant("2024-05-15"), "Enquiry date", "Student"));
+    EXPECT_THROW(RecordValue::CheckDate(Variant("soon"), "Enquiry date", "Student"), AppError);
 }
 
 TEST(RecordValue, AShortWholeNumberIsAWholeNumberFrom32768BelowZeroTo32767)

@@ -316,6 +316,33 @@ TEST_F(PersonEditorTest, AmountsAreReadInTheRegionalFormAndNeverLoseTheirDecimal
     EXPECT_EQ(boxes.prompts().size(), 2);
 }
 
+TEST_F(PersonEditorTest, ASalaryDateOnNoDayIsRefusedNamingItsBoxInTheInterfaceLanguage)
+{
+    const struct {
+        const char* language;
+        const char* file;
+        const char* caption;
+    } cases[] = {{"English", nullptr, "Salary date"}, {"Arabic", "employee.ara", "تاريخ الراتب"}};
+    const double yearTenThousand = DayNumber::FromDate(QDate(10000, 1, 15));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (c.file)
+            useLanguageFile(QLatin1String(c.file), QLatin1String(c.language));
+        const auto record = store("Eve", "Stone", Teacher::KindEmployee);
+        const Lines stored = rows("select SalaryDate from SalaryInfo order by rowid");
+        // A date written by another program: the list keeps it so that a save does not drop it.
+        record->setSalaryDate(Variant::FromDate(yearTenThousand));
+        const auto editor = open(record);
+        const qsizetype before = boxes.prompts().size();
+        click(editor.get(), "btnSave");
+        EXPECT_EQ(boxes.prompts().size(), before + 1);
+        EXPECT_EQ(boxes.prompts().value(before).section('\n', 0, 0),
+                  "Error: " + QString::fromUtf8(c.caption) + " must be a date from 1 January 100 to 31 December 9999.");
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(rows("select SalaryDate from SalaryInfo order by rowid"), stored);
+    }
+}
+
 TEST_F(PersonEditorTest, AnAmountThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsStored)
 {
     useLocale("en_US");

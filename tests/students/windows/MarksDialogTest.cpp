@@ -97,6 +97,20 @@ TEST_F(MarksDialogTest, OkRefusesATextThatIsNoWholeNumberNamingItsBox)
     }
 }
 
+TEST_F(MarksDialogTest, InArabicARefusedBoxIsNamedByItsArabicCaption)
+{
+    Settings::instance().setLanguageUsed("Arabic");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_DIR "/student.ara"), filePath(QStringLiteral("lang/student.ara"))));
+    QWidget* dialog = openMarks();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    type(box(dialog, "", "txtMark2"), "1.5");
+
+    click(dialog, "btnOK");
+
+    EXPECT_EQ(boxes.prompts().filter(QStringLiteral("Invalid numeric format - العلامة النهائية 2")).size(), 1);
+    EXPECT_EQ(rows("select count(*) from Exams"), Lines{"0"});
+}
+
 TEST_F(MarksDialogTest, OkStoresTheMarksOnceBeforeTheOpenListsHearOfThem)
 {
     for (const int lists : {0, 2}) {
