@@ -65,19 +65,19 @@ void StudentListContents::SubscribeToChanges()
     events.Subscribe(&EventDispatcher::OnStudentStored, this, [this](qint32 id, qint64 version) {
         const auto held = [id](const std::shared_ptr<Student>& student) { return student->id() == id; };
         if (std::any_of(m_Students.begin(), m_Students.end(), held))
-            emit StudentStored(id, FollowStored(id, version));
+            FollowStored(id, version);
     });
 }
 
-bool StudentListContents::FollowStored(qint32 id, qint64 version)
+void StudentListContents::FollowStored(qint32 id, qint64 version)
 {
     const auto behind = [&](const std::shared_ptr<Student>& student) {
         return student->id() == id && student->RowVersion() < version;
     };
-    if (std::none_of(m_Students.begin(), m_Students.end(), behind))
-        return false;
-    ReadAnew(id, behind);
-    return true;
+    const bool reread = std::any_of(m_Students.begin(), m_Students.end(), behind);
+    // Another copy may have deleted the student between this copy's commit and the reading.
+    const bool dropped = reread && ReadAnew(id, behind);
+    emit StudentStored(id, reread, dropped);
 }
 
 bool StudentListContents::ReloadHeld(qint32 id, const Student* keep)

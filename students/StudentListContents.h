@@ -76,8 +76,9 @@ signals:
     // A deleted class left the held students that had it; raised only when one had it.
     void ClassDropped(qint32 classId);
     // Another window of this copy stored a held student: the held copies that were behind it were
-    // read anew (reread), or the one that stored it was held itself and is current already.
-    void StudentStored(qint32 id, bool reread);
+    // read anew (reread), or the one that stored it was held itself and is current already; dropped
+    // tells that copies left because the student was gone when read anew.
+    void StudentStored(qint32 id, bool reread, bool dropped);
 
 private:
     void SubscribeToChanges();
@@ -87,8 +88,8 @@ private:
     // The same for the held copies `which` picks.
     bool ReadAnew(qint32 id, const std::function<bool(const std::shared_ptr<Student>&)>& which);
     void DropClass(qint32 classId);
-    // Reads anew the held copies of the student older than the stored version; true when one was.
-    bool FollowStored(qint32 id, qint64 version);
+    // Reads anew the held copies of the student older than the stored version and tells of it.
+    void FollowStored(qint32 id, qint64 version);
 
     StudentListLoading::Students m_Students;
     QString m_sql;

@@ -1,8 +1,10 @@
 #include "ClassIcons.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
+#include <array>
 
 namespace {
 
@@ -21,23 +23,58 @@ QIcon Mirrored(const QIcon& icon)
     return mirrored;
 }
 
+// The pictures of one style, made once and kept by the style. An icon made anew for every row
+// painted is a new key to Qt's pixmap cache each time, so every move through a list would fill
+// that cache with copies of the same few pictures.
+class StateIcons : public QObject {
+public:
+    explicit StateIcons(QStyle* style) : QObject(style), m_style(style)
+    {
+        const QIcon running = style->standardIcon(QStyle::SP_MediaPlay);
+        m_icons = {running, Mirrored(running), style->standardIcon(QStyle::SP_MediaPause),
+                   style->standardIcon(QStyle::SP_MediaStop)};
+        Made().insert(style, this);
+    }
+    ~StateIcons() override { Made().remove(m_style); }
+
+    static const StateIcons& Of(const QStyle* style)
+    {
+        if (const StateIcons* made = Made().value(style))
+            return *made;
+        // Owned by the style, so that the pictures go with the style they were made from.
+        return *new StateIcons(const_cast<QStyle*>(style));
+    }
+
+    const QIcon& Icon(qint32 image, bool rightToLeft) const
+    {
+        switch (image) {
+        case Running:
+            return m_icons[rightToLeft ? 1 : 0];
+        case NotStarted:
+            return m_icons[2];
+        default:
+            return m_icons[3];
+        }
+    }
+
+private:
+    static QHash<const QStyle*, const StateIcons*>& Made()
+    {
+        static QHash<const QStyle*, const StateIcons*> made;
+        return made;
+    }
+
+    const QStyle* m_style;
+    std::array<QIcon, 4> m_icons;
+};
+
 }
 
 namespace ClassIcons {
 
 QIcon StateIcon(const QWidget* list, qint32 image)
 {
-    const QStyle* style = list->style();
-    switch (image) {
-    case Running: {
-        const QIcon running = style->standardIcon(QStyle::SP_MediaPlay);
-        return list->isRightToLeft() ? Mirrored(running) : running;
-    }
-    case NotStarted:
-        return style->standardIcon(QStyle::SP_MediaPause);
-    default:
-        return style->standardIcon(QStyle::SP_MediaStop);
-    }
+    return StateIcons::Of(list->style()).Icon(image, list->isRightToLeft());
 }
 
 }

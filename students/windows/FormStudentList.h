@@ -98,8 +98,9 @@ private:
     // Refills the rows from the held students and selects the row selected before, when still listed.
     void RebuildRows();
     // Another window of this copy stored a held student: copies read anew are shown, and the
-    // status bar counts every held student's enrolment as it now is.
-    void ShowStoredStudent(qint32 id, bool reread);
+    // status bar counts every held student's enrolment as it now is. When held copies left, the
+    // rows are rebuilt first, as for marks.
+    void ShowStoredStudent(qint32 id, bool reread, bool dropped);
 
     void EditSelectedStudent();
     void DeleteSelectedStudent();

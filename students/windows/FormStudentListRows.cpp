@@ -112,11 +112,14 @@ void FormStudentList::OnStudentChanged(qint32 id)
     SelectStudentById(id);
 }
 
-void FormStudentList::ShowStoredStudent(qint32 id, bool reread)
+void FormStudentList::ShowStoredStudent(qint32 id, bool reread, bool dropped)
 {
     // Only the counts and the pane of that very student follow; another student's pane is never
-    // repainted, and a row keeps its place (a stored student is never one gone meanwhile).
-    ShowCounts();
+    // repainted, and a row keeps its place unless the student was gone when read anew.
+    if (dropped)
+        RebuildRows();
+    else
+        ShowCounts();
     const std::shared_ptr<Student> selected = SelectedStudent();
     if (!reread || !selected || selected->id() != id)
         return;

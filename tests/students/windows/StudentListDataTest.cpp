@@ -185,6 +185,45 @@ TEST_F(StudentListDataTest, MarksOfAStudentDeletedMeanwhileAreRefusedAndNoRowPoi
     EXPECT_EQ(rows("select id from Students where [deleted]=true order by id"), Lines({"2", "4", "5"}));
 }
 
+TEST_F(StudentListDataTest, AStudentAnotherCopyDeletesAsThisCopyStoresHimLeavesNoRowOnANeighbour)
+{
+    // Another copy deletes Bob right after this copy's save of him committed, before the lists
+    // read him again.
+    // A phone number the card accepts on opening.
+    execute("update Students set phonehome='5001' where id=4");
+    QObject otherCopy;
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnStudentStored, &otherCopy, [this](qint32 id, qint64) {
+        if (id == 2)
+            inAnotherCopy("update Students set [deleted]=true, rowversion=rowversion+1 where id=2");
+    });
+    FormStudentList* search = searchAll();
+    FormStudentList* main = showStudents();
+    select(search, "Bob");
+    select(main, "Bob");
+    enrolFromList(main);
+    ASSERT_EQ(rows("select [deleted] from Students where id=2"), Lines{"1"});
+
+    QTreeView* shown = students(search);
+    EXPECT_EQ(rowsOf(shown), QStringList({"1 Ann", "2 Cat \"Kit\"", "3 Dan"}));
+    ASSERT_TRUE(search->SelectedStudent());
+    EXPECT_EQ(search->SelectedStudent()->FirstName(), selectedName(search));
+    for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Dan")}) {
+        select(search, name);
+        ASSERT_TRUE(search->SelectedStudent());
+        EXPECT_EQ(search->SelectedStudent()->FirstName(), name);
+    }
+    search->findChild<QAction*>("edit")->trigger();
+    auto* card = qobject_cast<FormStudent*>(window("FormStudent"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->findChild<QWidget*>("ctrlGeneral")->findChild<QLineEdit*>("txtFirstName")->text(), "Dan");
+    card->hide();
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    QTest::keyClick(shown, Qt::Key_Delete);
+    EXPECT_EQ(rows("select id from Students where [deleted]=true order by id"), Lines({"2", "4", "5"}));
+    EXPECT_EQ(boxes.prompts().filter("Error").size(), 0) << boxes.prompts().join('\n').toStdString();
+}
+
 }
 
 TEST_F(StudentListDataTest, TheCardOnAListedStudentShowsAndStoresEveryColumnTheListLeftOut)
