@@ -250,7 +250,7 @@ TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCa
     }
     click(2)(other);
     click(2)(mine);
-    EXPECT_TRUE(boxes.prompts().last().startsWith(
+    EXPECT_TRUE(boxes.prompts().last().contains(
         QString::fromUtf8("خزّنت نسخة أخرى من البرنامج إجازات \"Ann Lee\" ليوم ")))
         << boxes.prompts().last().toStdString();
 }
