@@ -50,7 +50,7 @@ QString rowNumber(qint32 row)
 const QString ClassJournalData::ChangedElsewhereWords = QStringLiteral(
     "Another copy of the program changed cells of the journal of the class \"{1}\" after you opened it, so nothing "
     "was saved. The cells it changed are framed in orange and show what it stored; your other changes are kept. "
-    "Check them and save again: close the journal and answer Yes.");
+    "Check them and save again: close the journal and answer Yes when it asks whether to save the changes.");
 
 bool ClassJournalData::IsClassDay(const Class& record, double day)
 {

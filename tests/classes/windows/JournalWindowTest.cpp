@@ -293,7 +293,7 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     EXPECT_TRUE(boxes.prompts().join("|").contains(
         "Another copy of the program changed cells of the journal of the class \"English 1\" after you opened it, so "
         "nothing was saved. The cells it changed are framed in orange and show what it stored; your other changes are "
-        "kept. Check them and save again: close the journal and answer Yes."))
+        "kept. Check them and save again: close the journal and answer Yes when it asks whether to save the changes."))
         << boxes.prompts().join("|").toStdString();
     EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "A") << "the stored state";
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "P") << "the user's change";
