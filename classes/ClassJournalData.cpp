@@ -10,7 +10,6 @@
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RecordValue.h"
-#include "RowClaim.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -48,6 +47,11 @@ QString rowNumber(qint32 row)
 }
 
 }
+
+const QString ClassJournalData::ChangedElsewhereWords = QStringLiteral(
+    "Another copy of the program changed cells of the journal of the class \"{1}\" after you opened it, so nothing "
+    "was saved. The cells it changed are framed in orange and show what it stored; your other changes are kept. "
+    "Check them and save again: close the journal and answer Yes when it asks whether to save the changes.");
 
 bool ClassJournalData::IsClassDay(const Class& record, double day)
 {
@@ -310,7 +314,10 @@ void ClassJournalData::unmarkChangedElsewhere()
 
 void ClassJournalData::refuseChangedElsewhere() const
 {
-    ado::RowClaim::Refuse(true, Source, QStringLiteral("The journal of the class \"%1\"").arg(m_class->ToString()));
+    // The journal keeps the user's other changes and shows what the other copy stored, so the
+    // words ask for another save, not for the journal to be opened again.
+    throw AppError(AppError::UserMessage, Source,
+                   QString(m_changedElsewhereWords).replace(QStringLiteral("{1}"), m_class->ToString()));
 }
 
 void ClassJournalData::saveAttendance(const StoredJournal& stored, std::vector<std::vector<StoredAttendance>>& written)

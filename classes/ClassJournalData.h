@@ -51,6 +51,10 @@ public:
     // marked as changed elsewhere, every other change of the user stays, and 666 names the class;
     // the next save then writes the changes that remain.
     void Save();
+    // What the refusal of Save over another copy's changes says, "{1}" standing for the class:
+    // what the journal kept and what the user does next. The window gives them in its language.
+    static const QString ChangedElsewhereWords;
+    void setChangedElsewhereWords(const QString& words) { m_changedElsewhereWords = words; }
 
 private:
     struct LoadedMarks {
@@ -90,4 +94,5 @@ private:
     // and for each student's end results; a row id of 0 stands for no stored row.
     std::vector<std::vector<ModuleActionHelper::StoredAttendance>> m_loadedAttendance;
     std::vector<LoadedMarks> m_loadedMarks;
+    QString m_changedElsewhereWords = ChangedElsewhereWords;
 };

@@ -1,5 +1,6 @@
 #include "ModuleTeacherCalendar.h"
 
+#include "AppError.h"
 #include "Command.h"
 #include "DayNumber.h"
 #include "ModuleActionHelper.h"
@@ -15,6 +16,10 @@
 namespace ModuleTeacherCalendar {
 
 using ado::ParameterType;
+
+const QString ChangedElsewhereWords = QStringLiteral(
+    "Another copy of the program stored the time off of \"{1}\" on {2} after this month was shown, so nothing was "
+    "stored. The month was read again and shows what the other copy stored. Check it and click again.");
 
 namespace {
 
@@ -69,7 +74,7 @@ qint32 StoredDay(qint32 tid, double day)
     return row.Ready() ? row.Value(0).toInt() : TeacherCalendarData::Normal;
 }
 
-void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes)
+void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChange>& changes, const QString& refusal)
 {
     for (const TeacherCalendarDayChange& change : changes)
         checkDay(change.shown.d);
@@ -84,10 +89,11 @@ void ChangeDays(const Teacher& person, const std::vector<TeacherCalendarDayChang
                                    QStringLiteral("The person \"%1\"").arg(person.FullName()));
         for (const TeacherCalendarDayChange& change : changes) {
             if (StoredDay(person.id(), change.shown.d) != change.shown.V)
-                ado::RowClaim::Refuse(true, QStringLiteral("ModuleTeacherCalendar"),
-                                      QStringLiteral("The time off of \"%1\" on %2")
-                                          .arg(person.FullName(), QLocale().toString(DayNumber::ToDate(change.shown.d),
-                                                                                     QStringLiteral("dd MMM yyyy"))));
+                throw AppError(AppError::UserMessage, QStringLiteral("ModuleTeacherCalendar"),
+                               QString(refusal)
+                                   .replace(QStringLiteral("{2}"), QLocale().toString(DayNumber::ToDate(change.shown.d),
+                                                                                      QStringLiteral("dd MMM yyyy")))
+                                   .replace(QStringLiteral("{1}"), person.FullName()));
         }
         for (const TeacherCalendarDayChange& change : changes) {
             if (change.wanted != change.shown.V)

@@ -92,6 +92,8 @@ void FormClassJournal::ApplyLanguage()
     btnPrint->setToolTip(m_texts.Text(QStringLiteral("Tooltips"), QStringLiteral("print"), btnPrint->toolTip()));
     m_saveQuestion = m_texts.Text(QStringLiteral("Messages"), QStringLiteral("question_save"),
                                   QStringLiteral("Do you want to save the changes to the journal?"));
+    m_journal.setChangedElsewhereWords(m_texts.Text(QStringLiteral("Messages"), QStringLiteral("changed_elsewhere"),
+                                                    ClassJournalData::ChangedElsewhereWords));
 }
 
 void FormClassJournal::done(int result)

@@ -352,7 +352,9 @@ void WeekCtrl::SetAllSick()
 void WeekCtrl::Store(const std::vector<TeacherCalendarDayChange>& changes)
 {
     try {
-        ModuleTeacherCalendar::ChangeDays(*Person(), changes);
+        ModuleTeacherCalendar::ChangeDays(*Person(), changes,
+                                          Texts().Text(QStringLiteral("TimeOff"), QStringLiteral("changed_elsewhere"),
+                                                       ModuleTeacherCalendar::ChangedElsewhereWords));
     } catch (const AppError& error) {
         // Refused because another copy changed a shown day: show what the table holds now.
         if (error.number() == AppError::UserMessage) {

@@ -256,7 +256,11 @@ TEST_F(JournalTest, AfterARefusalTheCellsAnotherCopyChangedShowItsValuesAndTheNe
         return AppError(0, "", "");
     }();
     EXPECT_EQ(refusal.number(), 666);
-    EXPECT_EQ(refusal.description(), "The journal of the class \"English 1\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes.");
+    EXPECT_EQ(refusal.description(),
+              "Another copy of the program changed cells of the journal of the class \"English 1\" after you opened "
+              "it, so nothing was saved. The cells it changed are framed in orange and show what it stored; your "
+              "other changes are kept. Check them and save again: close the journal and answer Yes when it asks "
+              "whether to save the changes.");
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.what);
         EXPECT_EQ(text(*mine.matrix(), cell.col, cell.row), cell.shown);

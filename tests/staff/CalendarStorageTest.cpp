@@ -104,8 +104,12 @@ TEST_F(CalendarStorageTest, AChangeOverADayAnotherCopyStoredAfterItWasShownIsRef
         if (c.refused) {
             const AppError error = raised([&] { ModuleTeacherCalendar::ChangeDays(*person, c.changes); });
             EXPECT_EQ(error.number(), AppError::UserMessage);
-            EXPECT_TRUE(error.description().startsWith("The time off of \"Ann Lee\" on ")) << error.description().toStdString();
-            EXPECT_TRUE(error.description().endsWith(" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
+            EXPECT_TRUE(error.description().startsWith(
+                "Another copy of the program stored the time off of \"Ann Lee\" on "))
+                << error.description().toStdString();
+            EXPECT_TRUE(error.description().endsWith(
+                " after this month was shown, so nothing was stored. The month was read again and shows what the other "
+                "copy stored. Check it and click again."))
                 << error.description().toStdString();
         } else {
             ModuleTeacherCalendar::ChangeDays(*person, c.changes);

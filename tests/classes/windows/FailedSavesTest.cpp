@@ -86,7 +86,7 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithT
          "P",
          {{"saved by another copy",
            "insert into Attendance (idclass, idstudent, [date], idoption, [desc]) values (%1, %2, %3, 4, '')", nullptr,
-           "was changed in another copy of the program", "A"},
+           "changed cells of the journal of the class \"English 1\"", "A"},
           {"refused by the database", nullptr, "insert into Attendance", "disk I/O error"}}},
     };
     for (const SavingWindow& w : windows) {

@@ -289,7 +289,11 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     boxes.queueAnswer(MessageBox::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(boxes.prompts().join("|").contains("The journal of the class \"English 1\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
+    // The box says what the window kept, and that saving again is all it takes.
+    EXPECT_TRUE(boxes.prompts().join("|").contains(
+        "Another copy of the program changed cells of the journal of the class \"English 1\" after you opened it, so "
+        "nothing was saved. The cells it changed are framed in orange and show what it stored; your other changes are "
+        "kept. Check them and save again: close the journal and answer Yes when it asks whether to save the changes."))
         << boxes.prompts().join("|").toStdString();
     EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "A") << "the stored state";
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "P") << "the user's change";
@@ -331,6 +335,17 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     doubleClick(grid, Day1, 1);
     EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "P");
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "");
+    // A save over another copy's change of the same cell is refused in the file's words.
+    ClassJournalData otherCopy;
+    otherCopy.Build(record, QStringList());
+    otherCopy.matrix()->setCellType(Day1, 1, GridCell::Absent);
+    otherCopy.Save();
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(boxes.prompts().join("|").contains(QString::fromUtf8(
+        "غيّرت نسخة أخرى من البرنامج خانات في سجل الصف \"English 1\" بعد أن فتحته، فلم يُحفظ شيء.")))
+        << boxes.prompts().join("|").toStdString();
 }
 
 TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndItsPrintButtonPrintsTheGridAsItIs)

@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "DayNumber.h"
 #include "FormTeacher.h"
+#include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
@@ -218,8 +219,8 @@ TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCa
         c.mine(mine);
         if (c.refused) {
             ASSERT_EQ(boxes.prompts().size(), before + 1);
-            EXPECT_TRUE(boxes.prompts().last().contains("The time off of \"Ann Lee\" on ") &&
-                        boxes.prompts().last().contains(" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
+            EXPECT_TRUE(boxes.prompts().last().contains("Another copy of the program stored the time off of \"Ann Lee\" on ") &&
+                        boxes.prompts().last().contains(" after this month was shown, so nothing was stored. The month was read again and shows what the other copy stored. Check it and click again."))
                 << boxes.prompts().last().toStdString();
         } else {
             EXPECT_EQ(boxes.prompts().size(), before);
@@ -235,6 +236,23 @@ TEST_F(DayStatusCalendarTest, AChangeOverADayAnotherCopyChangedIsRefusedAndTheCa
         EXPECT_EQ(boxes.prompts().size(), before + (c.refused ? 1 : 0));
         EXPECT_NE(colour(cellOf(mine, 2)), shown);
     }
+
+    // The words come from the editor's language file.
+    useLanguageFile(QStringLiteral("teacher.ara"), QStringLiteral("Arabic"));
+    execute("delete from TeacherCalendar");
+    WeekCtrl mine;
+    WeekCtrl other;
+    for (WeekCtrl* copy : {&mine, &other}) {
+        copy->resize(490, 600);
+        copy->setLangSet(LanguageTexts::ForWindow(QStringLiteral("teacher")).File());
+        copy->setTeacher(teacher);
+        copy->show();
+    }
+    click(2)(other);
+    click(2)(mine);
+    EXPECT_TRUE(boxes.prompts().last().contains(
+        QString::fromUtf8("خزّنت نسخة أخرى من البرنامج إجازات \"Ann Lee\" ليوم ")))
+        << boxes.prompts().last().toStdString();
 }
 
 TEST_F(DayStatusCalendarTest, MonthsMoveByTheButtonsAndAMoveWithinTheMonthOnlyMovesTheBoldDay)
