@@ -3,9 +3,11 @@
 #include "InputValues.h"
 #include "LanguageTexts.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Class;
@@ -78,5 +80,7 @@ private:
     QStringList m_shownInputs;
     InputValues m_shownValues;
     std::vector<qint32> m_shownClassIds;
+    // The stored photo as the card last showed it; a different one in the student is the user's.
+    std::optional<QByteArray> m_shownPicture;
     LanguageTexts m_texts;
 };
