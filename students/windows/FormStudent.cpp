@@ -98,6 +98,7 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         ShowStudent(std::move(student));
         tabPages->setCurrentIndex(0);
         TabClick();
+        OpenAtTop();
     } else if (student->id() != m_student->id()) {
         if (AskToSave()) {
             UpdateData(true);
@@ -106,6 +107,14 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         }
         ShowStudent(std::move(student));
     }
+}
+
+void FormStudent::OpenAtTop()
+{
+    // The field that last had the focus would take it back on showing and scroll itself into view.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    ctrlGeneral->ScrollToStart();
 }
 
 void FormStudent::UpdateData(bool fromUI)

@@ -51,6 +51,8 @@ private:
     void ApplyLanguage();
     void UpdateCaption();
     void ShowStudent(std::shared_ptr<::Student> student);
+    // The hidden card opens for another student as a new card does: at the top of its page.
+    void OpenAtTop();
     void TabClick();
     // Stores the shown student and announces it; true when stored.
     bool Store();
