@@ -1,3 +1,4 @@
+#include "ActionEditStudent.h"
 #include "ActionSavePictureDB.h"
 #include "FileDialog.h"
 #include "FormStudent.h"
@@ -5,6 +6,7 @@
 #include "PictureHolder.h"
 #include "StudentForms.h"
 #include "StudentListLoading.h"
+#include "StudentWindowCommands.h"
 #include "StudentListFixture.h"
 
 #include <QAction>
@@ -321,6 +323,40 @@ TEST_F(SameCopyWindows, TheCardsSaveWritesItsPhotoOnlyWhenTheUserChangedItThere)
         EXPECT_EQ(rows("select firstname from Students where id=1"), Lines{"Anne"});
         EXPECT_EQ(rows("select hex(picture) from Students where id=1"), Lines{c.stored.toHex().toUpper().toStdString()});
     }
+}
+
+// The card follows a save of Ann's own boxes made in a second card: the boxes the user changed keep
+// what was typed, the others show the stored values, and the card's save stores both.
+TEST_F(SameCopyWindows, AfterFollowingAStoredVersionOnlyTheBoxesTheUserChangedArePutBack)
+{
+    RegisterCommands({{StudentWindowCommands::EditStudent, MakeNamedCommand<ActionEditStudent>}});
+    openCard();
+    typeName();
+    type(cardBox("txtNationality"), "Irish");
+    dialogs.queue([](QDialog* second) {
+        QWidget* page = second->findChild<QWidget*>("ctrlGeneral");
+        type(page->findChild<QLineEdit*>("txtSurname"), "Lind");
+        type(page->findChild<QLineEdit*>("txtTown"), "Cork");
+        type(page->findChild<QLineEdit*>("txtNationality"), "Danish");
+        click(second, "btnSave");
+    });
+    auto* edit = dynamic_cast<ActionEditStudent*>(ActionManager::instance().action("Edit Student"));
+    ASSERT_TRUE(edit);
+    edit->setStudent(Variant::FromObject(StudentListLoading::Reload(1)));
+    edit->Execute(Variant::FromObject<QWidget*>(list));
+    ASSERT_EQ(dialogs.shown().count("FormStudent"), 1);
+    ASSERT_EQ(rows("select surname, town, nationality from Students where id=1"), (Lines{"Lind|Cork|Danish"}));
+
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtFirstName", "Anne"}, {"txtSurname", "Lind"}, {"txtTown", "Cork"}, {"txtNationality", "Irish"}};
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(cardBox(name)->text(), text) << name;
+
+    saveCard();
+
+    EXPECT_EQ(unaskedBoxes(), QStringList());
+    EXPECT_EQ(rows("select firstname, surname, town, nationality from Students where id=1"),
+              (Lines{"Anne|Lind|Cork|Irish"}));
 }
 
 // Another copy's save between the windows' steps is still refused, even where this copy stored the
