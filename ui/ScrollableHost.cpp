@@ -104,7 +104,7 @@ bool ScrollableHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_page || event->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, event);
-    // The bar scrolls as the wheel turns over it: the lines a notch moves, a line of the page's text each.
+    // The page is the host's view: a turn over it scrolls as one over the bar does, by lines of text.
     auto* wheel = static_cast<QWheelEvent*>(event);
     const QPoint turn = wheel->angleDelta();
     QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? scrolHors : scrolVert;
