@@ -4,9 +4,11 @@
 #include "HandledConnection.h"
 #include "ScrollablePage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +41,7 @@ ScrollableHost::ScrollableHost(ScrollablePage* page, const QString& pageName, QW
     setMinimumSize(2 * BarThickness, 2 * BarThickness);
 
     page->setWndMessageReader(this);
+    page->installEventFilter(this);
     LayOut();
 
     ConnectHandled(scrolVert, &QScrollBar::valueChanged, this, [this](int value) {
@@ -70,6 +73,12 @@ void ScrollableHost::setLangSet(const GlosselFile& langSet)
     updateGeometry();
 }
 
+void ScrollableHost::ScrollToStart()
+{
+    scrolVert->setValue(0);
+    scrolHors->setValue(0);
+}
+
 void ScrollableHost::OnKeyDown(int KeyCode)
 {
     if (KeyCode == Qt::Key_PageUp)
@@ -89,6 +98,21 @@ void ScrollableHost::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         ErrorManager::instance().HandleErrorsOf([this] { LayOut(); });
+}
+
+bool ScrollableHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_page || event->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, event);
+    // The page is the host's view: a turn over it scrolls as one over the bar does, by lines of text.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint turn = wheel->angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? scrolHors : scrolVert;
+    if (bar->isHidden() || !bar->isEnabled())
+        return false;
+    QCoreApplication::sendEvent(bar, wheel);
+    wheel->accept();
+    return true;
 }
 
 void ScrollableHost::SetupScrollBar(QScrollBar* bar, double content, int visible)
@@ -126,6 +150,10 @@ void ScrollableHost::LayOut()
     // The ranges count the room the bars leave, so that the page's far edge can be reached.
     SetupScrollBar(scrolVert, m_page->MaxHeight(), ViewHeight());
     SetupScrollBar(scrolHors, m_page->MaxWidth(), width() - BarThickness);
+    // An arrow of a bar, or a line of the wheel's turn, moves the view by a line of the page's text.
+    const int line = m_page->fontMetrics().lineSpacing();
+    scrolVert->setSingleStep(line);
+    scrolHors->setSingleStep(line);
     MoveControl();
 }
 

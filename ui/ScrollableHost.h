@@ -11,9 +11,9 @@ class ScrollablePage;
 
 // Shows one editing page taller or wider than its room, behind a vertical and, when the page is
 // wider than the room, a horizontal scroll bar, both mirrored under a right-to-left language:
-// pages the view on PageUp and PageDown pressed in any registered input of the page, scrolls a
-// field into view when it gets the focus, and passes the copy of data and the language file
-// through to the page.
+// pages the view on PageUp and PageDown pressed in any registered input of the page, scrolls it by
+// lines of text with the mouse wheel, scrolls a field into view when it gets the focus, and passes
+// the copy of data and the language file through to the page.
 class ScrollableHost : public QWidget, public IWndMessageReader {
     Q_OBJECT
 
@@ -25,6 +25,8 @@ public:
     void UpdateData(bool bFromUI);
     const GlosselFile& LangSet() const;
     void setLangSet(const GlosselFile& langSet);
+    // Shows the page from its top and its reading start, as a window just opened shows it.
+    void ScrollToStart();
 
     // Pages the view on PageUp and PageDown; other keys are left alone.
     void OnKeyDown(int KeyCode) override;
@@ -35,6 +37,8 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The wheel turned over the page, and not used by a field of it, scrolls the page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetupScrollBar(QScrollBar* bar, double content, int visible);

@@ -15,6 +15,7 @@
 #include "RecordId.h"
 #include "Student.h"
 #include "StudentControls.h"
+#include "StudentListContents.h"
 #include "StudentListLoading.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         ShowStudent(std::move(student));
         tabPages->setCurrentIndex(0);
         TabClick();
+        OpenAtTop();
     } else if (student->id() != m_student->id()) {
         if (AskToSave()) {
             UpdateData(true);
@@ -105,6 +107,14 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         }
         ShowStudent(std::move(student));
     }
+}
+
+void FormStudent::OpenAtTop()
+{
+    // The field that last had the focus would take it back on showing and scroll itself into view.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    ctrlGeneral->ScrollToStart();
 }
 
 void FormStudent::UpdateData(bool fromUI)
@@ -182,6 +192,7 @@ void FormStudent::KeepShown()
     m_shownClassIds.clear();
     for (const std::shared_ptr<Class>& studentClass : m_student->Classes())
         m_shownClassIds.push_back(studentClass->id());
+    m_shownPicture = m_student->Picture();
 }
 
 void FormStudent::TabClick()
@@ -263,12 +274,17 @@ void FormStudent::FollowStoredStudent(qint32 id, qint64 version)
     for (const std::shared_ptr<Class>& studentClass : shown->Classes())
         storedClassIds.push_back(studentClass->id());
     shown->setClasses(MergedClasses(shown->Classes()));
-    // Only the card changes the photo, so the one it holds is the stored one or the user's new one.
-    shown->setPicture(m_student->Picture());
+    // The photo may have been stored by another window too: the card keeps its own only when the
+    // user changed it here, and otherwise shows, and saves, the stored one.
+    StudentListContents::LoadPicture(*shown);
+    const std::optional<QByteArray> storedPicture = shown->Picture();
+    if (m_student->Picture() != m_shownPicture)
+        shown->setPicture(m_student->Picture());
     const InputValues typed = InputValues::Of(this);
     const InputValues before = m_shownValues;
     ShowStudent(shown);
     m_shownClassIds = std::move(storedClassIds);
+    m_shownPicture = storedPicture;
     typed.PutBackChangedSince(before);
 }
 

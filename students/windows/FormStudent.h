@@ -3,9 +3,11 @@
 #include "InputValues.h"
 #include "LanguageTexts.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Class;
@@ -49,6 +51,8 @@ private:
     void ApplyLanguage();
     void UpdateCaption();
     void ShowStudent(std::shared_ptr<::Student> student);
+    // The hidden card opens for another student as a new card does: at the top of its page.
+    void OpenAtTop();
     void TabClick();
     // Stores the shown student and announces it; true when stored.
     bool Store();
@@ -78,5 +82,7 @@ private:
     QStringList m_shownInputs;
     InputValues m_shownValues;
     std::vector<qint32> m_shownClassIds;
+    // The stored photo as the card last showed it; a different one in the student is the user's.
+    std::optional<QByteArray> m_shownPicture;
     LanguageTexts m_texts;
 };

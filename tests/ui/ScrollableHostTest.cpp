@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,31 @@ TEST_F(ScrollableHostTest, PageKeysMoveByAPageAndStopAtTheEnds)
         press(name, p.key);
         EXPECT_EQ(vertical->value(), p.value) << p.key;
         EXPECT_EQ(studentPage->geometry(), QRect(0, -p.value, 498, p.value + 569)) << p.key;
+    }
+}
+
+TEST_F(ScrollableHostTest, AWheelNotchOverThePageMovesItByTheWheelsLinesOfItsText)
+{
+    const int line = studentPage->fontMetrics().lineSpacing();
+    const struct {
+        const char* name;
+        ScrollableHost* host;
+        TestPage* page;
+        int down;
+    } cases[] = {
+        {"a tall page", studentHost(studentPage), studentPage, QApplication::wheelScrollLines() * line},
+        {"a page that fits", appointmentHost(appointmentPage), appointmentPage, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(bar(c.host, "scrolVert")->singleStep(), line);
+        EXPECT_EQ(bar(c.host, "scrolHors")->singleStep(), line);
+        const QPointF inside(10, 10);
+        QWheelEvent notch(inside, c.page->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.page, &notch);
+        EXPECT_EQ(bar(c.host, "scrolVert")->value(), c.down);
+        EXPECT_EQ(c.page->y(), -c.down);
     }
 }
 

@@ -1,13 +1,21 @@
+#include "ActionEditStudent.h"
+#include "ActionSavePictureDB.h"
 #include "FileDialog.h"
 #include "FormStudent.h"
 #include "MessageBoxRecorder.h"
+#include "PictureHolder.h"
 #include "StudentForms.h"
+#include "StudentListLoading.h"
+#include "StudentWindowCommands.h"
 #include "StudentListFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -74,6 +82,21 @@ public:
         image.save(path);
         return path;
     }
+    static QByteArray photo(Qt::GlobalColor colour)
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        image.save(&bytes, "PNG");
+        return bytes.data();
+    }
+    // The colour in the middle of the photo the card shows.
+    static QColor cardPhotoColour()
+    {
+        const QPixmap shown = card()->findChild<QLabel*>("picStudent")->pixmap();
+        return shown.isNull() ? QColor() : shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    }
     void selectClassRow(const char* level)
     {
         QTreeView* pane = classes(list);
@@ -125,6 +148,18 @@ public:
         list->findChild<QAction*>("mnuUnenrolFromClassList")->trigger();
     }
     void refreshList() { list->findChild<QAction*>("refresh")->trigger(); }
+    // Save Picture, as another window of this copy runs it on its own copy of Ann.
+    void savePicture(Qt::GlobalColor colour)
+    {
+        auto* save = dynamic_cast<ActionSavePictureDB*>(ActionManager::instance().action("Save Picture"));
+        ASSERT_TRUE(save);
+        save->setStudent(StudentListLoading::Reload(1));
+        auto holder = std::make_shared<PictureHolder>();
+        holder->picture = photo(colour);
+        save->Execute(Variant::FromObject(holder));
+    }
+    void savePictureGreen() { savePicture(Qt::green); }
+    void savePictureRed() { savePicture(Qt::red); }
     void anotherCopySaves() { inAnotherCopy("update Students set rowversion=rowversion+1, surname='Other' where id=1"); }
     void cardShowsStoredMarks()
     {
@@ -243,6 +278,86 @@ TEST_P(SameCopyWindowPairs, BothChangesAreStoredWithoutABox)
 
 INSTANTIATE_TEST_SUITE_P(OneCopy, SameCopyWindowPairs, ::testing::ValuesIn(Pairs),
                          [](const ::testing::TestParamInfo<WindowPair>& info) { return "pair" + std::to_string(info.index); });
+
+// A photo stored through Save Picture while the card is open on Ann, over the one the card showed,
+// is what the card shows and what its save keeps, unless the user put another photo on the card.
+TEST_F(SameCopyWindows, TheCardsSaveWritesItsPhotoOnlyWhenTheUserChangedItThere)
+{
+    QFile file(photoPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray cardPhoto = file.readAll();
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        QByteArray stored;
+        QColor shown;
+    } cases[] = {
+        {"Save Picture, then the card saves its typing",
+         {&SameCopyWindows::openCard, &SameCopyWindows::typeName, &SameCopyWindows::savePictureGreen,
+          &SameCopyWindows::typeSurname},
+         photo(Qt::green), QColor(Qt::green)},
+        {"Save Picture twice while the card is open",
+         {&SameCopyWindows::openCard, &SameCopyWindows::savePictureGreen, &SameCopyWindows::typeName,
+          &SameCopyWindows::savePictureRed},
+         photo(Qt::red), QColor(Qt::red)},
+        {"a photo put on the card, then Save Picture",
+         {&SameCopyWindows::openCard, &SameCopyWindows::addPhoto, &SameCopyWindows::savePictureGreen,
+          &SameCopyWindows::typeName},
+         cardPhoto, QColor(Qt::blue)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("update Students set firstname='Ann', surname='Lee', picture=x'%1', rowversion=0 where id=1")
+                    .arg(QString::fromLatin1(photo(Qt::yellow).toHex())));
+        refreshList();
+        select(list, "Ann");
+        for (Step step : c.steps) {
+            (this->*step)();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(cardPhotoColour(), c.shown);
+
+        saveCard();
+
+        EXPECT_EQ(unaskedBoxes(), QStringList());
+        EXPECT_EQ(rows("select firstname from Students where id=1"), Lines{"Anne"});
+        EXPECT_EQ(rows("select hex(picture) from Students where id=1"), Lines{c.stored.toHex().toUpper().toStdString()});
+    }
+}
+
+// The card follows a save of Ann's own boxes made in a second card: the boxes the user changed keep
+// what was typed, the others show the stored values, and the card's save stores both.
+TEST_F(SameCopyWindows, AfterFollowingAStoredVersionOnlyTheBoxesTheUserChangedArePutBack)
+{
+    RegisterCommands({{StudentWindowCommands::EditStudent, MakeNamedCommand<ActionEditStudent>}});
+    openCard();
+    typeName();
+    type(cardBox("txtNationality"), "Irish");
+    dialogs.queue([](QDialog* second) {
+        QWidget* page = second->findChild<QWidget*>("ctrlGeneral");
+        type(page->findChild<QLineEdit*>("txtSurname"), "Lind");
+        type(page->findChild<QLineEdit*>("txtTown"), "Cork");
+        type(page->findChild<QLineEdit*>("txtNationality"), "Danish");
+        click(second, "btnSave");
+    });
+    auto* edit = dynamic_cast<ActionEditStudent*>(ActionManager::instance().action("Edit Student"));
+    ASSERT_TRUE(edit);
+    edit->setStudent(Variant::FromObject(StudentListLoading::Reload(1)));
+    edit->Execute(Variant::FromObject<QWidget*>(list));
+    ASSERT_EQ(dialogs.shown().count("FormStudent"), 1);
+    ASSERT_EQ(rows("select surname, town, nationality from Students where id=1"), (Lines{"Lind|Cork|Danish"}));
+
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtFirstName", "Anne"}, {"txtSurname", "Lind"}, {"txtTown", "Cork"}, {"txtNationality", "Irish"}};
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(cardBox(name)->text(), text) << name;
+
+    saveCard();
+
+    EXPECT_EQ(unaskedBoxes(), QStringList());
+    EXPECT_EQ(rows("select firstname, surname, town, nationality from Students where id=1"),
+              (Lines{"Anne|Lind|Cork|Irish"}));
+}
 
 // Another copy's save between the windows' steps is still refused, even where this copy stored the
 // student meanwhile: a window follows only the saves of its own copy.

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
+#include <functional>
 #include <map>
 
 namespace {
@@ -298,6 +301,76 @@ TEST_F(StudentCardTest, PageDownInAGeneralFieldMovesThePageByOnePage)
 
     EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
     EXPECT_GT(bar->value(), 0);
+}
+
+// A turn of the mouse wheel by whole notches (negative: towards the user, scrolling down). A turn
+// over a field that does not use it reaches the page as this one does.
+static void turnWheel(QWidget* target, int notches)
+{
+    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent turn(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &turn);
+}
+
+TEST_F(StudentCardTest, TheWheelScrollsTheGeneralPageByLinesOfText)
+{
+    FormStudent* card = openCard(std::make_shared<Student>());
+    auto* page = card->findChild<QWidget*>("StudentCtrl");
+    auto* bar = card->findChild<QWidget*>("ctrlGeneral")->findChild<QScrollBar*>("scrolVert");
+    ASSERT_TRUE(bar->isEnabled());
+    const int line = page->fontMetrics().height();
+    for (QWidget* target : {page, static_cast<QWidget*>(bar)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        bar->setValue(0);
+        turnWheel(target, -1);
+        EXPECT_GE(bar->value(), line);
+        EXPECT_LT(bar->value(), bar->pageStep()) << "a notch moves lines, not a page";
+        EXPECT_EQ(page->y(), -bar->value());
+        turnWheel(target, 1);
+        EXPECT_EQ(bar->value(), 0);
+    }
+}
+
+TEST_F(StudentCardTest, ACardOpensAtTheTopOfItsPageWhereverTheLastOneWasLeft)
+{
+    const struct {
+        const char* name;
+        std::function<void(FormStudent*)> scroll;
+        // Esc leaves the focus where it was, in a field the card would bring back into view.
+        bool closedWithEsc;
+    } ways[] = {
+        {"the wheel", [](FormStudent* card) { turnWheel(card->findChild<QWidget*>("StudentCtrl"), -5); }, false},
+        {"PageDown", [](FormStudent* card) { QTest::keyClick(box(card, "ctrlGeneral", "txtFirstName"), Qt::Key_PageDown); },
+         true},
+        {"a field low on the page", [](FormStudent* card) { type(box(card, "ctrlGeneral", "txtHowHear"), "radio"); },
+         true},
+    };
+    // Opened and made the active window, as the window manager makes it for the user.
+    const auto open = [](const QString& name) {
+        FormStudent* card = openCard(storedStudent(name));
+        QApplication::setActiveWindow(card);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(card));
+        return card;
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FormStudent* card = open("Ann");
+        auto* bar = card->findChild<QWidget*>("ctrlGeneral")->findChild<QScrollBar*>("scrolVert");
+        way.scroll(card);
+        ASSERT_GT(bar->value(), 0);
+        if (way.closedWithEsc)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            click(card, "btnCancel");
+        ASSERT_TRUE(card->isHidden());
+
+        ASSERT_EQ(open("Bob"), card);
+        EXPECT_EQ(box(card, "ctrlGeneral", "txtFirstName")->text(), "Bob");
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(card->findChild<QWidget*>("StudentCtrl")->y(), 0);
+        click(card, "btnCancel");
+    }
 }
 
 TEST_F(StudentCardTest, TheGeneralPageReadsFromTheSideOfItsLanguage)
