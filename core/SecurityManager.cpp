@@ -37,6 +37,16 @@ std::unique_ptr<SecurityManager>& slot()
     return instance;
 }
 
+// SQLite opens a file of no bytes as a database without tables, while the program's database
+// always holds its tables: such a file is told at the start as one the program cannot use.
+void refuseEmptyDatabase()
+{
+    RecordSetWrapper tables(
+        ModuleActionHelper::GetConnection().Execute(QStringLiteral("select count(*) from sqlite_master")));
+    if (tables.Value(0).toInteger() == 0)
+        throw ado::FileError(ado::FileProblem::Empty, AppError::DatabaseError, QStringLiteral("The database holds no table"));
+}
+
 // A whole number of the record text; raises when the text is not a number.
 qint64 wholeNumber(const QString& text)
 {
@@ -87,6 +97,7 @@ bool SecurityManager::Login(LoginPrompt& prompt)
 {
     bool unusable = true;
     try {
+        refuseEmptyDatabase();
         return AccountCount() == 0 ? AskForFirstAdministrator(prompt) : AskForLogin(prompt);
     } catch (const ado::FileError& error) {
         // What is wrong with the file itself is told in plain words; a busy one keeps its own.

@@ -18,7 +18,8 @@ struct Reason {
 
 QString fileProblemText(ado::FileProblem problem)
 {
-    const QString file = QStringLiteral("the file ") + QDir::toNativeSeparators(ModuleStart::GetConnectionString());
+    const QString path = ModuleStart::GetConnectionString();
+    const QString file = QStringLiteral("the file ") + QDir::toNativeSeparators(path);
     switch (problem) {
     case ado::FileProblem::Missing:
         return file + QStringLiteral(" does not exist");
@@ -27,7 +28,9 @@ QString fileProblemText(ado::FileProblem problem)
     case ado::FileProblem::Damaged:
         return file + QStringLiteral(" is damaged");
     case ado::FileProblem::ReadOnly:
-        return file + QStringLiteral(" is read-only");
+        return ado::ReadOnlyFileWords(path);
+    case ado::FileProblem::Empty:
+        return file + QStringLiteral(" is empty: it is not a database of this program");
     case ado::FileProblem::Busy:
         return file + QStringLiteral(" is in use by another copy of the program; try again later");
     case ado::FileProblem::CannotOpen:

@@ -220,6 +220,9 @@ void MainForm::closeEvent(QCloseEvent* event)
 
 void MainForm::Load()
 {
+    // Taking its saved place shows the window, which must not appear on a database that the
+    // upgrade refuses.
+    UpgradeDatabaseSchema();
     ApplySettings();
     setProperty("HelpContextID", HelpTopic);
     FillCommandList();
@@ -227,7 +230,6 @@ void MainForm::Load()
     CommandRegistration::RegisterAll();
     StudentForms::Register();
     StaffForms::Register();
-    UpgradeDatabaseSchema();
     AlarmManager::instance().setShowHot([this](bool hot) { SetBirthdaysHot(hot); });
     Timer->start();
 }

@@ -12,10 +12,10 @@ class QListWidgetItem;
 class QTimer;
 
 // The program's main window: the command list and the menus from which every subsystem is
-// reached. Creating it loads it: it takes its saved place and the interface language, fills its
-// command list and menus, registers the named commands, brings the database up to date and starts
-// its timer. Closing it ends the run. A database that cannot be brought up to date stops the
-// making of the window with the error that says why.
+// reached. Creating it loads it: it brings the database up to date, takes its saved place (which
+// shows it) and the interface language, fills its command list and menus, registers the named
+// commands and starts its timer. Closing it ends the run. A database that cannot be brought up to
+// date stops the making of the window, before it ever shows, with the error that says why.
 class MainForm : public QMainWindow {
     Q_OBJECT
 

@@ -16,8 +16,6 @@ namespace {
 std::optional<FileProblem> fileProblem(int code, const QString& path)
 {
     switch (code) {
-    case SQLITE_READONLY:
-        return FileProblem::ReadOnly;
     case SQLITE_CORRUPT:
         return FileProblem::Damaged;
     case SQLITE_NOTADB:
@@ -27,6 +25,18 @@ std::optional<FileProblem> fileProblem(int code, const QString& path)
     default:
         return std::nullopt;
     }
+}
+
+// A change refused because the file, or the folder where SQLite keeps the file's journal, may only
+// be read: a message for the user, who can do something about it, not an internal error.
+[[noreturn]] void raiseReadOnly(sqlite3* database)
+{
+    const QString file = QString::fromUtf8(sqlite3_db_filename(database, "main"));
+    const QString why = sqlite3_extended_errcode(database) == SQLITE_READONLY_DIRECTORY
+        ? QStringLiteral("the folder %1, which holds the file %2, is read-only")
+              .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), QDir::toNativeSeparators(file))
+        : ReadOnlyFileWords(file);
+    throw FileError(FileProblem::ReadOnly, AppError::UserMessage, QStringLiteral("Nothing was saved because %1.").arg(why));
 }
 
 // A C++ exception must never unwind through SQLite, so every failure becomes an SQL error.
@@ -60,6 +70,8 @@ void Connection::Impl::raiseLastError(sqlite3* database, const QString& path)
     const int code = sqlite3_errcode(database);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         raiseBusy();
+    if (code == SQLITE_READONLY)
+        raiseReadOnly(database);
     const QString message = QString::fromUtf8(sqlite3_errmsg(database));
     const QString description =
         path.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, QDir::toNativeSeparators(path));

@@ -2,6 +2,8 @@
 
 #include "ConnectionImpl.h"
 
+#include <QDir>
+
 namespace ado {
 
 FileError::FileError(FileProblem problem, qint32 number, QString description)
@@ -11,6 +13,11 @@ FileError::FileError(FileProblem problem, qint32 number, QString description)
 
 // Defined here so that the program and the fee library catch one and the same type.
 FileError::~FileError() = default;
+
+QString ReadOnlyFileWords(const QString& path)
+{
+    return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(path));
+}
 
 bool IsReadOnly(const Connection& connection)
 {

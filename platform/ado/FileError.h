@@ -16,6 +16,9 @@ enum class FileProblem {
     Busy,
     // Anything else that stops the file from being opened: no permission to read it, a folder.
     CannotOpen,
+    // The file holds no table at all (SQLite takes a file of no bytes for such a database): it is
+    // no database the program made.
+    Empty,
 };
 
 // A failure of the database layer that lies in the file: the program can tell the user in plain
@@ -30,6 +33,10 @@ public:
 private:
     FileProblem m_problem;
 };
+
+// The words that tell the user that the database file at the path may only be read, for every
+// message that says so.
+QString ReadOnlyFileWords(const QString& path);
 
 // True when the connection's file could be opened for reading only (it may not be written), so
 // that every change is refused; raises when the connection is closed.

@@ -48,6 +48,8 @@ TEST_F(UnusableDatabaseTest, TheReasonIsTheFirstCauseThatLiesInTheFile)
          "It failed because " + file + " is damaged.", true},
         {"read-only", {fileError(ado::FileProblem::ReadOnly), fileError(ado::FileProblem::Damaged)},
          "It failed because " + file + " is read-only.", true},
+        {"empty", {fileError(ado::FileProblem::Empty)},
+         "It failed because " + file + " is empty: it is not a database of this program.", true},
         {"cannot be opened", {fileError(ado::FileProblem::CannotOpen)}, "It failed because " + file + " cannot be opened.",
          true},
         {"busy", {fileError(ado::FileProblem::Busy)},

@@ -257,7 +257,8 @@ TEST_F(MainFormTest, AFailingStepEndsTheLoadWithOneReportAndTheWindowStaysOpen)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(commandList(form)->count(), 11);
     EXPECT_FALSE(child<QTimer>(&form, "Timer")->isActive());
-    EXPECT_FALSE(tableExists("T02"));
+    // The upgrade comes first, before the window shows.
+    EXPECT_TRUE(tableExists("T02"));
 }
 
 TEST_F(MainFormTest, TheCommandListHasItsElevenEntriesWithTheirCaptionsAndPictures)

@@ -8,13 +8,23 @@
 #include "SettingsFile.h"
 
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
 const QString DbPathKey = QStringLiteral("{AD70A875-978D-4179-82CD-1728BD238204}");
 const TestAccount Head{"head", "chief", {4}};
 
-enum class Database { Starting, StartingWithoutAccounts, DamagedTeachersTable, DamagedFirstPage, TextFile, Missing, Upgraded };
+enum class Database {
+    Starting,
+    StartingWithoutAccounts,
+    DamagedTeachersTable,
+    DamagedFirstPage,
+    TextFile,
+    Empty,
+    Missing,
+    Upgraded
+};
 
 // What a database beside the program is, and how the start goes on it.
 struct StartCase {
@@ -31,6 +41,25 @@ void PrintTo(const StartCase& start, std::ostream* out)
 {
     *out << start.name;
 }
+
+// Counts the main window's appearances on the screen, however briefly and whether or not its
+// making was finished.
+class MainWindowShows : public QObject {
+public:
+    MainWindowShows() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainWindowShows() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->objectName() == "MainForm")
+            ++count;
+        return false;
+    }
+};
 
 qint64 rootPage(const QString& path, const QString& table)
 {
@@ -64,6 +93,11 @@ protected:
             QFile text(path);
             EXPECT_TRUE(text.open(QIODevice::WriteOnly));
             text.write(QByteArray("Class list\nAnn\nBob\n").repeated(50));
+            break;
+        }
+        case Database::Empty: {
+            QFile empty(path);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
             break;
         }
         case Database::Missing:
@@ -142,11 +176,14 @@ TEST_P(StartOnUnusableDatabaseTest, OneBoxSaysWhatFailedAndWhyAndNoMainWindowOpe
         return form;
     });
 
+    MainWindowShows shows;
+
     EXPECT_EQ(ModuleStart::Main(windows), 0);
 
     const bool opens = start.box.isEmpty();
     EXPECT_EQ(mainWindowMade, opens);
     EXPECT_EQ(mainWindowShown, opens);
+    EXPECT_EQ(shows.count, opens ? 1 : 0);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_FALSE(SettingsFile::IsOpen());
     if (opens) {
@@ -176,6 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error: The database cannot be used because the file %1 is damaged."},
         StartCase{"NotADatabase", Database::TextFile, false,
                   "Error: The database cannot be used because the file %1 is not a database."},
+        StartCase{"Empty", Database::Empty, false,
+                  "Error: The database cannot be used because the file %1 is empty: it is not a database of this "
+                  "program."},
         StartCase{"Missing", Database::Missing, false,
                   "Error: The database cannot be used because the file %1 does not exist."},
         // Reading is all the lists need: a file brought up to date before it became read-only serves.

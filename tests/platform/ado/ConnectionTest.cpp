@@ -2,6 +2,7 @@
 #include "DamagedFile.h"
 #include "FileError.h"
 #include "TempDatabase.h"
+#include "UnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,57 @@ TEST(ConnectionTest, AReadOnlyFileReadsAndRefusesEveryChangeAsReadOnly)
     }
     EXPECT_EQ(fileProblemOf([&] { readOnly.Execute("select * from Marks"); }), std::nullopt)
         << "a statement the file refuses is no problem of the file";
+}
+
+// The user is told in plain words, naming the file, when the file may only be read or when its
+// folder may, where SQLite writes a journal beside the file for every change.
+TEST(ConnectionTest, AChangeTheFileOrItsFolderRefusesSaysWhatTheUserMayOnlyRead)
+{
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const struct {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        QString why;
+    } cases[] = {
+        {"read-only file", readable, enterable | writable, "the file %1 is read-only"},
+        {"read-only folder", readable | writable, enterable, "the folder %2, which holds the file %1, is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDatabase database;
+        database.run({"create table Pupils (name text)", "insert into Pupils values ('Ann')"});
+        database.connection().Close();
+        const QString folder = QFileInfo(database.path()).absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        ASSERT_TRUE(QFile::setPermissions(database.path(), c.file));
+
+        AsUnprivilegedUser([&] {
+            Connection connection;
+            connection.Open(database.path());
+            EXPECT_EQ(connection.Execute("select name from Pupils")->Value(0).toText(), "Ann");
+            for (const bool inTransaction : {false, true}) {
+                SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
+                if (inTransaction)
+                    connection.BeginTrans();
+                try {
+                    connection.Execute("insert into Pupils values ('Bob')");
+                    ADD_FAILURE() << "the change was taken";
+                } catch (const ado::FileError& error) {
+                    EXPECT_EQ(error.problem(), ado::FileProblem::ReadOnly);
+                    EXPECT_EQ(error.number(), AppError::UserMessage);
+                    const QString why = QString(c.why).replace("%1", database.path()).replace("%2", folder);
+                    EXPECT_EQ(error.description().toStdString(), ("Nothing was saved because " + why + ".").toStdString());
+                }
+                if (inTransaction)
+                    connection.RollbackTrans();
+            }
+            EXPECT_EQ(connection.Execute("select count(*) from Pupils")->Value(0).toInteger(), 1);
+        });
+        QFile::setPermissions(folder, enterable | QFile::WriteOwner);
+    }
 }
 
 TEST(ConnectionTest, ADamagedTableIsAProblemOfTheFile)

@@ -9,7 +9,9 @@
 #include "RefusedSave.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
+#include "UnprivilegedUser.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -106,6 +108,54 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithW
             EXPECT_EQ(snapshot(), before);
             window->hide();
         }
+    }
+}
+
+// A database the user may only read, or whose folder the user may only read (SQLite writes a
+// journal there for every change), refuses the save: the user is told so, naming the file, and
+// the card keeps what was typed.
+TEST_F(FailedSavesTest, ASaveOnADatabaseTheUserMayOnlyReadSaysSoNamingTheFileAndKeepsTheCard)
+{
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QString folder = QFileInfo(databasePath()).absolutePath();
+    const struct {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        QString message;
+    } cases[] = {
+        {"read-only file", readable, enterable | writable,
+         "Error: Nothing was saved because the file " + databasePath() + " is read-only."},
+        {"read-only folder", readable | writable, enterable,
+         "Error: Nothing was saved because the folder " + folder + ", which holds the file " + databasePath()
+             + ", is read-only."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("delete from Students");
+        const std::shared_ptr<Student> student = storedStudent();
+        // A connection opened while the file could be written would stay writable.
+        ModuleActionHelper::CloseConnection();
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        ASSERT_TRUE(QFile::setPermissions(databasePath(), c.file));
+
+        AsUnprivilegedUser([&] {
+            FormStudent* card = openCard(student);
+            ASSERT_TRUE(card && card->isVisible());
+            type(box(card, "ctrlGeneral", "txtFirstName"), "Olivia");
+            click(card, "btnSave");
+
+            ASSERT_EQ(boxes.shown().size(), 1u) << boxes.prompts().join("\n---\n").toStdString();
+            EXPECT_EQ(boxes.shown().front().prompt.toStdString(), (c.message + "\nSend bug report now?").toStdString());
+            EXPECT_TRUE(card->isVisible());
+            EXPECT_EQ(box(card, "ctrlGeneral", "txtFirstName")->text(), "Olivia");
+            EXPECT_EQ(rows("select firstname from Students"), Lines{"Olga"});
+        });
+        ModuleActionHelper::CloseConnection();
+        ASSERT_TRUE(QFile::setPermissions(folder, enterable | QFile::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(databasePath(), readable | QFile::WriteOwner));
     }
 }
 
