@@ -41,6 +41,10 @@ const std::array<FilterQuery, 4> Queries = {{
      1},
 }};
 
+const char* const OneClass =
+    "select Classes.*, Teachers.firstname, Teachers.surname from Classes LEFT JOIN Teachers ON "
+    "(Classes.idteacher = Teachers.id and Teachers.deleted=false) where Classes.deleted=false and Classes.id=?";
+
 // The ids are numbers the program holds, never user text, so they may stand in the SQL text.
 QString ExclusionClause(const std::vector<qint32>& ids)
 {
@@ -76,23 +80,36 @@ void ActionFillClassesDB::Execute(Variant par)
     // A Null column reads as the empty value, so one incomplete row never stops the list.
     RecordSetWrapper rows(select.Execute());
     std::vector<std::shared_ptr<Class>> loaded;
-    for (; rows.Ready(); rows.MoveNext()) {
-        auto record = std::make_shared<Class>();
-        record->setId(rows.Value(0).toInt());
-        record->setLevel(rows.Value(1).toText());
-        record->setCollegeCode(rows.Value(2).toText());
-        record->setSchoolCode(rows.Value(3).toText());
-        record->setDateStart(rows.Value(4).toDate());
-        record->setDateEnd(rows.Value(5).toDate());
-        record->setTeacherID(rows.Value(6).toInt());
-        record->setDays(rows.Value(7).toText());
-        record->setRowVersion(rows.Value(QStringLiteral("rowversion")).toInteger());
-        record->setTeacherName(rows.Value(QStringLiteral("firstname")).toText() + QLatin1Char(' ')
-                               + rows.Value(QStringLiteral("surname")).toText());
-        LoadTimes(*record);
-        loaded.push_back(record);
-    }
+    for (; rows.Ready(); rows.MoveNext())
+        loaded.push_back(ReadClass(rows));
     request->col.insert(request->col.end(), loaded.begin(), loaded.end());
+}
+
+std::shared_ptr<Class> ActionFillClassesDB::Reload(qint32 id)
+{
+    ado::Command select(ModuleActionHelper::GetConnection(), QString::fromLatin1(OneClass));
+    select.AppendParameter(ado::ParameterType::Integer, id);
+    const ado::ReadTransaction read(ModuleActionHelper::GetConnection());
+    RecordSetWrapper rows(select.Execute());
+    return rows.Ready() ? ReadClass(rows) : nullptr;
+}
+
+std::shared_ptr<Class> ActionFillClassesDB::ReadClass(RecordSetWrapper& rows)
+{
+    auto record = std::make_shared<Class>();
+    record->setId(rows.Value(0).toInt());
+    record->setLevel(rows.Value(1).toText());
+    record->setCollegeCode(rows.Value(2).toText());
+    record->setSchoolCode(rows.Value(3).toText());
+    record->setDateStart(rows.Value(4).toDate());
+    record->setDateEnd(rows.Value(5).toDate());
+    record->setTeacherID(rows.Value(6).toInt());
+    record->setDays(rows.Value(7).toText());
+    record->setRowVersion(rows.Value(QStringLiteral("rowversion")).toInteger());
+    record->setTeacherName(rows.Value(QStringLiteral("firstname")).toText() + QLatin1Char(' ')
+                           + rows.Value(QStringLiteral("surname")).toText());
+    LoadTimes(*record);
+    return record;
 }
 
 void ActionFillClassesDB::LoadTimes(Class& record)

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Class.h"
 #include "Connection.h"
+#include "EventDispatcher.h"
 #include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
 #include "ModuleActionHelperClasses.h"
@@ -89,6 +90,9 @@ void UpdateClass(Class& record)
         ModuleActionHelper::SaveClassTimes(record);
     });
     record.setRowVersion(record.RowVersion() + 1);
+    // This copy's other windows holding the class carry on from the stored version rather than
+    // take their own copy's save for another copy's change.
+    EventDispatcher::instance().FireOnClassStored(record.id(), record.RowVersion());
 }
 
 void DeleteClass(const Class& record)

@@ -25,7 +25,8 @@ void InsertClass(Class& record);
 // Checks the class, then claims its live row at the version it was loaded with and writes it with
 // its times of day, in one transaction; a class changed or deleted in another copy of the program
 // since it was loaded is refused (666) and nothing is written. On success the class holds the
-// row's new version, so it can be saved again.
+// row's new version, so it can be saved again, and the version is announced
+// (EventDispatcher::FireOnClassStored).
 void UpdateClass(Class& record);
 // Claims the loaded class's row and marks it deleted with its attendance, class changes,
 // enrolments, marks and times of day, in one transaction; refused as UpdateClass is.

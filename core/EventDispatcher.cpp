@@ -63,3 +63,8 @@ void EventDispatcher::FireOnStudentStored(qint32 sid, qint64 version)
 {
     emit OnStudentStored(sid, version);
 }
+
+void EventDispatcher::FireOnClassStored(qint32 classId, qint64 version)
+{
+    emit OnClassStored(classId, version);
+}

@@ -33,6 +33,8 @@ public:
     // A window holding the student at the claimed version carries on from the stored one; any
     // other version it holds was overtaken by another copy, and its save stays refused.
     void FireOnStudentStored(qint32 sid, qint64 version);
+    // The same for a class: a save of this copy stored the class's row at `version`.
+    void FireOnClassStored(qint32 classId, qint64 version);
 
     // Subscribes the handler to the event for as long as the subscriber lives. The handler runs
     // inside its own error report, so a failing handler neither stops the others nor reaches the
@@ -58,6 +60,7 @@ signals:
     void OnJournalSaved(qint32 classId);
     void OnClassDeleted(qint32 cid);
     void OnStudentStored(qint32 sid, qint64 version);
+    void OnClassStored(qint32 classId, qint64 version);
 
 private:
     EventDispatcher() = default;

@@ -1,11 +1,13 @@
 #include "FormClassList.h"
 
 #include "ActionEditClass.h"
+#include "ActionFillClassesDB.h"
 #include "ActionManager.h"
 #include "Class.h"
 #include "ClassIcons.h"
 #include "ClassViewerData.h"
 #include "DayNumber.h"
+#include "EventDispatcher.h"
 #include "HandledActions.h"
 #include "LanguageTexts.h"
 #include "ErrorManager.h"
@@ -209,6 +211,8 @@ void FormClassList::ConnectActions()
             mnuContext->popup(lstClasses->viewport()->mapToGlobal(point));
     });
     ConnectHandled(txtFilter, &QComboBox::currentIndexChanged, this, &FormClassList::OnFilterChosen);
+    EventDispatcher::instance().Subscribe(&EventDispatcher::OnClassStored, this,
+                                          [this](qint32 id, qint64 version) { FollowStoredClass(id, version); });
 }
 
 void FormClassList::setClassViewerData(std::shared_ptr<::ClassViewerData> data)
@@ -430,5 +434,26 @@ void FormClassList::OnFilterChosen()
 {
     UpdateData(true);
     LoadClasses();
+    UpdateData(false);
+}
+
+void FormClassList::FollowStoredClass(qint32 id, qint64 version)
+{
+    if (!m_data)
+        return;
+    std::vector<std::shared_ptr<::Class>>& classes = m_data->Classes;
+    // A class held at any other version was overtaken by another copy, whose change an edit of it
+    // must still meet; so was one whose row has moved on or gone since this copy's save.
+    const auto claimed = [&](const std::shared_ptr<::Class>& held) {
+        return held->id() == id && held->RowVersion() == version - 1;
+    };
+    if (std::none_of(classes.begin(), classes.end(), claimed))
+        return;
+    const std::shared_ptr<::Class> stored = ActionFillClassesDB::Reload(id);
+    if (!stored || stored->RowVersion() != version)
+        return;
+    std::replace_if(classes.begin(), classes.end(), claimed, stored);
+    if (const std::shared_ptr<::Class> selected = SelectedRowClass())
+        m_rememberedId = selected->id();
     UpdateData(false);
 }

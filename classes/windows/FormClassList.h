@@ -69,6 +69,9 @@ private:
     void Choose();
     void OnDoubleClick();
     void OnFilterChosen();
+    // A save of this copy stored the class at `version`: a class held at the version that save
+    // claimed is replaced by the stored one and shown.
+    void FollowStoredClass(qint32 id, qint64 version);
 
     QToolBar* tb;
     QAction* actionNew;

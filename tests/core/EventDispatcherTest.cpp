@@ -69,6 +69,14 @@ const EventCase Events[] = {
                                                });
      },
      [] { EventDispatcher::instance().FireOnStudentStored(70000, 5000000000); }, "70000 at 5000000000"},
+    {"class stored",
+     [](QObject* subscriber, Heard heard) {
+         EventDispatcher::instance().Subscribe(&EventDispatcher::OnClassStored, subscriber,
+                                               [heard](qint32 id, qint64 version) {
+                                                   heard(QStringLiteral("%1 at %2").arg(id).arg(version));
+                                               });
+     },
+     [] { EventDispatcher::instance().FireOnClassStored(40000, 3000000000); }, "40000 at 3000000000"},
 };
 
 class EventDispatcherTest : public ProgramFolderFixture {
