@@ -59,6 +59,15 @@ protected:
     }
     static QAction* item(ClassJornal* grid, const char* name) { return grid->PopupMenu()->findChild<QAction*>(name); }
 
+    // Another copy of the program opens the journal, marks Ann absent on the column's day and saves.
+    void markAbsentInAnotherCopy(qint32 col)
+    {
+        ClassJournalData otherCopy;
+        otherCopy.Build(record, QStringList());
+        otherCopy.matrix()->setCellType(col, 1, GridCell::Absent);
+        otherCopy.Save();
+    }
+
     std::vector<std::string> stored() const
     {
         return rows(QStringLiteral("select [date], idoption, [desc] from Attendance where idstudent=%1 order by [date]")
@@ -281,10 +290,7 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     ClassJornal* grid = window->Grid();
     doubleClick(grid, Day1, 1);
     doubleClick(grid, Day2, 1);
-    ClassJournalData otherCopy;
-    otherCopy.Build(record, QStringList());
-    otherCopy.matrix()->setCellType(Day1, 1, GridCell::Absent);
-    otherCopy.Save();
+    markAbsentInAnotherCopy(Day1);
 
     boxes.queueAnswer(MessageBox::Answer::Yes);
     window->close();
@@ -336,10 +342,7 @@ TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRig
     EXPECT_EQ(grid->DataSource()->CellValue(Day1, 1), "P");
     EXPECT_EQ(grid->DataSource()->CellValue(Day2, 1), "");
     // A save over another copy's change of the same cell is refused in the file's words.
-    ClassJournalData otherCopy;
-    otherCopy.Build(record, QStringList());
-    otherCopy.matrix()->setCellType(Day1, 1, GridCell::Absent);
-    otherCopy.Save();
+    markAbsentInAnotherCopy(Day1);
     boxes.queueAnswer(MessageBox::Answer::Yes);
     window->close();
     EXPECT_TRUE(window->isVisible());
