@@ -63,9 +63,7 @@ bool ClassJournalData::IsClassDay(const Class& record, double day)
 std::vector<double> ClassJournalData::ClassDays(const Class& record)
 {
     // A class saved before its dates were checked could end at no day at all, and the walk with it.
-    const LanguageTexts texts = ModuleClassStorage::CaptionTexts();
-    RecordValue::CheckDate(record.DateStart(), ModuleClassStorage::Caption(texts, "startdate", "Start date"), Source);
-    RecordValue::CheckDate(record.DateEnd(), ModuleClassStorage::Caption(texts, "enddate", "End date"), Source);
+    ModuleClassStorage::CheckDates(record, false, Source);
     std::vector<double> days;
     for (double day = record.DateStart(); day <= record.DateEnd(); ++day) {
         if (IsClassDay(record, day))

@@ -46,23 +46,25 @@ void claim(const Class& record)
 
 namespace ModuleClassStorage {
 
-LanguageTexts CaptionTexts()
+void CheckDates(const Class& record, bool withTimes, const QString& source)
 {
-    return LanguageTexts::ForWindow(QStringLiteral("class"));
-}
-
-QString Caption(const LanguageTexts& texts, const char* key, const char* builtIn)
-{
-    return texts.Text(QStringLiteral("Labels"), QLatin1String(key), QLatin1String(builtIn));
+    // Named by the class dialog's captions in the interface language.
+    const LanguageTexts texts = LanguageTexts::ForWindow(QStringLiteral("class"));
+    const auto check = [&](double value, const char* key, const char* builtIn) {
+        RecordValue::CheckDate(value, texts.Text(QStringLiteral("Labels"), QLatin1String(key), QLatin1String(builtIn)),
+                               source);
+    };
+    check(record.DateStart(), "startdate", "Start date");
+    check(record.DateEnd(), "enddate", "End date");
+    if (withTimes) {
+        check(record.TimeStart(), "starttime", "Start time");
+        check(record.TimeEnd(), "endtime", "End time");
+    }
 }
 
 void CheckBeforeSave(const Class& record)
 {
-    const LanguageTexts texts = CaptionTexts();
-    RecordValue::CheckDate(record.DateStart(), Caption(texts, "startdate", "Start date"), Source);
-    RecordValue::CheckDate(record.DateEnd(), Caption(texts, "enddate", "End date"), Source);
-    RecordValue::CheckDate(record.TimeStart(), Caption(texts, "starttime", "Start time"), Source);
-    RecordValue::CheckDate(record.TimeEnd(), Caption(texts, "endtime", "End time"), Source);
+    CheckDates(record, true, Source);
     if (record.DateStart() > record.DateEnd())
         throw AppError(AppError::UserMessage, Source, QStringLiteral("End date can't be less than start date."));
     if (record.level().isEmpty() && record.SchoolCode().isEmpty() && record.CollegeCode().isEmpty())

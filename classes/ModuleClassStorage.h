@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LanguageTexts.h"
-
 #include <QString>
 
 class Class;
@@ -10,10 +8,10 @@ class Class;
 // Classes and CL01 rows together. The class commands are thin callers of it.
 namespace ModuleClassStorage {
 
-// The class dialog's texts in the interface language, and the caption of its box under the key
-// (falling back to the built-in words): messages about a class's values name them so.
-LanguageTexts CaptionTexts();
-QString Caption(const LanguageTexts& texts, const char* key, const char* builtIn);
+// Raises 666 from the source, naming the value by the class dialog's caption in the interface
+// language, when the class's first or last day (and, with times, its start or end time) is no day
+// from 1 January 100 to 31 December 9999.
+void CheckDates(const Class& record, bool withTimes, const QString& source);
 
 // Refuses, before anything is written, a class whose dates or times are no day from 1 January 100
 // to 31 December 9999, whose first day lies after its last day, or that has neither a course

@@ -25,19 +25,6 @@ using ado::ParameterType;
 const QString Source = QStringLiteral("ModuleActionHelper");
 const QString Live = QStringLiteral("[deleted]=false");
 
-// The person editor's language file for the person's kind.
-const char* languageFileOf(const Teacher& person)
-{
-    switch (person.tflag().toInt()) {
-    case Teacher::KindTeacher:
-        return "teacher";
-    case Teacher::KindEmployee:
-        return "employee";
-    default:
-        return "customer";
-    }
-}
-
 struct Extras {
     qint32 married = 0;
     QString qualification;
@@ -158,7 +145,7 @@ void CheckTeacher(const Teacher& person)
         throw AppError(AppError::UserMessage, Source, QStringLiteral("Enter firstname and surname."));
     // The dates the person editor shows go by its captions for the person's kind; those no window
     // shows go by plain words.
-    const LanguageTexts texts = LanguageTexts::ForWindow(QLatin1String(languageFileOf(person)));
+    const LanguageTexts texts = LanguageTexts::ForWindow(Teacher::TextsFile(person.tflag().toInt()));
     RecordValue::CheckDate(person.ContractStart(),
                            texts.Text(QStringLiteral("General"), QStringLiteral("date_start"), QStringLiteral("Date start")),
                            Source);

@@ -17,6 +17,18 @@ bool IsBlank(const Variant& value)
 
 }
 
+QLatin1String Teacher::TextsFile(qint32 kind)
+{
+    switch (kind) {
+    case KindTeacher:
+        return QLatin1String("teacher");
+    case KindEmployee:
+        return QLatin1String("employee");
+    default:
+        return QLatin1String("customer");
+    }
+}
+
 QString Teacher::AsText(const Variant& value)
 {
     return IsBlank(value) ? QString() : value.toText();

@@ -17,6 +17,9 @@
 class Teacher {
 public:
     enum Kind : qint32 { KindTeacher = 0, KindEmployee = 1, KindCustomer = 2 };
+    // The language file of the kind's editor, whose captions name the person's values; a kind
+    // outside the three reads as a customer.
+    static QLatin1String TextsFile(qint32 kind);
 
     const QString& EmploymentStatus() const { return m_employmentStatus; }
     void setEmploymentStatus(const QString& value) { m_employmentStatus = value; }

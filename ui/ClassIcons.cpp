@@ -1,6 +1,5 @@
 #include "ClassIcons.h"
 
-#include <QHash>
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
@@ -23,25 +22,24 @@ QIcon Mirrored(const QIcon& icon)
     return mirrored;
 }
 
-// The pictures of one style, made once and kept by the style. An icon made anew for every row
-// painted is a new key to Qt's pixmap cache each time, so every move through a list would fill
-// that cache with copies of the same few pictures.
+// The pictures of one style, made once and kept by the style as its child, so that they go with
+// the style they were made from. An icon made anew for every row painted is a new key to Qt's
+// pixmap cache each time, so every move through a list would fill that cache with copies of the
+// same few pictures.
 class StateIcons : public QObject {
 public:
-    explicit StateIcons(QStyle* style) : QObject(style), m_style(style)
+    explicit StateIcons(QStyle* style) : QObject(style)
     {
+        setObjectName(Name);
         const QIcon running = style->standardIcon(QStyle::SP_MediaPlay);
         m_icons = {running, Mirrored(running), style->standardIcon(QStyle::SP_MediaPause),
                    style->standardIcon(QStyle::SP_MediaStop)};
-        Made().insert(style, this);
     }
-    ~StateIcons() override { Made().remove(m_style); }
 
     static const StateIcons& Of(const QStyle* style)
     {
-        if (const StateIcons* made = Made().value(style))
-            return *made;
-        // Owned by the style, so that the pictures go with the style they were made from.
+        if (const QObject* made = style->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+            return *static_cast<const StateIcons*>(made);
         return *new StateIcons(const_cast<QStyle*>(style));
     }
 
@@ -58,13 +56,8 @@ public:
     }
 
 private:
-    static QHash<const QStyle*, const StateIcons*>& Made()
-    {
-        static QHash<const QStyle*, const StateIcons*> made;
-        return made;
-    }
+    static constexpr QLatin1String Name{"classStateIcons"};
 
-    const QStyle* m_style;
     std::array<QIcon, 4> m_icons;
 };
 

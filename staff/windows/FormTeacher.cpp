@@ -25,16 +25,13 @@ constexpr int DesignWidth = 455;
 constexpr int DesignHeight = 517;
 constexpr int TimeOffTab = 2;
 
-// The language file of the kind and the built-in texts of its captions, in the order of the kinds.
-// A customer's editor has no caption at all.
+// The built-in texts of the kind's captions, in the order of the kinds. A customer's editor has no
+// caption at all.
 struct KindTexts {
-    const char* file;
     const char* title;
     const char* newTitle;
 };
-const KindTexts Kinds[] = {{"teacher", "Teacher: {1}", "New Teacher"},
-                           {"employee", "Employee: {1}", "New Employee"},
-                           {"customer", nullptr, nullptr}};
+const KindTexts Kinds[] = {{"Teacher: {1}", "New Teacher"}, {"Employee: {1}", "New Employee"}, {nullptr, nullptr}};
 
 const KindTexts& TextsOf(qint32 kind)
 {
@@ -99,8 +96,9 @@ void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
 void FormTeacher::ApplyLanguage()
 {
     ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
-    const KindTexts& kind = TextsOf(m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher);
-    m_texts = LanguageTexts::ForWindow(QLatin1String(kind.file));
+    const qint32 kindNumber = m_teacher ? m_teacher->tflag().toInt() : Teacher::KindTeacher;
+    const KindTexts& kind = TextsOf(kindNumber);
+    m_texts = LanguageTexts::ForWindow(Teacher::TextsFile(kindNumber));
     const QString section = QStringLiteral("Form");
     if (!kind.title) {
         setWindowTitle(QString());

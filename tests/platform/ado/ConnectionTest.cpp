@@ -115,17 +115,16 @@ TEST(ConnectionTest, AReadOnlyFileReadsAndRefusesEveryChangeAsReadOnly)
 // folder may, where SQLite writes a journal beside the file for every change.
 TEST(ConnectionTest, AChangeTheFileOrItsFolderRefusesSaysWhatTheUserMayOnlyRead)
 {
-    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const struct {
         const char* name;
         QFile::Permissions file;
         QFile::Permissions folder;
         QString why;
     } cases[] = {
-        {"read-only file", readable, enterable | writable, "the file %1 is read-only"},
-        {"read-only folder", readable | writable, enterable, "the folder %2, which holds the file %1, is read-only"},
+        {"read-only file", FileModes::Readable, FileModes::Enterable | FileModes::Writable,
+         "the file %1 is read-only"},
+        {"read-only folder", FileModes::Readable | FileModes::Writable, FileModes::Enterable,
+         "the folder %2, which holds the file %1, is read-only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +157,7 @@ TEST(ConnectionTest, AChangeTheFileOrItsFolderRefusesSaysWhatTheUserMayOnlyRead)
             }
             EXPECT_EQ(connection.Execute("select count(*) from Pupils")->Value(0).toInteger(), 1);
         });
-        QFile::setPermissions(folder, enterable | QFile::WriteOwner);
+        QFile::setPermissions(folder, FileModes::Enterable | QFile::WriteOwner);
     }
 }
 

@@ -116,9 +116,6 @@ TEST_F(FailedSavesTest, ARefusedOrFailedSaveIsReportedOnceAndKeepsTheWindowWithW
 // the card keeps what was typed.
 TEST_F(FailedSavesTest, ASaveOnADatabaseTheUserMayOnlyReadSaysSoNamingTheFileAndKeepsTheCard)
 {
-    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const QString folder = QFileInfo(databasePath()).absolutePath();
     const struct {
         const char* name;
@@ -126,9 +123,9 @@ TEST_F(FailedSavesTest, ASaveOnADatabaseTheUserMayOnlyReadSaysSoNamingTheFileAnd
         QFile::Permissions folder;
         QString message;
     } cases[] = {
-        {"read-only file", readable, enterable | writable,
+        {"read-only file", FileModes::Readable, FileModes::Enterable | FileModes::Writable,
          "Error: Nothing was saved because the file " + databasePath() + " is read-only."},
-        {"read-only folder", readable | writable, enterable,
+        {"read-only folder", FileModes::Readable | FileModes::Writable, FileModes::Enterable,
          "Error: Nothing was saved because the folder " + folder + ", which holds the file " + databasePath()
              + ", is read-only."},
     };
@@ -154,8 +151,8 @@ TEST_F(FailedSavesTest, ASaveOnADatabaseTheUserMayOnlyReadSaysSoNamingTheFileAnd
             EXPECT_EQ(rows("select firstname from Students"), Lines{"Olga"});
         });
         ModuleActionHelper::CloseConnection();
-        ASSERT_TRUE(QFile::setPermissions(folder, enterable | QFile::WriteOwner));
-        ASSERT_TRUE(QFile::setPermissions(databasePath(), readable | QFile::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(folder, FileModes::Enterable | QFile::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(databasePath(), FileModes::Readable | QFile::WriteOwner));
     }
 }
 
