@@ -54,6 +54,12 @@ QString settingValue(const QStringList& items, const QString& key)
     return result;
 }
 
+// The path a database path that was never set stands for.
+QString orDefaultDbPath(const QString& path)
+{
+    return path.isEmpty() ? ProgramFolder::Path() + QStringLiteral("/tfdb.mdb") : path;
+}
+
 qint32 placementNumber(const QString& value)
 {
     if (value.isEmpty())
@@ -94,24 +100,27 @@ QString Settings::LogFile() const
 
 QString Settings::DbPath() const
 {
-    return m_dbPath.isEmpty() ? ProgramFolder::Path() + QStringLiteral("/tfdb.mdb") : m_dbPath;
+    return orDefaultDbPath(m_values.dbPath);
 }
 
 void Settings::setDbPath(const QString& path)
 {
-    m_dbPath = path;
+    m_values.dbPath = path;
+    m_changed.dbPath = true;
     WriteSettings();
 }
 
 void Settings::setPlacement(enum Placement item, qint32 value)
 {
-    m_placements[item] = value;
+    m_values.placements[item] = value;
+    m_changed.placements[item] = true;
     WriteSettings();
 }
 
 void Settings::setLanguageUsed(const QString& language)
 {
-    m_languageUsed = language;
+    m_values.language = language;
+    m_changed.language = true;
     WriteSettings();
 }
 
@@ -163,32 +172,49 @@ bool Settings::LanguageRtl() const
 void Settings::ReadSettings()
 {
     const QString text = SettingsFile::Text();
-    if (text.isEmpty()) {
-        m_dbPath.clear();
-        return;
+    if (text.isEmpty())
+        m_values.dbPath.clear();
+    m_values = Parse(text, m_values);
+    m_stored = m_values;
+}
+
+void Settings::ReadStoredAgain()
+{
+    // A record this copy cannot parse was not written by a copy of the program: this copy's own
+    // picture of the file stands.
+    try {
+        m_stored = Parse(SettingsFile::Text(), m_stored);
+    } catch (const AppError&) {
     }
+}
+
+Settings::Values Settings::Parse(const QString& text, Values values) const
+{
+    if (text.isEmpty())
+        return values;
     const QStringList items = text.split(ItemSeparator);
     const QString version = settingValue(items, VersionKey);
     if (version == QLatin1String("0")) {
         if (items.size() < 2)
             throw AppError(AppError::SubscriptOutOfRange, QStringLiteral("Settings"),
                            QStringLiteral("The settings record of version 0 has no database path"));
-        m_dbPath = items.at(1);
-        return;
+        values.dbPath = items.at(1);
+        return values;
     }
     if (version != QLatin1String("1") && version != QLatin1String("2"))
-        return;
+        return values;
 
-    // Parse every placement before storing any, so that a bad record changes nothing.
+    // Every placement is parsed before any is kept, so that a bad record changes nothing.
     std::array<qint32, PlacementCount> placements{};
     for (int item = 0; item < PlacementCount; ++item)
         placements[item] = placementNumber(settingValue(items, PlacementKeys[item]));
-    m_dbPath = settingValue(items, DbPathKey);
-    m_placements = placements;
+    values.dbPath = settingValue(items, DbPathKey);
+    values.placements = placements;
     if (version == QLatin1String("2")) {
         const QString language = settingValue(items, LanguageKey);
-        m_languageUsed = LanguageExists(language) ? language : QStringLiteral("English");
+        values.language = LanguageExists(language) ? language : QStringLiteral("English");
     }
+    return values;
 }
 
 bool Settings::LanguageExists(const QString& name) const
@@ -203,7 +229,7 @@ bool Settings::LanguageExists(const QString& name) const
 
 QString Settings::LanguageValue(const QString& key) const
 {
-    return m_languageList.Section(m_languageUsed).Value(key);
+    return m_languageList.Section(m_values.language).Value(key);
 }
 
 QString Settings::ComposeRecord(const QString& dbPath, const std::array<qint32, PlacementCount>& placements,
@@ -220,5 +246,11 @@ QString Settings::ComposeRecord(const QString& dbPath, const std::array<qint32, 
 
 void Settings::WriteSettings() const
 {
-    SettingsFile::Write(ComposeRecord(DbPath(), m_placements, m_languageUsed));
+    const auto pick = [](bool changed, const auto& here, const auto& stored) { return changed ? here : stored; };
+    std::array<qint32, PlacementCount> placements{};
+    for (int item = 0; item < PlacementCount; ++item)
+        placements[item] = pick(m_changed.placements[item], m_values.placements[item], m_stored.placements[item]);
+    // A path that was never set is written as the default path, as DbPath reads it.
+    SettingsFile::Write(ComposeRecord(orDefaultDbPath(pick(m_changed.dbPath, m_values.dbPath, m_stored.dbPath)),
+                                      placements, pick(m_changed.language, m_values.language, m_stored.language)));
 }

@@ -40,9 +40,9 @@ public:
     void setDbPath(const QString& path);
     Variant ErrorProcessingWithUI() const { return m_errorProcessingWithUI; }
     void setErrorProcessingWithUI(const Variant& value) { m_errorProcessingWithUI = value.toBool(); }
-    qint32 Placement(Placement item) const { return m_placements[item]; }
+    qint32 Placement(Placement item) const { return m_values.placements[item]; }
     void setPlacement(enum Placement item, qint32 value);
-    const QString& LanguageUsed() const { return m_languageUsed; }
+    const QString& LanguageUsed() const { return m_values.language; }
     void setLanguageUsed(const QString& language);
     QString LanguagePath() const;
     QStringList LanguagesSupported() const;
@@ -54,20 +54,43 @@ public:
     bool LanguageRtl() const;
     // Parses the settings file's record; called once, by the settings loader.
     void ReadSettings();
-    // Stores every value held here in the settings file, when this copy holds it.
+    // Called when this copy takes the settings file over from another copy that held it: what the
+    // file holds now is kept by every later write, but for the values changed in this copy. The
+    // values this copy runs on do not change.
+    void ReadStoredAgain();
+    // Stores the values changed in this copy over what the settings file held when this copy last
+    // read it, when this copy holds the file.
     void WriteSettings() const;
     // The record the settings file holds for these values (the maker of the shipped file uses it too).
     static QString ComposeRecord(const QString& dbPath, const std::array<qint32, PlacementCount>& placements,
                                  const QString& language);
 
 private:
+    // The values the settings file keeps.
+    struct Values {
+        QString dbPath;
+        std::array<qint32, PlacementCount> placements{};
+        QString language;
+    };
+    // Which of them this copy changed.
+    struct Changed {
+        bool dbPath = false;
+        std::array<bool, PlacementCount> placements{};
+        bool language = false;
+    };
+
     Settings();
+    // The values a record gives, over `values`: what the record does not give keeps its value.
+    Values Parse(const QString& text, Values values) const;
     bool LanguageExists(const QString& name) const;
     QString LanguageValue(const QString& key) const;
 
-    QString m_dbPath;
-    std::array<qint32, PlacementCount> m_placements{};
-    QString m_languageUsed;
+    // The values this copy runs on.
+    Values m_values;
+    // What the settings file held when this copy last read it: another running copy may have
+    // stored values this copy never changed, and a write must not put back older ones.
+    Values m_stored;
+    Changed m_changed;
     bool m_errorProcessingWithUI = true;
     GlosselFile m_languageList;
 };

@@ -81,11 +81,15 @@ bool HeldByAnotherCopy()
 void CheckStored()
 {
     // The user was told to close the other copy and change the setting again: once that copy has
-    // ended, this one takes the file and stores every setting it holds.
+    // ended, this one takes the file. What the other copy stored meanwhile is read first, so that
+    // only the settings changed in this copy are written over it.
     if (heldByAnotherCopy) {
         const int handle = openForWriting();
         if (handle >= 0 && hold(handle)) {
             heldByAnotherCopy = false;
+            if (::lseek(fileHandle, 0, SEEK_SET) == 0)
+                settingsText = QString::fromUtf8(Scrambler::Apply(readAll(fileHandle)));
+            Settings::instance().ReadStoredAgain();
             Settings::instance().WriteSettings();
         }
     }

@@ -16,7 +16,8 @@ bool IsOpen();
 // True when another running copy held the file at the start: this copy read it and stores nothing.
 bool HeldByAnotherCopy();
 // Raises 666 when a setting the user just changed cannot be stored because another copy holds the
-// file; the change still holds for this run.
+// file; the change still holds for this run. Once the other copy has let go of the file, this copy
+// takes it, reads what the other copy stored and writes the settings changed here over it.
 void CheckStored();
 // The unscrambled record text read at start.
 QString Text();

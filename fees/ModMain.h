@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Fee.h"
+#include "RowClaim.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
-
-namespace ado {
-class Connection;
-}
 
 // The library's small routines: its dates, the storage of fees, validation and the checks of the
 // numbers and dates that the user types.
@@ -58,7 +55,9 @@ void DeleteFee(ado::Connection& con, const Fee& fee);
 // Inside a save's or delete's transaction: claims the fee's row at the version it was loaded with
 // (see ado::RowClaim), refusing with 666 when another copy changed or deleted it meanwhile, and
 // gives the row's new version. A fee that was not loaded (its id set by a caller) claims its
-// student's row with that id as the row stands, refused only when there is none.
-std::int32_t ClaimFee(ado::Connection& con, const Fee& fee);
+// student's row with that id as the row stands, refused only when there is none. The refusal
+// words follow what the claim is for.
+std::int32_t ClaimFee(ado::Connection& con, const Fee& fee,
+                      ado::RowClaim::Intent intent = ado::RowClaim::Intent::Save);
 
 }

@@ -128,14 +128,15 @@ void LoadCashflows(ado::Connection& con, Fee& fee)
 void DeleteFee(ado::Connection& con, const Fee& fee)
 {
     ado::RunInTransaction(con, [&] {
-        ClaimFee(con, fee);
+        // The fee list reads itself again after a refused delete.
+        ClaimFee(con, fee, ado::RowClaim::Intent::DeleteFromList);
         const ado::ColumnValues key = {{QStringLiteral("fee_id"), ado::ParameterType::Integer, fee.FeeID()}};
         ado::RowStatements::Delete(con, QStringLiteral("cashflows"), key);
         ado::RowStatements::Delete(con, QStringLiteral("fees"), key);
     });
 }
 
-std::int32_t ClaimFee(ado::Connection& con, const Fee& fee)
+std::int32_t ClaimFee(ado::Connection& con, const Fee& fee, ado::RowClaim::Intent intent)
 {
     const QString what = QStringLiteral("The fee");
     std::int32_t loaded = 0;
@@ -149,11 +150,11 @@ std::int32_t ClaimFee(ado::Connection& con, const Fee& fee)
         stored.AppendParameter(ado::ParameterType::Integer, fee.StudentID());
         const auto row = stored.Execute();
         if (row->Eof())
-            ado::RowClaim::Refuse(false, QString(), what);
+            ado::RowClaim::Refuse(false, QString(), what, intent);
         loaded = row->Value(0).toInt();
     }
     ado::RowClaim::Claim(con, {QStringLiteral("fees"), QStringLiteral("fee_id"), fee.FeeID(), QString()}, loaded,
-                         QString(), what);
+                         QString(), what, intent);
     return loaded + 1;
 }
 

@@ -4,6 +4,8 @@
 #include "HandledConnection.h"
 #include "ScrollablePage.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
@@ -42,6 +44,7 @@ ScrollableHost::ScrollableHost(ScrollablePage* page, const QString& pageName, QW
 
     page->setWndMessageReader(this);
     page->installEventFilter(this);
+    GuardBoxesFromTheWheel();
     LayOut();
 
     ConnectHandled(scrolVert, &QScrollBar::valueChanged, this, [this](int value) {
@@ -102,10 +105,40 @@ void ScrollableHost::changeEvent(QEvent* event)
 
 bool ScrollableHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_page || event->type() != QEvent::Wheel)
+    if (event->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, event);
-    // The page is the host's view: a turn over it scrolls as one over the bar does, by lines of text.
     auto* wheel = static_cast<QWheelEvent*>(event);
+    if (watched == m_page)
+        return ScrollByWheel(wheel);
+    // A box of the page that the wheel would step takes the turn only while the user works in it:
+    // the page moves under a still pointer, and a box arriving under it must not change.
+    auto* box = qobject_cast<QWidget*>(watched);
+    if (box && m_page && m_page->isAncestorOf(box) && !box->hasFocus()) {
+        ScrollByWheel(wheel);
+        wheel->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScrollableHost::GuardBoxesFromTheWheel()
+{
+    QList<QWidget*> boxes;
+    for (auto* box : m_page->findChildren<QAbstractSpinBox*>())
+        boxes << box;
+    for (auto* box : m_page->findChildren<QComboBox*>())
+        boxes << box;
+    for (QWidget* box : boxes) {
+        // Nor does a turn over the box give it the focus, which would let the next notch step it.
+        if ((box->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
+}
+
+bool ScrollableHost::ScrollByWheel(QWheelEvent* wheel)
+{
+    // The page is the host's view: a turn over it scrolls as one over the bar does, by lines of text.
     const QPoint turn = wheel->angleDelta();
     QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? scrolHors : scrolVert;
     if (bar->isHidden() || !bar->isEnabled())

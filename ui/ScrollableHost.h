@@ -8,6 +8,7 @@
 class GlosselFile;
 class QScrollBar;
 class ScrollablePage;
+class QWheelEvent;
 
 // Shows one editing page taller or wider than its room, behind a vertical and, when the page is
 // wider than the room, a horizontal scroll bar, both mirrored under a right-to-left language:
@@ -37,10 +38,16 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The wheel turned over the page, and not used by a field of it, scrolls the page.
+    // The wheel turned over the page, and not used by a field of it, scrolls the page; turned over
+    // a date, time, number or list box that the user has not put the focus in, it scrolls the page
+    // too and leaves the box as it is.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Makes the page's date, time, number and list boxes take the wheel only with the focus in them.
+    void GuardBoxesFromTheWheel();
+    // Scrolls the page as a turn over its bar does; false when that bar cannot move.
+    bool ScrollByWheel(QWheelEvent* wheel);
     void SetupScrollBar(QScrollBar* bar, double content, int visible);
     void LayOut();
     // The height the page shows: above the horizontal bar when that one is shown.

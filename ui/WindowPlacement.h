@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 
+class QPoint;
+class QRect;
 class QWidget;
 
 // The placement every remembering window keeps in the settings, as four consecutive items Top,
@@ -18,5 +20,13 @@ void Save(const QWidget* window, enum Settings::Placement topItem);
 void Restore(QWidget* window, enum Settings::Placement topItem);
 // Shows the window at its own size in the middle of the screen.
 void CentreOnScreen(QWidget* window);
+// Places a window not yet shown, at its own size, centred on its owner's outer rectangle, then moved
+// in by the least amount that brings the whole of it, frame included, onto the available area of
+// the owner's screen; a window larger than that area keeps its top left corner on it. Nothing
+// without an owner.
+void CentreOnOwner(QWidget* window, const QWidget* owner);
+// The corner that moves `outer` in by the least amount onto `area`, its top left corner kept on
+// `area` when it is larger.
+QPoint KeptOn(const QRect& outer, const QRect& area);
 
 }

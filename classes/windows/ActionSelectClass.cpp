@@ -35,7 +35,8 @@ void ActionSelectClass::Execute(Variant par)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setClassViewerData(request);
         classList() = window.release();
-        classList()->show();
+        // Placed as it is shown: a window moved after it is shown, before the window system has
+        // framed it, lands a frame's height above where it was left.
         classList()->ApplySettings();
         return;
     }

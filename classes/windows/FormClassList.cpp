@@ -36,7 +36,6 @@
 #include <QTreeView>
 #include <algorithm>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -234,14 +233,7 @@ void FormClassList::SaveSettings()
 
 void FormClassList::CenterOwner(QWidget* owner)
 {
-    if (!owner)
-        return;
-    const QRect area = owner->frameGeometry();
-    // The owner's right and bottom edges lie one pixel past its last column and row.
-    const auto centre = [](int first, int last, int size) {
-        return static_cast<int>(std::nearbyint((first + last + 1) / 2.0) - std::nearbyint(size / 2.0));
-    };
-    move(centre(area.left(), area.right(), width()), centre(area.top(), area.bottom(), height()));
+    WindowPlacement::CentreOnOwner(this, owner);
 }
 
 void FormClassList::done(int result)

@@ -31,7 +31,8 @@ public:
     // Takes the saved placement, or the centre of the screen when it is off the screen.
     void ApplySettings();
     void SaveSettings();
-    // Centres the window on its owner's rectangle; nothing without an owner.
+    // Centres the window on its owner's rectangle, moved in as far as needed to lie whole on the
+    // screen; nothing without an owner.
     void CenterOwner(QWidget* owner);
 
     // Every way of closing ends here; the single window saves its placement on the way.

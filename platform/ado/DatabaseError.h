@@ -17,7 +17,7 @@ namespace ado {
 [[noreturn]] inline void raiseBusy()
 {
     throw FileError(FileProblem::Busy, AppError::UserMessage,
-                    QStringLiteral("The database is busy in another copy of the program; try again"));
+                    QStringLiteral("The database is busy in another copy of the program; try again."));
 }
 
 [[noreturn]] inline void raiseItemNotFound(const QString& item)

@@ -28,7 +28,8 @@ bool isLive(Connection& connection, const VersionedRow& row)
 
 namespace RowClaim {
 
-void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what)
+void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what,
+           Intent intent)
 {
     Command claim(connection, withLiveCondition(QStringLiteral("update [%1] set [rowversion]=[rowversion]+1 where [%2]=? "
                                                                "and [rowversion]=?")
@@ -38,14 +39,15 @@ void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const
     claim.AppendParameter(ParameterType::Numeric, loaded);
     qint64 changed = 0;
     claim.Execute(&changed);
-    Check(connection, changed, row, source, what);
+    Check(connection, changed, row, source, what, intent);
 }
 
-void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what)
+void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what,
+           Intent intent)
 {
     if (changed > 0)
         return;
-    Refuse(isLive(connection, row), source, what);
+    Refuse(isLive(connection, row), source, what, intent);
 }
 
 void RequireLive(Connection& connection, const VersionedRow& row, const QString& source, const QString& what)
@@ -54,12 +56,15 @@ void RequireLive(Connection& connection, const VersionedRow& row, const QString&
         Refuse(false, source, what);
 }
 
-void Refuse(bool live, const QString& source, const QString& what)
+void Refuse(bool live, const QString& source, const QString& what, Intent intent)
 {
+    const QString changed = what + QStringLiteral(" was changed in another copy of the program after you opened it. ");
+    if (live && intent == Intent::DeleteFromList)
+        throw AppError(AppError::UserMessage, source,
+                       changed + QStringLiteral("Nothing was deleted: the list now shows what is stored."));
     if (live)
         throw AppError(AppError::UserMessage, source,
-                       what + QStringLiteral(" was changed in another copy of the program after you opened it. "
-                                             "Nothing was saved: open it again and repeat your changes."));
+                       changed + QStringLiteral("Nothing was saved: open it again and repeat your changes."));
     throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
 }
 

@@ -21,16 +21,22 @@ struct VersionedRow {
 // deleted meanwhile is refused with a message instead of silently written over.
 namespace RowClaim {
 
+// What the claim is made for. A refused delete from a list that is read again after the refusal
+// says that nothing was deleted and that the list shows what is stored: the user typed nothing.
+enum class Intent { Save, DeleteFromList };
+
 // Inside a save's transaction: raises the row's version when it still holds `loaded`, and refuses
 // as Check does when it does not. The transaction holds the write lock from its start, so nothing
 // can change the row between this claim and the save's own statements; on success the record
 // keeps loaded + 1 once the transaction has committed.
-void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what);
+void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what,
+           Intent intent = Intent::Save);
 
 // After an update of the row that changed `changed` rows: returns when a row changed; otherwise
 // raises 666 naming the record (`what`, for example "The student \"Ann Lee\""): that it was
 // changed in another copy when a live row is still there, or that it no longer exists.
-void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what);
+void Check(Connection& connection, qint64 changed, const VersionedRow& row, const QString& source, const QString& what,
+           Intent intent = Intent::Save);
 
 // Inside a write's transaction: returns when the row is still there and live; otherwise raises the
 // refusal of Check for a record that no longer exists. For writes that belong to a record without
@@ -39,7 +45,7 @@ void RequireLive(Connection& connection, const VersionedRow& row, const QString&
 
 // Raises the refusal of Check for a record that another copy changed (`live`, its row still
 // there) or deleted; for the records whose rows carry no version and are compared by value.
-[[noreturn]] void Refuse(bool live, const QString& source, const QString& what);
+[[noreturn]] void Refuse(bool live, const QString& source, const QString& what, Intent intent = Intent::Save);
 
 }
 

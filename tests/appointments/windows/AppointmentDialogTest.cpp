@@ -5,6 +5,7 @@
 #include "AppointmentWindowsFixture.h"
 #include "DayNumber.h"
 #include "FormAppointment.h"
+#include "ScreenWheel.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -255,6 +256,36 @@ TEST_F(AppointmentDialogTest, PageKeysInAnyFieldScrollTheHostAndAFocusedFieldIsB
     page->findChild<QDateEdit*>("txtDate")->setFocus();
     QApplication::processEvents();
     EXPECT_GT(bar->value(), 0) << "the date field lies below the visible part";
+}
+
+TEST_F(AppointmentDialogTest, TheWheelStepsTheDateAndTimeOnlyWithTheFocusInThem)
+{
+    record->AppointmentDate = DayNumber::FromDate(QDate(2026, 12, 14));
+    record->AppointmentTime = 0.4375;
+    dialog.setAppointment(record);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* date = dialog.findChild<QDateEdit*>("txtDate");
+    auto* time = dialog.findChild<QTimeEdit*>("txtTime");
+    const auto shown = [&] { return std::make_pair(date->date(), time->time()); };
+    const auto before = shown();
+    ASSERT_EQ(before, std::make_pair(QDate(2026, 12, 14), QTime(10, 30)));
+
+    for (QDateTimeEdit* box : {static_cast<QDateTimeEdit*>(date), static_cast<QDateTimeEdit*>(time)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (int notches : {-1, -1, 1})
+            ScreenWheel::Turn(&dialog, box->mapTo(&dialog, box->rect().center()), notches);
+        EXPECT_EQ(shown(), before);
+        EXPECT_FALSE(box->hasFocus());
+    }
+
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, time->mapTo(&dialog, time->rect().center()));
+    ASSERT_TRUE(time->hasFocus());
+    ASSERT_EQ(time->time(), QTime(10, 30));
+    ScreenWheel::Turn(&dialog, time->mapTo(&dialog, time->rect().center()), 1);
+    EXPECT_NE(time->time(), QTime(10, 30));
+    EXPECT_EQ(date->date(), QDate(2026, 12, 14));
 }
 
 TEST_F(AppointmentDialogTest, CaptionsComeFromTheLanguageFileAndMissingOnesKeepTheirBuiltInTexts)

@@ -111,8 +111,10 @@ TEST_F(ClassListTest, TheChooserHandsBackTheChosenClassWithoutTheExcludedOnes)
             EXPECT_EQ(selected(dialog), "Running");
             EXPECT_TRUE(dialog->findChild<QPushButton*>("btnSelect")->isEnabled());
             EXPECT_EQ(dialog->findChild<QComboBox*>("txtFilter")->currentIndex(), 2);
-            EXPECT_NEAR(dialog->geometry().center().x(), owner.frameGeometry().center().x(), 1);
-            EXPECT_NEAR(dialog->geometry().center().y(), owner.frameGeometry().center().y(), 1);
+            // Not shown yet, it is placed by its frame's corner; the owner's frame stands for its own.
+            const QRect chooser(dialog->pos(), dialog->size() + (owner.frameGeometry().size() - owner.size()));
+            EXPECT_NEAR(chooser.center().x(), owner.frameGeometry().center().x(), 1);
+            EXPECT_NEAR(chooser.center().y(), owner.frameGeometry().center().y(), 1);
             c.act(dialog);
         });
         const std::shared_ptr<Class> chosen = ModuleActionHelper::SelectClass(&owner, 2, 3, {excluded});

@@ -233,7 +233,9 @@ TEST_F(FeesInTheProgramTest, ARefusedDeletionIsShownInABoxAndTheListShowsWhatIsS
         int cashflows;
     } cases[] = {
         {"changed", {"update fees set amount=200, rowversion=rowversion+1"},
-         "The fee was changed in another copy of the program", {"200"}, 1, 2},
+         "The fee was changed in another copy of the program after you opened it. Nothing was deleted: the list now "
+         "shows what is stored.",
+         {"200"}, 1, 2},
         {"deleted", {"delete from cashflows", "delete from fees"}, "The fee no longer exists", {}, 0, 0},
     };
     for (const auto& c : cases) {

@@ -156,7 +156,7 @@ TEST_F(TransactionTest, SecondConnectionWaitsForTheWriteLockThenSaysSoInPlainWor
     });
     EXPECT_GE(waited.elapsed(), 1000);
     EXPECT_EQ(error.number(), AppError::UserMessage);
-    EXPECT_EQ(error.description(), "The database is busy in another copy of the program; try again");
+    EXPECT_EQ(error.description(), "The database is busy in another copy of the program; try again.");
     EXPECT_EQ(second.TransactionLevel(), 0);
     EXPECT_EQ(problem, ado::FileProblem::Busy);
 

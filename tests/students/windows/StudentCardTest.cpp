@@ -12,6 +12,7 @@
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelperStudents.h"
 #include "ScopedSeam.h"
+#include "ScreenWheel.h"
 #include "FormManager.h"
 #include "ScriptedLogin.h"
 #include "Settings.h"
@@ -330,6 +331,53 @@ TEST_F(StudentCardTest, TheWheelScrollsTheGeneralPageByLinesOfText)
         turnWheel(target, 1);
         EXPECT_EQ(bar->value(), 0);
     }
+}
+
+TEST_F(StudentCardTest, TheWheelStepsTheBirthdayOnlyWithTheFocusInItAndOtherwiseScrollsThePage)
+{
+    const QDate birthday(2009, 7, 6);
+    auto student = std::make_shared<Student>();
+    student->setFirstName(QStringLiteral("Ann"));
+    student->setSurname(QStringLiteral("Stored"));
+    student->setDOB(DayNumber::FromDate(birthday));
+    student->DubaiStudent()->m_DOB = DayNumber::FromDate(birthday);
+    student->InsertIntoDB(*student);
+    const Lines stored = rows("select dob from Students");
+    FormStudent* card = openCard(student);
+    QApplication::setActiveWindow(card);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    auto* dob = card->findChild<QDateEdit*>("txtDOB");
+    auto* bar = card->findChild<QWidget*>("ctrlGeneral")->findChild<QScrollBar*>("scrolVert");
+    ASSERT_EQ(dob->date(), birthday);
+    ASSERT_EQ(bar->value(), 0);
+
+    // The pointer stays still where the box was when the turning began; the page moves under it.
+    const QPoint pointer = dob->mapTo(card, dob->rect().center());
+    int notchesOverTheBox = 0;
+    for (int notch = 0; notch < 6; ++notch) {
+        QWidget* under = card->childAt(pointer);
+        notchesOverTheBox += under == dob || dob->isAncestorOf(under) ? 1 : 0;
+        ScreenWheel::Turn(card, pointer, -1);
+    }
+    EXPECT_GT(notchesOverTheBox, 0);
+    EXPECT_GT(bar->value(), 0) << "the notches scroll the page";
+    EXPECT_EQ(dob->date(), birthday);
+    EXPECT_FALSE(dob->hasFocus()) << "a turn of the wheel gives the box no focus";
+    click(card, "btnSave");
+    EXPECT_EQ(rows("select dob from Students"), stored);
+
+    FormStudent* again = openCard(listedStudent(student->id()));
+    QApplication::setActiveWindow(again);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    // The user clicks into the box, as the window system delivers a click.
+    QTest::mouseClick(again->windowHandle(), Qt::LeftButton, {}, dob->mapTo(again, dob->rect().center()));
+    ASSERT_TRUE(dob->hasFocus());
+    ASSERT_EQ(dob->date(), birthday);
+    const int scrolled = bar->value();
+    ScreenWheel::Turn(again, dob->mapTo(again, dob->rect().center()), 1);
+    EXPECT_NE(dob->date(), birthday) << "with the focus in it, a notch steps the box";
+    EXPECT_EQ(bar->value(), scrolled);
+    click(again, "btnCancel");
 }
 
 TEST_F(StudentCardTest, ACardOpensAtTheTopOfItsPageWhereverTheLastOneWasLeft)

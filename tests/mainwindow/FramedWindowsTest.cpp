@@ -1,0 +1,159 @@
+#include "MainWindowFixture.h"
+#include "SchemaUpgrade.h"
+#include "UpgradedDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+// Windows as the window manager frames them: the frame is drawn only after a window is shown, and
+// a window is placed by its frame's corner.
+namespace {
+
+// Waits until the condition holds, for at most five seconds; says whether it came to hold.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The window's outer rectangle as the window system tells it now.
+QRect outerOf(const QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : QRect();
+}
+
+// Waits until the window manager has framed the shown window and the window has stopped moving.
+void waitSettled(QWidget* window)
+{
+    ASSERT_TRUE(waitFor([window] { return window->isVisible() && outerOf(window) != window->geometry(); }))
+        << "the window was not framed";
+    QRect last;
+    waitFor([&] {
+        const QRect now = outerOf(window);
+        const bool still = now == last;
+        last = now;
+        QTest::qWait(100);
+        return still;
+    });
+}
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+class FramedWindowsTest : public MainWindowFixture {
+protected:
+    FramedWindowsTest()
+    {
+        UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
+        UpgradedDatabase::AddAccounts({{"head", "h4", {4}}});
+        UpgradedDatabase::LogIn({"head", "h4", {4}});
+        form = std::make_unique<MainForm>();
+        waitSettled(form.get());
+    }
+
+    // Places the main window's frame with its corner at the point.
+    void putMainWindow(QPoint corner)
+    {
+        form->move(corner);
+        EXPECT_TRUE(waitFor([&] { return outerOf(form.get()).topLeft() == corner; }));
+    }
+
+    std::unique_ptr<MainForm> form;
+};
+
+}
+
+TEST_F(FramedWindowsTest, EachRememberingWindowReopensExactlyWhereItWasLeft)
+{
+    const struct {
+        const char* item;
+        const char* window;
+    } windows[] = {
+        {"mnuClasses", "FormClassList"},   {"mnuStudents", "FormStudentList"},
+        {"mnuTeachers", "FormTeachers"},   {"mnuEmployees", "FormEmployees"},
+        {"mnuAppointments", "FormAppointmentList"}, {"mnuAlarms", "FormAlarms"},
+    };
+    // Left by the user high on the screen, where a window that climbs at each opening soon leaves it.
+    const QPoint leftAt(140, 2);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        QRect outer;
+        QSize inside;
+        for (int opening = 0; opening < 4; ++opening) {
+            SCOPED_TRACE(opening);
+            item(*form, w.item)->trigger();
+            QWidget* window = shownWindow(w.window);
+            ASSERT_NE(window, nullptr);
+            waitSettled(window);
+            if (opening == 0) {
+                window->move(leftAt);
+                ASSERT_TRUE(waitFor([&] { return outerOf(window).topLeft() == leftAt; }));
+            } else {
+                EXPECT_EQ(outerOf(window), outer);
+                EXPECT_EQ(window->size(), inside);
+            }
+            outer = outerOf(window);
+            inside = window->size();
+            window->close();
+            QTest::qWait(50);
+            ASSERT_EQ(shownWindow(w.window), nullptr);
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(FramedWindowsTest, AChooserCentredOnItsOwnerLiesWholeOnTheScreen)
+{
+    const QRect area = form->screen()->availableGeometry();
+    form->resize(300, 220);
+    waitSettled(form.get());
+    const QSize ownerOuter = outerOf(form.get()).size();
+    const struct {
+        const char* name;
+        QPoint ownerAt;
+        // The chooser's frame touches these edges of the screen.
+        Qt::Edges touches;
+    } cases[] = {
+        {"owner in the top left corner", area.topLeft(), Qt::TopEdge | Qt::LeftEdge},
+        {"owner in the bottom right corner",
+         QPoint(area.right() + 1 - ownerOuter.width(), area.bottom() + 1 - ownerOuter.height()),
+         Qt::BottomEdge | Qt::RightEdge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putMainWindow(c.ownerAt);
+        QRect chooser;
+        dialogs.queue([&](QDialog* dialog) {
+            dialog->show();
+            waitSettled(dialog);
+            chooser = outerOf(dialog);
+            dialog->reject();
+        });
+        item(*form, "mnuClassList")->trigger();
+        ASSERT_FALSE(chooser.isNull());
+        EXPECT_TRUE(area.contains(chooser)) << "the chooser's frame at " << chooser.x() << "," << chooser.y() << " "
+                                            << chooser.width() << "x" << chooser.height();
+        EXPECT_GT(chooser.width(), ownerOuter.width()) << "the chooser is larger than its owner";
+        if (c.touches & Qt::TopEdge)
+            EXPECT_EQ(chooser.topLeft(), area.topLeft());
+        else
+            EXPECT_EQ(chooser.bottomRight(), area.bottomRight());
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
