@@ -89,24 +89,27 @@ TEST_F(FramedWindowsTest, EachRememberingWindowReopensExactlyWhereItWasLeft)
         {"mnuTeachers", "FormTeachers"},   {"mnuEmployees", "FormEmployees"},
         {"mnuAppointments", "FormAppointmentList"}, {"mnuAlarms", "FormAlarms"},
     };
-    // Left by the user high on the screen, where a window that climbs at each opening soon leaves it.
+    // The first openings find no place stored; then the user leaves the window high on the screen,
+    // where a window that climbs at each opening soon leaves it.
     const QPoint leftAt(140, 2);
+    constexpr int movedAt = 2;
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
         QRect outer;
         QSize inside;
-        for (int opening = 0; opening < 4; ++opening) {
+        for (int opening = 0; opening < 5; ++opening) {
             SCOPED_TRACE(opening);
             item(*form, w.item)->trigger();
             QWidget* window = shownWindow(w.window);
             ASSERT_NE(window, nullptr);
             waitSettled(window);
-            if (opening == 0) {
-                window->move(leftAt);
-                ASSERT_TRUE(waitFor([&] { return outerOf(window).topLeft() == leftAt; }));
-            } else {
+            if (opening > 0) {
                 EXPECT_EQ(outerOf(window), outer);
                 EXPECT_EQ(window->size(), inside);
+            }
+            if (opening == movedAt) {
+                window->move(leftAt);
+                ASSERT_TRUE(waitFor([&] { return outerOf(window).topLeft() == leftAt; }));
             }
             outer = outerOf(window);
             inside = window->size();
