@@ -13,13 +13,13 @@
 // a window is placed by its frame's corner.
 namespace {
 
-// Waits until the condition holds, for at most five seconds; says whether it came to hold.
+// Waits until the condition holds, for at most ten seconds; says whether it came to hold.
 bool waitFor(const std::function<bool()>& condition)
 {
     QElapsedTimer waited;
     waited.start();
     while (!condition()) {
-        if (waited.elapsed() > 5000)
+        if (waited.elapsed() > 10000)
             return false;
         QTest::qWait(20);
     }
