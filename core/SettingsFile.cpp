@@ -16,14 +16,17 @@ int fileHandle = -1;
 bool heldByAnotherCopy = false;
 QString settingsText;
 
-QByteArray readAll(int handle)
+// The unscrambled record the file holds, read from its start; empty when it cannot be read.
+QString readText(int handle)
 {
     QByteArray bytes;
+    if (::lseek(handle, 0, SEEK_SET) != 0)
+        return QString();
     char buffer[4096];
     ssize_t count = 0;
     while ((count = ::read(handle, buffer, sizeof buffer)) > 0)
         bytes.append(buffer, count);
-    return bytes;
+    return QString::fromUtf8(Scrambler::Apply(bytes));
 }
 
 int openForWriting()
@@ -60,7 +63,7 @@ void Load()
         const int handle = openForWriting();
         if (handle < 0)
             return;
-        settingsText = QString::fromUtf8(Scrambler::Apply(readAll(handle)));
+        settingsText = readText(handle);
         // Another running copy holds the lock: this copy runs on the same settings and writes none.
         if (!hold(handle))
             heldByAnotherCopy = true;
@@ -87,8 +90,7 @@ void CheckStored()
         const int handle = openForWriting();
         if (handle >= 0 && hold(handle)) {
             heldByAnotherCopy = false;
-            if (::lseek(fileHandle, 0, SEEK_SET) == 0)
-                settingsText = QString::fromUtf8(Scrambler::Apply(readAll(fileHandle)));
+            settingsText = readText(fileHandle);
             Settings::instance().ReadStoredAgain();
             Settings::instance().WriteSettings();
         }

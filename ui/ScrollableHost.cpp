@@ -110,10 +110,10 @@ bool ScrollableHost::eventFilter(QObject* watched, QEvent* event)
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (watched == m_page)
         return ScrollByWheel(wheel);
-    // A box of the page that the wheel would step takes the turn only while the user works in it:
-    // the page moves under a still pointer, and a box arriving under it must not change.
-    auto* box = qobject_cast<QWidget*>(watched);
-    if (box && m_page && m_page->isAncestorOf(box) && !box->hasFocus()) {
+    // Otherwise it is one of the page's boxes that the wheel would step: it takes the turn only
+    // while the user works in it, for the page moves under a still pointer and a box arriving
+    // under it must not change.
+    if (!static_cast<QWidget*>(watched)->hasFocus()) {
         ScrollByWheel(wheel);
         wheel->accept();
         return true;
@@ -123,12 +123,9 @@ bool ScrollableHost::eventFilter(QObject* watched, QEvent* event)
 
 void ScrollableHost::GuardBoxesFromTheWheel()
 {
-    QList<QWidget*> boxes;
-    for (auto* box : m_page->findChildren<QAbstractSpinBox*>())
-        boxes << box;
-    for (auto* box : m_page->findChildren<QComboBox*>())
-        boxes << box;
-    for (QWidget* box : boxes) {
+    for (QWidget* box : m_page->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(box) && !qobject_cast<QComboBox*>(box))
+            continue;
         // Nor does a turn over the box give it the focus, which would let the next notch step it.
         if ((box->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
             box->setFocusPolicy(Qt::StrongFocus);
