@@ -2,14 +2,15 @@
 
 #include "HelpKeyFilter.h"
 #include "LoginWindows.h"
+#include "OpeningClickGuard.h"
 #include "StartWindows.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-// The windows of a real run: the login windows, the main window the factory makes, and F1 for
-// help in every window from the login on.
+// The windows of a real run: the login windows, the main window the factory makes, F1 for help in
+// every window from the login on, and no window taking the rest of the click that opened it.
 class ProgramStartWindows : public StartWindows {
 public:
     using MainWindowFactory = std::function<QWidget*()>;
@@ -26,4 +27,5 @@ private:
     QPointer<QWidget> m_mainWindow;
     LoginWindows m_login;
     HelpKeyFilter m_helpKeys;
+    OpeningClickGuard m_openingClicks;
 };

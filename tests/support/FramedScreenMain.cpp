@@ -7,22 +7,33 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 // The main of the tests that need what only a window manager gives: frames round the windows, drawn
 // after a window is shown, and windows placed by their frame's corner. Each run starts a virtual X
-// display of its own with a window manager on it, and ends both when the tests are done.
+// display of its own with a window manager on it, and ends both when the tests are done. Runs of
+// these tests go side by side on a busy machine: each has its own display, home and runtime
+// folders, and waits for its window manager to say it is ready instead of for a fixed time.
 namespace {
 
 constexpr const char* ScreenSize = "1280x900x24";
+// How long a busy machine may take to start the display or the window manager; the waits end as
+// soon as each is ready.
+constexpr int StartSeconds = 120;
 
 pid_t startProgram(const char* program, const std::vector<std::string>& arguments)
 {
@@ -33,6 +44,7 @@ pid_t startProgram(const char* program, const std::vector<std::string>& argument
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         // The window manager's own chatter is not the tests' output.
+        std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         ::execvp(program, argv.data());
         ::_exit(127);
@@ -60,10 +72,85 @@ int startDisplay(pid_t& server)
     std::string number;
     pollfd ready{ends[0], POLLIN, 0};
     char digit = 0;
-    while (::poll(&ready, 1, 10000) > 0 && ::read(ends[0], &digit, 1) == 1 && digit != '\n')
+    while (::poll(&ready, 1, StartSeconds * 1000) > 0 && ::read(ends[0], &digit, 1) == 1 && digit != '\n')
         number += digit;
     ::close(ends[0]);
     return number.empty() ? -1 : std::stoi(number);
+}
+
+// A home, configuration, cache and runtime folder of this run's own, so that two runs' window
+// managers and toolkits never share a file; removed when the run ends.
+class PrivateFolders {
+public:
+    PrivateFolders()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallowfield-framed-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_root = pattern;
+        for (const auto& [variable, name] : {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
+                                             std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_DATA_HOME", "data"},
+                                             std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
+            const std::filesystem::path folder = m_root / name;
+            std::filesystem::create_directory(folder);
+            ::chmod(folder.c_str(), 0700);
+            ::setenv(variable, folder.c_str(), 1);
+        }
+    }
+    ~PrivateFolders()
+    {
+        std::error_code ignored;
+        if (!m_root.empty())
+            std::filesystem::remove_all(m_root, ignored);
+    }
+    bool made() const { return !m_root.empty(); }
+
+private:
+    std::filesystem::path m_root;
+};
+
+// The window that a window manager names on the root window as its own, when that window names
+// itself back, as a running manager's does; None before the manager has started.
+Window supportingWindow(Display* display, Window window)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    Window named = None;
+    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &left, &data)
+            == Success
+        && data && type == XA_WINDOW && format == 32 && items == 1)
+        named = *reinterpret_cast<Window*>(data);
+    if (data)
+        XFree(data);
+    return named;
+}
+
+// Waits until the window manager has taken the screen (it owns the screen's manager selection and
+// has named its check window): every window mapped from then on is framed. False when the manager
+// ended or did not get that far in time.
+bool windowManagerReady(pid_t windowManager)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Atom selection = XInternAtom(display, "WM_S0", False);
+    const Window root = DefaultRootWindow(display);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
+    bool ready = false;
+    while (!ready && std::chrono::steady_clock::now() < deadline) {
+        const Window own = supportingWindow(display, root);
+        ready = XGetSelectionOwner(display, selection) != None && own != None
+                && supportingWindow(display, own) == own;
+        if (ready || ::waitpid(windowManager, nullptr, WNOHANG) == windowManager)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(display);
+    return ready;
 }
 
 // True once the window manager frames a window shown on the display.
@@ -74,7 +161,7 @@ bool windowManagerFrames()
     probe.show();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
+    while (waited.elapsed() < StartSeconds * 1000) {
         if (!probe.windowHandle()->frameMargins().isNull())
             return true;
         QTest::qWait(50);
@@ -100,6 +187,11 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
 
+    const PrivateFolders folders;
+    if (!folders.made()) {
+        std::fprintf(stderr, "No private folder could be made for the virtual display\n");
+        return 1;
+    }
     pid_t server = -1;
     const int display = startDisplay(server);
     if (display < 0) {
@@ -110,6 +202,12 @@ int main(int argc, char** argv)
     ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     const pid_t windowManager = startProgram("openbox", {"--sm-disable"});
+    if (!windowManagerReady(windowManager)) {
+        std::fprintf(stderr, "The window manager did not take the display (is openbox installed?)\n");
+        stop(windowManager);
+        stop(server);
+        return 1;
+    }
     int status = 1;
     {
         QApplication application(argc, argv);
