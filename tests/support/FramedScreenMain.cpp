@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
@@ -109,46 +108,55 @@ private:
     std::filesystem::path m_root;
 };
 
-// The window that a window manager names on the root window as its own, when that window names
-// itself back, as a running manager's does; None before the manager has started.
-Window supportingWindow(Display* display, Window window)
+// Whether the window has the property, of any type.
+bool hasProperty(Display* display, Window window, Atom property)
 {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
     Atom type = None;
     int format = 0;
     unsigned long items = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
-    Window named = None;
-    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &left, &data)
-            == Success
-        && data && type == XA_WINDOW && format == 32 && items == 1)
-        named = *reinterpret_cast<Window*>(data);
+    const bool found = XGetWindowProperty(display, window, property, 0, 4, False, AnyPropertyType, &type, &format,
+                                          &items, &left, &data)
+                           == Success
+                       && type != None;
     if (data)
         XFree(data);
-    return named;
+    return found;
 }
 
-// Waits until the window manager has taken the screen (it owns the screen's manager selection and
-// has named its check window): every window mapped from then on is framed. False when the manager
-// ended or did not get that far in time.
+// Waits until the window manager answers on the display: it sets the frame a window would have on
+// a window that asks for it. A manager answers only from its event loop, once it frames every
+// window mapped; one that has only taken the screen may still let a window's first mapping pass
+// unframed. False when the manager ended or did not answer in time.
 bool windowManagerReady(pid_t windowManager)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    const Atom selection = XInternAtom(display, "WM_S0", False);
     const Window root = DefaultRootWindow(display);
+    const Window asking = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
     bool ready = false;
-    while (!ready && std::chrono::steady_clock::now() < deadline) {
-        const Window own = supportingWindow(display, root);
-        ready = XGetSelectionOwner(display, selection) != None && own != None
-                && supportingWindow(display, own) == own;
+    for (int attempt = 0; !ready && std::chrono::steady_clock::now() < deadline; ++attempt) {
+        // The question is asked again now and then: a manager not yet listening never hears it.
+        if (attempt % 50 == 0) {
+            XEvent ask{};
+            ask.xclient.type = ClientMessage;
+            ask.xclient.window = asking;
+            ask.xclient.message_type = request;
+            ask.xclient.format = 32;
+            XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+            XSync(display, False);
+        }
+        ready = hasProperty(display, asking, extents);
         if (ready || ::waitpid(windowManager, nullptr, WNOHANG) == windowManager)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    XDestroyWindow(display, asking);
     XCloseDisplay(display);
     return ready;
 }
