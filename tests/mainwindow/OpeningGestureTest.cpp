@@ -6,13 +6,17 @@
 #include "SchemaUpgrade.h"
 #include "UpgradedDatabase.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTabWidget>
 
 // A window opened by a double-click, made with the real mouse through the window system, opens as
 // it does from the menu: the second click of the gesture never reaches it.
@@ -58,6 +62,26 @@ ListState stateOf(const QAbstractItemView* list)
         state.selectedRows << index.row();
     std::sort(state.selectedRows.begin(), state.selectedRows.end());
     return state;
+}
+
+// What the window's fields hold and which of its pages is shown.
+QStringList fieldsOf(const QWidget* window)
+{
+    QStringList fields;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName() + '=';
+        if (const auto* line = qobject_cast<const QLineEdit*>(w))
+            fields << name + line->text();
+        else if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+            fields << name + text->toPlainText();
+        else if (const auto* choice = qobject_cast<const QComboBox*>(w))
+            fields << name + QString::number(choice->currentIndex());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable())
+            fields << name + QString::number(button->isChecked());
+        else if (const auto* pages = qobject_cast<const QTabWidget*>(w))
+            fields << name + QString::number(pages->currentIndex());
+    }
+    return fields;
 }
 
 // A point of the list's third row where a press would change what the list shows: in the first
@@ -263,4 +287,73 @@ TEST_F(OpeningGestureTest, InArabicTheStudentListOpenedByADoubleClickStartsAtIts
         SCOPED_TRACE(atOnce ? "quicker than the program" : "after the list appeared");
         doubleClickOpens(form, "students", "mnuStudents", "FormStudentList", atOnce);
     }
+}
+
+TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEditCommand)
+{
+    const struct {
+        const char* item;
+        const char* list;
+        const char* edit;
+        const char* card;
+        // The card is shown modally, through the dialogs' seam.
+        bool modal;
+    } lists[] = {
+        {"mnuStudents", "FormStudentList", "edit", "FormStudent", false},
+        {"mnuTeachers", "FormTeachers", "mnuEdit", "FormTeacher", true},
+        {"mnuEmployees", "FormEmployees", "mnuEdit", "FormTeacher", true},
+    };
+    QWidget* form = start();
+    ASSERT_NE(form, nullptr);
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        form->findChild<QAction*>(l.item)->trigger();
+        QWidget* window = shownWindow(l.list);
+        ASSERT_NE(window, nullptr);
+        waitSettled(window);
+        QAbstractItemView* list = listOf(window);
+        // Notes what the card shows once it is in front, then closes it.
+        QStringList shown;
+        const auto readCard = [&](QWidget* card) {
+            waitSettled(card);
+            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == card; })) << "the card is not in front";
+            shown = fieldsOf(card);
+            card->close();
+        };
+        const auto opened = [&] {
+            if (l.modal)
+                return;
+            QWidget* card = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (card = shownWindow(l.card)) != nullptr; }));
+            readCard(card);
+        };
+        if (l.modal)
+            dialogs.queue([&](QDialog* dialog) { dialog->show(); readCard(dialog); });
+        const QModelIndex third = list->model()->index(2, 1);
+        list->setCurrentIndex(third);
+        const ListState selected = stateOf(list);
+        window->findChild<QAction*>(l.edit)->trigger();
+        opened();
+        const QStringList fromCommand = shown;
+        ASSERT_FALSE(fromCommand.isEmpty());
+
+        shown.clear();
+        if (l.modal)
+            dialogs.queue([&](QDialog* dialog) { dialog->show(); readCard(dialog); });
+        list->setCurrentIndex(list->model()->index(0, 0));
+        pause();
+        RealMouse::MoveTo(list->viewport()->mapToGlobal(list->visualRect(third).center()));
+        RealMouse::Press();
+        QTest::qWait(100);
+        RealMouse::Release();
+        RealMouse::Press();
+        QTest::qWait(100);
+        RealMouse::Release();
+        opened();
+        EXPECT_EQ(shown, fromCommand);
+        EXPECT_EQ(stateOf(list), selected);
+        window->close();
+        pause();
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
