@@ -150,6 +150,7 @@ protected:
         const QPoint pointer = entryPoint(form, entry);
         const ListState fromMenu = openFromMenuAndPlace(form, item, name, pointer);
         RealMouse::MoveTo(pointer);
+        ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(form); })) << "the closed list still covers the entry";
         if (atOnce) {
             RealMouse::DoubleClickAtOnce();
         } else {
@@ -158,6 +159,7 @@ protected:
             RealMouse::Release();
             ASSERT_TRUE(waitFor([&] { return shownWindow(name) != nullptr; }));
             waitSettled(shownWindow(name));
+            ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(shownWindow(name)); }));
             RealMouse::Press();
             QTest::qWait(100);
             RealMouse::Release();
@@ -343,6 +345,7 @@ TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEdit
         list->setCurrentIndex(list->model()->index(0, 0));
         pause();
         RealMouse::MoveTo(list->viewport()->mapToGlobal(list->visualRect(third).center()));
+        ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(window); })) << "the closed card still covers the list";
         RealMouse::Press();
         QTest::qWait(100);
         RealMouse::Release();

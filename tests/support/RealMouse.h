@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+class QWidget;
+
 // The mouse as a user moves and presses it, through the X server of the display the tests run on:
 // the server picks the window under the pointer and keeps a pressed button's moves and release for
 // the window that took the press, as it does for a real mouse. Each step returns once the program
@@ -10,6 +12,9 @@ namespace RealMouse {
 
 // Puts the pointer at the point of the screen.
 void MoveTo(QPoint global);
+// Whether the window, as the X server stacks windows now, is the one under the pointer: a window
+// just closed may still cover it there until the window manager has taken its frame away.
+bool IsUnderPointer(const QWidget* window);
 // Presses or releases the left button where the pointer is.
 void Press();
 void Release();
