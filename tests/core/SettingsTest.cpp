@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -26,6 +27,18 @@ protected:
     {
         SettingsFile::Load();
         return Settings::instance();
+    }
+
+    // Starts a first copy that holds the settings file, then this copy beside it, which makes its
+    // changes `meanwhile`; then the first copy makes its own `changes` and ends.
+    void startBesideAFirstCopy(const std::function<void(Settings&)>& changes,
+                               const std::function<void(Settings&)>& meanwhile);
+
+    void expectStored(const QStringList& items) const
+    {
+        const QStringList stored = readSettingsFile();
+        for (const QString& expected : items)
+            EXPECT_TRUE(stored.contains(expected)) << expected.toStdString();
     }
 };
 
@@ -220,27 +233,24 @@ TEST_F(SettingsTest, OnceTheOtherCopyHasEndedAChangeAskedAgainStoresEverySetting
 namespace {
 
 // The first copy, run in a process of its own from the same code: it holds the settings file, tells
-// `started` once it does, waits for a byte on `go`, then changes the database location and the main
-// window's place and ends.
-[[noreturn]] void runFirstCopy(int started, int go)
+// `started` once it does, waits for a byte on `go`, then makes its changes and ends.
+[[noreturn]] void runFirstCopy(int started, int go, const std::function<void(Settings&)>& changes)
 {
     Settings::Destroy();
     SettingsFile::Load();
     char byte = SettingsFile::IsOpen() ? 1 : 0;
     if (::write(started, &byte, 1) != 1 || ::read(go, &byte, 1) != 1)
         ::_exit(2);
-    Settings::instance().setDbPath("/school/new-term.mdb");
-    Settings::instance().setPlacement(Settings::MfTop, 40);
+    changes(Settings::instance());
     SettingsFile::Close();
     ::_exit(0);
 }
 
 }
 
-TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsWhatTheOtherCopyStored)
+void SettingsTest::startBesideAFirstCopy(const std::function<void(Settings&)>& changes,
+                                         const std::function<void(Settings&)>& meanwhile)
 {
-    writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
-                       item("MF TOP", "10"), item("AL_LEFT", "300"), item("LANGUAGE_USED", "English")});
     int started[2];
     int go[2];
     ASSERT_EQ(::pipe(started), 0);
@@ -248,29 +258,37 @@ TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsWhatTheOtherCopyStored)
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0)
-        runFirstCopy(started[1], go[0]);
+        runFirstCopy(started[1], go[0], changes);
     char byte = 0;
     ASSERT_EQ(::read(started[0], &byte, 1), 1);
     ASSERT_EQ(byte, 1) << "the first copy did not hold the settings file";
 
-    // The second copy starts while the first runs, then the first changes the location and ends.
     Settings& second = load();
     EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
-    second.setPlacement(Settings::AlLeft, 500);
+    meanwhile(second);
     ASSERT_EQ(::write(go[1], &byte, 1), 1);
     int status = 0;
     ASSERT_EQ(::waitpid(first, &status, 0), first);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     for (int end : {started[0], started[1], go[0], go[1]})
         ::close(end);
+}
+
+TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsWhatTheOtherCopyStored)
+{
+    writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
+                       item("MF TOP", "10"), item("AL_LEFT", "300"), item("LANGUAGE_USED", "English")});
+    // The second copy starts while the first runs, then the first changes the location and ends.
+    ASSERT_NO_FATAL_FAILURE(startBesideAFirstCopy(
+        [](Settings& first) {
+            first.setDbPath("/school/new-term.mdb");
+            first.setPlacement(Settings::MfTop, 40);
+        },
+        [](Settings& second) { second.setPlacement(Settings::AlLeft, 500); }));
+    Settings& second = Settings::instance();
 
     second.setLanguageUsed("Arabic");
     EXPECT_NO_THROW(SettingsFile::CheckStored());
-    const auto expectStored = [this](const QStringList& items) {
-        const QStringList stored = readSettingsFile();
-        for (const QString& expected : items)
-            EXPECT_TRUE(stored.contains(expected)) << expected.toStdString();
-    };
     // The first copy's location and window place stay; the second copy's changes go over them.
     expectStored({item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/new-term.mdb"), item("MF TOP", "40"),
                   item("LANGUAGE_USED", "Arabic"), item("AL_LEFT", "500")});
@@ -283,6 +301,68 @@ TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsWhatTheOtherCopyStored)
     SettingsFile::Close();
     expectStored({item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/new-term.mdb"), item("MF TOP", "15"),
                   item("MF LEFT", "12"), item("LANGUAGE_USED", "Arabic"), item("AL_LEFT", "500")});
+}
+
+TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsTheLanguageTheOtherCopyChose)
+{
+    writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
+                       item("MF TOP", "10"), item("AL_LEFT", "300"), item("LANGUAGE_USED", "English")});
+    // The first copy chooses another language and ends; this copy chooses none.
+    ASSERT_NO_FATAL_FAILURE(
+        startBesideAFirstCopy([](Settings& first) { first.setLanguageUsed("Arabic"); },
+                              [](Settings& second) { second.setPlacement(Settings::AlLeft, 500); }));
+    Settings& second = Settings::instance();
+
+    // A new database location is stored by taking the file over.
+    second.setDbPath("/school/annex.mdb");
+    EXPECT_NO_THROW(SettingsFile::CheckStored());
+    expectStored({item("LANGUAGE_USED", "Arabic"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/annex.mdb"),
+                  item("AL_LEFT", "500")});
+    // This copy goes on in the language it started with.
+    EXPECT_EQ(second.LanguageUsed(), "English");
+
+    // As the second copy ends, its main window stores its place.
+    second.setPlacement(Settings::MfLeft, 12);
+    second.setPlacement(Settings::MfTop, 15);
+    SettingsFile::Close();
+    expectStored({item("LANGUAGE_USED", "Arabic"), item("MF TOP", "15"), item("MF LEFT", "12"),
+                  item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/annex.mdb"), item("AL_LEFT", "500")});
+}
+
+TEST_F(SettingsTest, ARecordThatCannotBeReadAtATakeoverLeavesThisCopysPictureOfTheFile)
+{
+    const struct {
+        const char* name;
+        QStringList items;
+    } damaged[] = {
+        {"a placement that is not a number", {item("VERSION", "2"), item("MF TOP", "12x")}},
+        {"a placement past the number range", {item("VERSION", "2"), item("AL_WIDTH", "99999999999")}},
+        {"a bad placement after good ones", {item("VERSION", "2"), item("MF TOP", "33"), item("AL_WIDTH", "wide")}},
+        {"version 0 without a database path", {item("VERSION", "0")}},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
+        writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
+                           item("MF TOP", "10"), item("LANGUAGE_USED", "Arabic")});
+        const int otherCopy = ::open(QFile::encodeName(settingsPath()).constData(), O_RDWR);
+        ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+        Settings& settings = load();
+        settings.setPlacement(Settings::AlLeft, 500);
+        // The other copy leaves a record no copy of the program writes, and ends.
+        writeSettingsFile(d.items);
+        ::close(otherCopy);
+
+        settings.setDbPath("/school/annex.mdb");
+        EXPECT_NO_THROW(SettingsFile::CheckStored());
+        EXPECT_TRUE(SettingsFile::IsOpen());
+        expectStored({item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/annex.mdb"), item("MF TOP", "10"),
+                      item("AL_LEFT", "500"), item("AL_WIDTH", "0"), item("LANGUAGE_USED", "Arabic")});
+        // The file is this copy's now: a later change is stored as it is made.
+        settings.setPlacement(Settings::MfTop, 77);
+        expectStored({item("MF TOP", "77"), item("AL_LEFT", "500"), item("LANGUAGE_USED", "Arabic")});
+        SettingsFile::Close();
+        Settings::Destroy();
+    }
 }
 
 TEST_F(SettingsTest, LanguageAnswersFromTheLanguageList)

@@ -1,11 +1,17 @@
 #include "GlosselFile.h"
+#include "ScreenWheel.h"
 #include "ScrollableHost.h"
 #include "TestScrollablePage.h"
 #include "WindowFixture.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +106,53 @@ TEST_F(ScrollableHostTest, AWheelNotchOverThePageMovesItByTheWheelsLinesOfItsTex
         QApplication::sendEvent(c.page, &notch);
         EXPECT_EQ(bar(c.host, "scrolVert")->value(), c.down);
         EXPECT_EQ(c.page->y(), -c.down);
+    }
+}
+
+TEST_F(ScrollableHostTest, TheWheelStepsADateNumberOrListBoxOnlyWithTheFocusInIt)
+{
+    auto* date = new QDateEdit(QDate(2026, 12, 14), studentPage);
+    auto* number = new QSpinBox(studentPage);
+    number->setRange(0, 99);
+    number->setValue(7);
+    auto* list = new QComboBox(studentPage);
+    list->addItems({"morning", "noon", "evening"});
+    list->setCurrentIndex(1);
+    int top = 100;
+    for (QWidget* box : {static_cast<QWidget*>(date), static_cast<QWidget*>(number), static_cast<QWidget*>(list)}) {
+        place(box)->setGeometry(10, top, 160, 24);
+        top += 40;
+    }
+    // The host guards the boxes its page holds when it takes the page.
+    ScrollableHost* host = studentHost(studentPage);
+    QScrollBar* vertical = bar(host, "scrolVert");
+    const struct {
+        const char* name;
+        QWidget* box;
+        std::function<std::string()> value;
+    } cases[] = {
+        {"a date box", date, [&] { return date->date().toString(Qt::ISODate).toStdString(); }},
+        {"a number box", number, [&] { return std::to_string(number->value()); }},
+        {"a list box", list, [&] { return list->currentText().toStdString(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vertical->setValue(0);
+        const std::string before = c.value();
+        const QPoint pointer = c.box->mapTo(&window, c.box->rect().center());
+        QWidget* under = window.childAt(pointer);
+        ASSERT_TRUE(under == c.box || c.box->isAncestorOf(under)) << "the pointer is over the box";
+        ScreenWheel::Turn(&window, pointer, -1);
+        EXPECT_EQ(c.value(), before);
+        EXPECT_GT(vertical->value(), 0) << "the notch scrolls the page";
+        EXPECT_FALSE(c.box->hasFocus()) << "a turn of the wheel gives the box no focus";
+
+        vertical->setValue(0);
+        enter(c.box);
+        ScreenWheel::Turn(&window, pointer, -1);
+        EXPECT_NE(c.value(), before) << "with the focus in it, a notch steps the box";
+        EXPECT_EQ(vertical->value(), 0);
+        leave();
     }
 }
 

@@ -183,3 +183,22 @@ TEST_F(UiLanguageChooserTest, BesideAnotherRunningCopyTheChoiceHoldsForThisRunAn
     EXPECT_NO_THROW(runChooser());
     EXPECT_EQ(storedLanguage(), "Arabic");
 }
+
+TEST_F(UiLanguageChooserTest, ARecordTheOtherCopyLeftUnreadableIsTakenOverWithoutAnError)
+{
+    const int otherCopy = ::open(QFile::encodeName(settingsPath()).constData(), O_RDWR);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    logInAs("office", "secret");
+    EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
+    // The other copy leaves a record no copy of the program writes, and ends.
+    writeSettingsFile({QStringLiteral("VERSION\x03") + "2", QStringLiteral("MF TOP\x03") + "12x"});
+    ::close(otherCopy);
+
+    dialogs.queue([](QDialog* dialog) {
+        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
+        DialogScripts::Click(dialog, "btnSave");
+    });
+    EXPECT_NO_THROW(runChooser());
+    EXPECT_EQ(storedLanguage(), "Arabic");
+    EXPECT_EQ(boxes.prompts(), QStringList{"New settings will take place after restarting the application"});
+}
