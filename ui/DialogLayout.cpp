@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -44,6 +46,14 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
 QString BuiltInText(const QLabel* label)
 {
     return label->property(BuiltInCaption).toString();
+}
+
+void PassTabToFocus(QWidget* control)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->setTabChangesFocus(true);
 }
 
 QLabel* TitleBar(QWidget* parent, const QString& caption)

@@ -21,12 +21,17 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
 QLabel* Label(QWidget* parent, const QString& name, const QString& text);
 // The text the label was made with.
 QString BuiltInText(const QLabel* label);
+// Lets Tab and Shift+Tab leave a box of several lines for the next and previous field, as they leave
+// every other box, instead of typing a tab into its text; Enter still starts a new line there.
+// Other controls keep their keys.
+void PassTabToFocus(QWidget* control);
 // A control of the kind, with its name.
 template <class Control>
 Control* Input(QWidget* parent, const QString& name)
 {
     auto* control = new Control(parent);
     control->setObjectName(name);
+    PassTabToFocus(control);
     return control;
 }
 // "labTitle", the bold light-cyan bar across the top of a page.

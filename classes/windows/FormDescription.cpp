@@ -18,7 +18,7 @@ const QString FormDescription::Placeholder = QStringLiteral("Enter some descript
 
 FormDescription::FormDescription(QWidget* owner)
     : QDialog(owner, DialogLayout::FixedDialogFlags),
-      m_desc(new QPlainTextEdit(Placeholder, this)),
+      m_desc(DialogLayout::Input<QPlainTextEdit>(this, QStringLiteral("txtDesc"))),
       btnSelect(DialogLayout::Button(this, QStringLiteral("btnSelect"), QStringLiteral("&OK"),
                                      QStringLiteral("Save changes"))),
       btnCancel(DialogLayout::CloseButton(this))
@@ -26,7 +26,7 @@ FormDescription::FormDescription(QWidget* owner)
     setObjectName(QStringLiteral("FormDescription"));
     setWindowTitle(QStringLiteral("Class Changing Description"));
     setProperty("HelpContextID", HelpTopic);
-    m_desc->setObjectName(QStringLiteral("txtDesc"));
+    m_desc->setPlainText(Placeholder);
     m_desc->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_desc->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_desc->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -3,6 +3,7 @@
 #include "DatePicker.h"
 #include "Beep.h"
 #include "DayNumber.h"
+#include "DialogLayout.h"
 #include "ErrorManager.h"
 #include "MessageBox.h"
 #include "ModuleActionHelperStaff.h"
@@ -55,9 +56,7 @@ const char* const NumberCaptions[] = {"Teacher ID", "Employee ID", "Customer ID"
 template <class Box>
 Box* Named(QWidget* parent, const char* name)
 {
-    auto* box = new Box(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return DialogLayout::Input<Box>(parent, QLatin1String(name));
 }
 
 PhoneCtrl* DigitsBox(QWidget* parent, const char* name, qint32 maxLength)

@@ -1,0 +1,91 @@
+#include "FormStudent.h"
+#include "MessageBoxRecorder.h"
+#include "Student.h"
+#include "StudentCardFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+class StudentCardTabTest : public StudentCardFixture {
+protected:
+    // A new card, made the active window as the window manager makes it for the user, with a
+    // student's names and a note typed.
+    FormStudent* openTypedCard()
+    {
+        FormStudent* card = openCard(std::make_shared<Student>());
+        QApplication::setActiveWindow(card);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(card));
+        type(box(card, "ctrlGeneral", "txtFirstName"), "Anna");
+        type(box(card, "ctrlGeneral", "txtSurname"), "Berg");
+        note = card->findChild<QPlainTextEdit*>("txtNote");
+        note->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(note, "Walks home");
+        return card;
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    // The name of the field holding the focus: a digits box's inner box goes by the digits box's.
+    static QString nameOf(const QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty())
+                return widget->objectName();
+        }
+        return QStringLiteral("(nothing)");
+    }
+
+    QPlainTextEdit* note = nullptr;
+    MessageBoxRecorder boxes;
+};
+
+}
+
+TEST_F(StudentCardTabTest, TabWalksANewCardFromItsFirstFieldToSaveThroughTheNoteAndSaveStoresNoTab)
+{
+    FormStudent* card = openTypedCard();
+    QWidget* first = box(card, "ctrlGeneral", "txtFirstName");
+    QWidget* save = card->findChild<QWidget*>("btnSave");
+    first->setFocus(Qt::TabFocusReason);
+
+    QWidgetList walked{first};
+    while (focused() != save && walked.size() < 60) {
+        QWidget* from = focused();
+        QTest::keyClick(from, Qt::Key_Tab);
+        if (focused() == from) {
+            ADD_FAILURE() << "Tab stays in " << qPrintable(nameOf(from));
+            break;
+        }
+        walked << focused();
+    }
+    EXPECT_EQ(focused(), save) << "the walk ends in " << qPrintable(nameOf(focused()));
+    EXPECT_TRUE(walked.contains(note));
+    for (const QLineEdit* line : card->findChildren<QLineEdit*>())
+        EXPECT_FALSE(line->text().contains('\t')) << qPrintable(nameOf(line));
+    for (const QPlainTextEdit* lines : card->findChildren<QPlainTextEdit*>())
+        EXPECT_FALSE(lines->toPlainText().contains('\t')) << qPrintable(nameOf(lines));
+
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(rows("select firstname, surname, [note] from Students"), Lines{"Anna|Berg|Walks home"});
+    EXPECT_TRUE(boxes.prompts().isEmpty());
+}
+
+TEST_F(StudentCardTabTest, ShiftTabFromTheFieldAfterTheNoteComesBackToTheNoteAndLeavesItWithTheNextShiftTab)
+{
+    FormStudent* card = openTypedCard();
+    QTest::keyClick(note, Qt::Key_Tab);
+    QWidget* afterNote = focused();
+    ASSERT_NE(afterNote, note) << "Tab stays in the note";
+
+    QTest::keyClick(afterNote, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), note);
+    QTest::keyClick(note, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(focused(), note);
+    EXPECT_TRUE(card->isAncestorOf(focused())) << "the focus stays on the card";
+    EXPECT_EQ(note->toPlainText(), "Walks home");
+}
