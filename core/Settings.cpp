@@ -110,6 +110,11 @@ void Settings::setDbPath(const QString& path)
     WriteSettings();
 }
 
+bool Settings::DbPathUnstored() const
+{
+    return m_changed.dbPath && SettingsFile::HeldByAnotherCopy();
+}
+
 void Settings::setPlacement(enum Placement item, qint32 value)
 {
     m_values.placements[item] = value;

@@ -38,6 +38,9 @@ public:
     QString LogFile() const;
     QString DbPath() const;
     void setDbPath(const QString& path);
+    // True when this copy changed the database path while another running copy held the settings
+    // file: the file does not hold the path this copy shows until this copy takes the file over.
+    bool DbPathUnstored() const;
     Variant ErrorProcessingWithUI() const { return m_errorProcessingWithUI; }
     void setErrorProcessingWithUI(const Variant& value) { m_errorProcessingWithUI = value.toBool(); }
     qint32 Placement(Placement item) const { return m_values.placements[item]; }

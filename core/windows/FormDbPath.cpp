@@ -79,6 +79,8 @@ void FormDbPath::Browse()
 
 void FormDbPath::Select()
 {
-    m_ok = txtPath->text().toUpper() != m_initialPath.toUpper();
+    // A path the settings file could not take while another copy held it is stored when it is
+    // selected again, as the user was told to do; a stored one left unchanged is not written again.
+    m_ok = txtPath->text().toUpper() != m_initialPath.toUpper() || Settings::instance().DbPathUnstored();
     accept();
 }

@@ -13,7 +13,8 @@ public:
     explicit FormDbPath(QWidget* owner = nullptr);
 
     // True when the dialog was left with Save and a path that differs from the one it opened with
-    // by more than letter case.
+    // by more than letter case, or while the path it opened with is not stored yet
+    // (Settings::DbPathUnstored).
     bool OK() const { return m_ok; }
     QString PathText() const;
 

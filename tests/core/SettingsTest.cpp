@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "ProgramFolderFixture.h"
+#include "RunningCopy.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,11 +28,6 @@ protected:
         SettingsFile::Load();
         return Settings::instance();
     }
-
-    // Starts a first copy that holds the settings file, then this copy beside it, which makes its
-    // changes `meanwhile`; then the first copy makes its own `changes` and ends.
-    void startBesideAFirstCopy(const std::function<void(Settings&)>& changes,
-                               const std::function<void(Settings&)>& meanwhile);
 
     void expectStored(const QStringList& items) const
     {
@@ -230,62 +225,21 @@ TEST_F(SettingsTest, OnceTheOtherCopyHasEndedAChangeAskedAgainStoresEverySetting
     EXPECT_TRUE(readSettingsFile().contains(item("MF TOP", "77")));
 }
 
-namespace {
-
-// The first copy, run in a process of its own from the same code: it holds the settings file, tells
-// `started` once it does, waits for a byte on `go`, then makes its changes and ends.
-[[noreturn]] void runFirstCopy(int started, int go, const std::function<void(Settings&)>& changes)
-{
-    Settings::Destroy();
-    SettingsFile::Load();
-    char byte = SettingsFile::IsOpen() ? 1 : 0;
-    if (::write(started, &byte, 1) != 1 || ::read(go, &byte, 1) != 1)
-        ::_exit(2);
-    changes(Settings::instance());
-    SettingsFile::Close();
-    ::_exit(0);
-}
-
-}
-
-void SettingsTest::startBesideAFirstCopy(const std::function<void(Settings&)>& changes,
-                                         const std::function<void(Settings&)>& meanwhile)
-{
-    int started[2];
-    int go[2];
-    ASSERT_EQ(::pipe(started), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    const pid_t first = ::fork();
-    ASSERT_GE(first, 0);
-    if (first == 0)
-        runFirstCopy(started[1], go[0], changes);
-    char byte = 0;
-    ASSERT_EQ(::read(started[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1) << "the first copy did not hold the settings file";
-
-    Settings& second = load();
-    EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
-    meanwhile(second);
-    ASSERT_EQ(::write(go[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(first, &status, 0), first);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int end : {started[0], started[1], go[0], go[1]})
-        ::close(end);
-}
-
 TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsWhatTheOtherCopyStored)
 {
     writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
                        item("MF TOP", "10"), item("AL_LEFT", "300"), item("LANGUAGE_USED", "English")});
-    // The second copy starts while the first runs, then the first changes the location and ends.
-    ASSERT_NO_FATAL_FAILURE(startBesideAFirstCopy(
-        [](Settings& first) {
-            first.setDbPath("/school/new-term.mdb");
-            first.setPlacement(Settings::MfTop, 40);
-        },
-        [](Settings& second) { second.setPlacement(Settings::AlLeft, 500); }));
-    Settings& second = Settings::instance();
+    // The first copy changes the database location and the main window's place as it ends.
+    RunningCopy first([] {
+        Settings::instance().setDbPath("/school/new-term.mdb");
+        Settings::instance().setPlacement(Settings::MfTop, 40);
+    });
+    ASSERT_TRUE(first.HoldsSettings()) << "the first copy did not hold the settings file";
+
+    Settings& second = load();
+    EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
+    second.setPlacement(Settings::AlLeft, 500);
+    ASSERT_TRUE(first.End());
 
     second.setLanguageUsed("Arabic");
     EXPECT_NO_THROW(SettingsFile::CheckStored());
@@ -308,10 +262,12 @@ TEST_F(SettingsTest, ACopyThatTakesTheFileOverKeepsTheLanguageTheOtherCopyChose)
     writeSettingsFile({item("VERSION", "2"), item("{AD70A875-978D-4179-82CD-1728BD238204}", "/school/old.mdb"),
                        item("MF TOP", "10"), item("AL_LEFT", "300"), item("LANGUAGE_USED", "English")});
     // The first copy chooses another language and ends; this copy chooses none.
-    ASSERT_NO_FATAL_FAILURE(
-        startBesideAFirstCopy([](Settings& first) { first.setLanguageUsed("Arabic"); },
-                              [](Settings& second) { second.setPlacement(Settings::AlLeft, 500); }));
-    Settings& second = Settings::instance();
+    RunningCopy first([] { Settings::instance().setLanguageUsed("Arabic"); });
+    ASSERT_TRUE(first.HoldsSettings()) << "the first copy did not hold the settings file";
+    Settings& second = load();
+    EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
+    second.setPlacement(Settings::AlLeft, 500);
+    ASSERT_TRUE(first.End());
 
     // A new database location is stored by taking the file over.
     second.setDbPath("/school/annex.mdb");

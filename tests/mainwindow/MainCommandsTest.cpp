@@ -11,7 +11,10 @@
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
 #include "ProductInfo.h"
+#include "QueryRows.h"
+#include "RunningCopy.h"
 #include "ScopedSeam.h"
+#include "SettingsFile.h"
 #include "TempFolder.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -132,6 +136,21 @@ protected:
         }
         ADD_FAILURE() << "no entry " << qPrintable(key);
     }
+
+    // Tools > Database Path: notes the path the dialog shows, types `typed` unless it is null, then
+    // Save.
+    Outcome chooseDbPath(QString* shown, const QString& typed = QString())
+    {
+        dialogs.queue([shown, typed](QDialog* dialog) {
+            *shown = dialog->findChild<QLineEdit*>("txtPath")->text();
+            if (!typed.isNull())
+                DialogScripts::Type(dialog, "txtPath", typed);
+            DialogScripts::Click(dialog, "btnSelect");
+        });
+        return run([this] { item(*form, "mnuDbPath")->trigger(); });
+    }
+
+    static QString settingsItem(const QString& key, const QString& value) { return key + QChar(3) + value; }
 
     std::unique_ptr<MainForm> form;
     QStringList commands;
@@ -400,4 +419,102 @@ TEST_F(MainCommandsTest, TheDatabasePathIsStoredOnlyWhenTheDialogReportsAChange)
         EXPECT_EQ(Settings::instance().DbPath(), c.stored);
     }
     EXPECT_TRUE(ModuleActionHelper::GetConnection().IsOpen());
+}
+
+namespace {
+
+const QString DbPathKey = QStringLiteral("{AD70A875-978D-4179-82CD-1728BD238204}");
+const QString HeldByAnotherCopy = QStringLiteral("Error: Another copy of the program is running");
+
+}
+
+// Two copies started from one program folder: the second cannot store a new database path while
+// the first holds the settings file, and says so. Once the first has ended, Save on the path the
+// dialog shows stores it, and the next start opens that file.
+TEST_F(MainCommandsTest, APathRefusedBesideAnotherCopyIsStoredBySavingItAgainOnceThatCopyHasEnded)
+{
+    const QString newTerm = filePath("new-term.mdb");
+    makeDatabase(newTerm, {"create table Term (name text)", "insert into Term values ('new term')"});
+    writeSettingsFile({settingsItem("VERSION", "2"), settingsItem(DbPathKey, databasePath())});
+    const QStringList written = readSettingsFile();
+    RunningCopy first;
+    ASSERT_TRUE(first.HoldsSettings()) << "the first copy did not hold the settings file";
+    loadWindow();
+    logInWithGroup(SecurityManager::Administrators);
+    ASSERT_TRUE(SettingsFile::HeldByAnotherCopy());
+
+    QString shown;
+    const Outcome refused = chooseDbPath(&shown, newTerm);
+    EXPECT_EQ(shown, databasePath());
+    ASSERT_EQ(refused.boxes.size(), 1);
+    EXPECT_TRUE(refused.boxes[0].startsWith(HeldByAnotherCopy)) << qPrintable(refused.boxes[0]);
+    EXPECT_EQ(Settings::instance().DbPath(), newTerm);
+    EXPECT_EQ(readSettingsFile(), written);
+
+    // While the first copy still runs, saving the path again is refused in the same words.
+    EXPECT_EQ(chooseDbPath(&shown).boxes, refused.boxes);
+    EXPECT_EQ(shown, newTerm);
+    EXPECT_EQ(readSettingsFile(), written);
+
+    ASSERT_TRUE(first.End());
+    const Outcome stored = chooseDbPath(&shown);
+    EXPECT_EQ(shown, newTerm);
+    EXPECT_TRUE(stored.boxes.isEmpty()) << qPrintable(stored.boxes.join(" | "));
+    EXPECT_FALSE(SettingsFile::HeldByAnotherCopy());
+
+    // The next start reads the new path from the settings file and opens that database.
+    form->close();
+    SettingsFile::Close();
+    Settings::Destroy();
+    SettingsFile::Load();
+    EXPECT_EQ(Settings::instance().DbPath(), newTerm);
+    EXPECT_EQ(QueryRows("select name from Term"), std::vector<std::string>{"new term"});
+}
+
+// With nothing left unstored, Save on the path the dialog shows writes nothing and shows no box.
+TEST_F(MainCommandsTest, SavingAStoredPathUnchangedStoresNothingAndSaysNothing)
+{
+    const QString newTerm = filePath("new-term.mdb");
+    const struct {
+        const char* name;
+        bool besideAnotherCopy;
+        bool changedHereFirst;
+    } cases[] = {
+        {"the path read at the start", false, false},
+        {"the path read at the start, beside another copy", true, false},
+        {"a path changed and stored in this copy", false, true},
+    };
+    loadWindow();
+    logInWithGroup(SecurityManager::Administrators);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts as a start does; another copy is started before this one reads the file.
+        SettingsFile::Close();
+        writeSettingsFile({settingsItem("VERSION", "2"), settingsItem(DbPathKey, databasePath())});
+        std::optional<RunningCopy> other;
+        if (c.besideAnotherCopy) {
+            other.emplace();
+            ASSERT_TRUE(other->HoldsSettings()) << "the other copy did not hold the settings file";
+        }
+        Settings::Destroy();
+        SettingsFile::Load();
+        ASSERT_EQ(SettingsFile::HeldByAnotherCopy(), c.besideAnotherCopy);
+        QString shown;
+        QString expected = databasePath();
+        if (c.changedHereFirst) {
+            EXPECT_TRUE(chooseDbPath(&shown, newTerm).boxes.isEmpty());
+            expected = newTerm;
+            // The file is put back in a short form that any rewrite would make whole again.
+            writeSettingsFile({settingsItem("VERSION", "2"), settingsItem(DbPathKey, newTerm)});
+        }
+        const QStringList before = readSettingsFile();
+
+        const Outcome outcome = chooseDbPath(&shown);
+        EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(outcome.boxes.isEmpty()) << qPrintable(outcome.boxes.join(" | "));
+        EXPECT_EQ(readSettingsFile(), before);
+        EXPECT_EQ(Settings::instance().DbPath(), expected);
+        if (other)
+            EXPECT_TRUE(other->End());
+    }
 }
