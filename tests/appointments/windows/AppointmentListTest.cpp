@@ -317,7 +317,7 @@ TEST_F(AppointmentListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWord
         const char* anotherCopy;
         const char* refusal;
         QStringList listed;
-        const char* selected;
+        QString selected;
     } cases[] = {
         {"changed", "update Appointments set CallerName='Bee', rowversion=rowversion+1 where ID=%1",
          "Error: The appointment with \"B\" was changed in another copy of the program after you opened it. Nothing "

@@ -287,7 +287,7 @@ TEST_F(ClassListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndTh
         const char* anotherCopy;
         const char* refusal;
         QStringList listed;
-        const char* selected;
+        QString selected;
     } cases[] = {
         {"changed", "update Classes set level='B2', rowversion=rowversion+1 where id=%1",
          "Error: The class \"B\" was changed in another copy of the program after you opened it. Nothing was deleted: "

@@ -158,7 +158,7 @@ TEST_F(StaffListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndEa
         const char* anotherCopy;
         const char* refusal;
         QStringList listed;
-        const char* selected;
+        QString selected;
     } cases[] = {
         {"changed", "update Teachers set firstname='Bee', rowversion=rowversion+1 where id=%1",
          "Error: The person \"Bea Lee\" was changed in another copy of the program after you opened it. Nothing was "
@@ -195,7 +195,7 @@ TEST_F(StaffListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndEa
             EXPECT_EQ(asked.prompts(), (QStringList{"Do you want to delete teacher 'Bea Lee'?", "Are you sure?", c.refusal}));
             EXPECT_EQ(stored(), before);
             EXPECT_EQ(shown(window), c.listed);
-            EXPECT_EQ(selected(window), QLatin1String(c.selected));
+            EXPECT_EQ(selected(window), c.selected);
         }
     }
 }

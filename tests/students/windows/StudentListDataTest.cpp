@@ -236,7 +236,7 @@ TEST_F(StudentListDataTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWord
         bool toolbar;
         const char* refusal;
         QStringList listed;
-        const char* selected;
+        QString selected;
     } cases[] = {
         {"changed, the Delete key", "update Students set firstname='Bobby', rowversion=rowversion+1 where id=2", false,
          "Error: The student \"Bob O'Brien\" was changed in another copy of the program after you opened it. Nothing was "
