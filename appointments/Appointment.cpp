@@ -118,7 +118,7 @@ void Appointment::UpdateInDB()
         return;
     }
     Transaction::Run([&] {
-        Claim();
+        Claim(ado::RowClaim::Intent::Save);
         ado::RowStatements::Update(ModuleActionHelper::GetConnection(), Table, Fields(),
                                    {{QStringLiteral("id"), ado::ParameterType::Numeric, id}});
     });
@@ -137,7 +137,8 @@ void Appointment::InsertInDB()
 void Appointment::DeleyeFromDB()
 {
     Transaction::Run([&] {
-        Claim();
+        // The appointment list reads itself again after a refused delete.
+        Claim(ado::RowClaim::Intent::DeleteFromList);
         ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table,
                                    {{QStringLiteral("id"), ado::ParameterType::Numeric, id}});
     });
@@ -157,10 +158,10 @@ ado::ColumnValues Appointment::Fields() const
     return fields;
 }
 
-void Appointment::Claim() const
+void Appointment::Claim(ado::RowClaim::Intent intent) const
 {
     // Another copy's save or deletion since this record was loaded is refused, never written over.
-    RowVersion::Claim(Table, id, rowversion, QString(), Source, Describe());
+    RowVersion::Claim(Table, id, rowversion, QString(), Source, Describe(), intent);
 }
 
 QString Appointment::Describe() const

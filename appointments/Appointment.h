@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordSetWrapper.h"
+#include "RowClaim.h"
 #include "RowStatements.h"
 #include "Variant.h"
 
@@ -65,7 +66,7 @@ private:
     // Every stored field with its column, in column order.
     ado::ColumnValues Fields() const;
     // Inside a save's or delete's transaction: claims the record's row (see RowVersion::Claim).
-    void Claim() const;
+    void Claim(ado::RowClaim::Intent intent) const;
     // A name for the record in messages to the user.
     QString Describe() const;
 };

@@ -36,10 +36,10 @@ ado::ColumnValues columns(const Class& record)
 }
 
 // A class deleted, or saved by another copy, since it was loaded is reported, never written over.
-void claim(const Class& record)
+void claim(const Class& record, ado::RowClaim::Intent intent = ado::RowClaim::Intent::Save)
 {
     RowVersion::Claim(Table, record.id(), record.RowVersion(), Live, Source,
-                      QStringLiteral("The class \"%1\"").arg(record.level()));
+                      QStringLiteral("The class \"%1\"").arg(record.level()), intent);
 }
 
 }
@@ -104,7 +104,8 @@ void DeleteClass(const Class& record)
         {"Exams", "idclass"},      {"CL01", "cl01"},            {"Classes", "id"},
     };
     Transaction::Run([&] {
-        claim(record);
+        // The class list reads itself again after a refused delete.
+        claim(record, ado::RowClaim::Intent::DeleteFromList);
         for (const auto& [table, key] : owned)
             ado::RowStatements::Update(ModuleActionHelper::GetConnection(), QLatin1String(table),
                                        {{QStringLiteral("deleted"), ParameterType::Boolean, true}},

@@ -7,10 +7,10 @@
 namespace RowVersion {
 
 void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
-           const QString& what)
+           const QString& what, ado::RowClaim::Intent intent)
 {
     ado::RowClaim::Claim(ModuleActionHelper::GetConnection(), {table, QStringLiteral("id"), id, liveCondition}, loaded,
-                         source, what);
+                         source, what, intent);
 }
 
 QStringList AddTo(const QString& table)

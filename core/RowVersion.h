@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowClaim.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +26,9 @@ inline const QString Definition = QStringLiteral("rowversion INTEGER NOT NULL DE
 // the table's own test for a live row, "" when it has none), or that it no longer exists. The
 // transaction holds the write lock from its start, so nothing can change the row between this
 // claim and the save's own statements; on success the caller keeps loaded + 1 once the
-// transaction has committed.
+// transaction has committed. `intent` chooses the words of the refusal (see ado::RowClaim::Intent).
 void Claim(const QString& table, qint64 id, qint64 loaded, const QString& liveCondition, const QString& source,
-           const QString& what);
+           const QString& what, ado::RowClaim::Intent intent = ado::RowClaim::Intent::Save);
 
 // The schema change that adds the column to `table` when it lacks it; for a subsystem's steps.
 QStringList AddTo(const QString& table);

@@ -19,6 +19,14 @@ ado::ColumnValues text(const QString& storedText)
     return {{QStringLiteral("st01"), ado::ParameterType::Text, storedText}};
 }
 
+void remove(const QString& login, const QString& loadedText, ado::RowClaim::Intent intent)
+{
+    if (ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table, text(loadedText)) == 0)
+        // The stored text is the account's only version: a changed account and a removed one look
+        // alike here, and both are told as changed.
+        ado::RowClaim::Refuse(true, QStringLiteral("FormUsers"), QStringLiteral("The user \"%1\"").arg(login), intent);
+}
+
 }
 
 QStringList Load()
@@ -37,16 +45,13 @@ void Insert(const QString& storedText)
 
 void Delete(const QString& login, const QString& loadedText)
 {
-    if (ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table, text(loadedText)) == 0)
-        // The stored text is the account's only version: a changed account and a removed one look
-        // alike here, and both are told as changed.
-        ado::RowClaim::Refuse(true, QStringLiteral("FormUsers"), QStringLiteral("The user \"%1\"").arg(login));
+    remove(login, loadedText, ado::RowClaim::Intent::DeleteFromList);
 }
 
 void Replace(const QString& login, const QString& loadedText, const QString& newText)
 {
     Transaction::Run([&] {
-        Delete(login, loadedText);
+        remove(login, loadedText, ado::RowClaim::Intent::Save);
         Insert(newText);
     });
 }

@@ -84,10 +84,10 @@ ado::ColumnValues joined(ado::ColumnValues keys, const ado::ColumnValues& values
     return keys;
 }
 
-void claim(const Teacher& person)
+void claim(const Teacher& person, ado::RowClaim::Intent intent = ado::RowClaim::Intent::Save)
 {
     RowVersion::Claim(QStringLiteral("Teachers"), person.id(), person.RowVersion(), Live, Source,
-                      QStringLiteral("The person \"%1\"").arg(person.FullName()));
+                      QStringLiteral("The person \"%1\"").arg(person.FullName()), intent);
 }
 
 // Live T01 rows of the persons of one kind, by person; of two rows of one person the later wins.
@@ -237,7 +237,8 @@ void StoreTeacher(const std::shared_ptr<Teacher>& person)
 void DeleteTeacher(const Teacher& person)
 {
     Transaction::Run([&] {
-        claim(person);
+        // The staff list reads itself again after a refused delete.
+        claim(person, ado::RowClaim::Intent::DeleteFromList);
         const ado::ColumnValues deleted = {{QStringLiteral("deleted"), ParameterType::Boolean, true}};
         ado::Connection& connection = GetConnection();
         ado::RowStatements::Update(connection, QStringLiteral("Teachers"), deleted,

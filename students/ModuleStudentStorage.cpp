@@ -197,17 +197,19 @@ void SaveStudent(Student& student)
         UpdateStudent(student);
 }
 
-void ClaimStudent(const Student& student)
+void ClaimStudent(const Student& student, ado::RowClaim::Intent intent)
 {
     RowVersion::Claim(QStringLiteral("Students"), student.id(), student.RowVersion(), Live, QStringLiteral("Student"),
-                      QStringLiteral("The student \"%1\"").arg((student.FirstName() + QLatin1Char(' ') + student.Surname()).trimmed()));
+                      QStringLiteral("The student \"%1\"").arg((student.FirstName() + QLatin1Char(' ') + student.Surname()).trimmed()),
+                      intent);
 }
 
 void DeleteStudent(const Student& student)
 {
     Transaction::Run([&] {
         // The claim raises the version too, so another copy's later save of the student is refused.
-        ClaimStudent(student);
+        // The student list reads itself again after a refused delete.
+        ClaimStudent(student, ado::RowClaim::Intent::DeleteFromList);
         const std::pair<const char*, const char*> owned[] = {
             {"Attendance", "idstudent"}, {"ClassChanges", "idstudent"}, {"StudentClass", "idstudent"},
             {"EnrolmentForm", "idstudent"}, {"Exams", "idstudent"}, {"Students", "id"}, {"T04", "ids"}};

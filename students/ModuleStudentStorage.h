@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RowClaim.h"
 #include "RowStatements.h"
 #include "Variant.h"
 
@@ -51,7 +52,7 @@ void UpdateStudent(Student& student, const Parts& parts = AllParts());
 // A student not stored yet is inserted, a stored one updated, with every part.
 void SaveStudent(Student& student);
 // Inside a save's transaction: claims the student's row for this save (see RowVersion::Claim).
-void ClaimStudent(const Student& student);
+void ClaimStudent(const Student& student, ado::RowClaim::Intent intent = ado::RowClaim::Intent::Save);
 // Claims the loaded student's row and marks it and every dependent row of its own deleted, in one
 // transaction; refused (666) when another copy changed or deleted the student meanwhile.
 void DeleteStudent(const Student& student);

@@ -121,6 +121,16 @@ qint32 NeighbourIndex(qint32 index, qint32 count)
     return index == count ? index - 1 : index + 1;
 }
 
+void ShowStoredOnFailure(const std::function<void()>& change, const std::function<void()>& show)
+{
+    try {
+        change();
+    } catch (...) {
+        show();
+        throw;
+    }
+}
+
 void ClearCombo(QComboBox* combo)
 {
     while (combo->count() > 0)

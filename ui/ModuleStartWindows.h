@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <utility>
 
 class QComboBox;
@@ -32,6 +33,10 @@ void FitPictureToImageSmall(QLabel* box, const QPixmap& picture);
 bool ConfirmTwice(const QString& question);
 // The 1-based row to select after removing the row at index from count rows, or -1 for none.
 qint32 NeighbourIndex(qint32 index, qint32 count);
+// Runs the change of a listed record; when it fails (another copy of the program changed or deleted
+// the record meanwhile, or the database refused), runs show, so that the list shows what is stored
+// rather than the record as it was loaded, and raises the failure again for the window's handler.
+void ShowStoredOnFailure(const std::function<void()>& change, const std::function<void()>& show);
 
 // Empties an ordered collection, taking the first item until none is left.
 template <class Collection>

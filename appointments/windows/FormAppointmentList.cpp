@@ -301,7 +301,8 @@ void FormAppointmentList::DeleteAppointment()
         return;
     const qint32 neighbour = ModuleStart::NeighbourIndex(row + 1, m_rows->rowCount());
     const qint64 nextId = neighbour < 0 ? ado::NotStoredId : AppointmentOf(neighbour - 1)->id;
-    AppointmentOf(row)->DeleyeFromDB();
+    // After a refused deletion the list shows what is stored, the appointment still selected while listed.
+    ModuleStart::ShowStoredOnFailure([&] { AppointmentOf(row)->DeleyeFromDB(); }, [this] { RefreshList(); });
     ReloadAndSelect(nextId);
 }
 

@@ -389,7 +389,10 @@ void FormClassList::DeleteClass()
     m_rememberedId = neighbour < 0 ? -1 : ClassOf(neighbour - 1)->id();
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + record->ToString() + QStringLiteral("' ?")))
         return;
-    ActionManager::instance().Execute(QStringLiteral("Delete Class"), Variant::FromObject(record));
+    // After a refused deletion the list shows what is stored, the class still selected while listed.
+    ModuleStart::ShowStoredOnFailure(
+        [&] { ActionManager::instance().Execute(QStringLiteral("Delete Class"), Variant::FromObject(record)); },
+        [this] { RefreshRemembering(); });
     LoadAndShow();
 }
 

@@ -4,6 +4,7 @@
 #include "HandledConnection.h"
 #include "ModuleActionHelperClassLevels.h"
 #include "ModuleActionHelperNewLevel.h"
+#include "ModuleStartWindows.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -57,13 +58,12 @@ void FormSelectClassLevels::Select()
 void FormSelectClassLevels::Delete()
 {
     const int row = SelectedRow();
-    try {
-        if (row >= 0)
-            ModuleActionHelper::DeleteClassLevel(lstLevels->item(row)->text());
-    } catch (...) {
-        // The list shows the stored titles also when the deletion was refused.
-        Reload();
-        throw;
-    }
+    // The list shows the stored titles also when the deletion was refused.
+    ModuleStart::ShowStoredOnFailure(
+        [&] {
+            if (row >= 0)
+                ModuleActionHelper::DeleteClassLevel(lstLevels->item(row)->text());
+        },
+        [this] { Reload(); });
     Reload();
 }

@@ -123,12 +123,7 @@ void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText
 
 void FormUsers::ShowStoredAfter(const std::function<void()>& change)
 {
-    try {
-        change();
-    } catch (...) {
-        RefreshUsers();
-        throw;
-    }
+    ModuleStart::ShowStoredOnFailure(change, [this] { RefreshUsers(); });
     RefreshUsers();
 }
 

@@ -251,7 +251,12 @@ void FormStaffList::DeleteSelected()
                                    QStringLiteral("'?")))
         return;
     const int row = m_model->RowOf(person->id());
-    ModuleActionHelper::DeleteTeacher(*person);
+    // After a refused deletion the list shows what is stored, the person still selected while listed.
+    ModuleStart::ShowStoredOnFailure([&] { ModuleActionHelper::DeleteTeacher(*person); },
+                                     [&] {
+                                         RefreshList();
+                                         SelectById(person->id());
+                                     });
     RefreshList();
     // The person that followed the deleted one now stands in its place; after the last, the new last.
     if (m_model->rowCount() > 0)

@@ -80,7 +80,14 @@ void FormStudentList::DeleteSelectedStudent()
         return;
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + student->ToString() + QStringLiteral("' ?")))
         return;
-    ActionManager::instance().Execute(QStringLiteral("Delete Student"), Variant::FromObject(student));
+    // After a refused deletion the list shows what is stored, the student still selected while listed.
+    ModuleStart::ShowStoredOnFailure(
+        [&] { ActionManager::instance().Execute(QStringLiteral("Delete Student"), Variant::FromObject(student)); },
+        [&] {
+            LoadStudents();
+            RefreshList();
+            SelectStudent(*student);
+        });
     LoadStudents();
     RefreshList();
 }

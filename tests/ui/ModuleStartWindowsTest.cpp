@@ -91,6 +91,34 @@ TEST(NeighbourIndexTest, TakesTheRowAfterExceptAfterTheLastRow)
     }
 }
 
+TEST(ShowStoredOnFailureTest, ShowsTheStoredListOnlyAfterAFailedChangeAndRaisesTheFailureAgain)
+{
+    const struct {
+        const char* name;
+        bool fails;
+        QStringList steps;
+    } cases[] = {
+        {"the change goes through", false, {"change"}},
+        {"the change is refused", true, {"change", "show", "raised: refused"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList steps;
+        try {
+            ModuleStart::ShowStoredOnFailure(
+                [&] {
+                    steps << "change";
+                    if (c.fails)
+                        throw AppError(AppError::UserMessage, "test", "refused");
+                },
+                [&] { steps << "show"; });
+        } catch (const AppError& error) {
+            steps << "raised: " + error.description();
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 TEST(CollectionRoutinesTest, SwapExchangesAnyTwoPositionsAndClearLeavesNothing)
 {
     const struct {

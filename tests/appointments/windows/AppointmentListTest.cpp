@@ -309,6 +309,45 @@ TEST_F(AppointmentListTest, DeleteAsksTwiceAndSelectsTheAppointmentThatTookThePl
     EXPECT_EQ(rows("select count(*) from Appointments"), Lines{"0"});
 }
 
+TEST_F(AppointmentListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndTheListShowsWhatIsStored)
+{
+    // Another copy of the program changes or deletes appointment B after the list read it.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* refusal;
+        QStringList listed;
+        QString selected;
+    } cases[] = {
+        {"changed", "update Appointments set CallerName='Bee', rowversion=rowversion+1 where ID=%1",
+         "Error: The appointment with \"B\" was changed in another copy of the program after you opened it. Nothing "
+         "was deleted: the list now shows what is stored.\nSend bug report now?",
+         {"A", "Bee", "C"}, "Bee"},
+        {"deleted", "delete from Appointments where ID=%1",
+         "Error: The appointment with \"B\" no longer exists; it may have been deleted.\nSend bug report now?",
+         {"A", "C"}, "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("delete from Appointments");
+        store("A", day(1), 0.5);
+        const qint64 b = store("B", day(2), 0.5);
+        store("C", day(3), 0.5);
+        FormAppointmentList* window = open();
+        select(window, "B");
+        inAnotherCopy(QString::fromLatin1(c.anotherCopy).arg(b));
+        const Lines before = rows("select * from Appointments order by ID");
+        MessageBoxRecorder asked;
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        trigger(window, "delete");
+        EXPECT_EQ(asked.prompts(), (QStringList{"Do you want to delete selected appointment?", "Are you sure?", c.refusal}));
+        EXPECT_EQ(rows("select * from Appointments order by ID"), before);
+        EXPECT_EQ(callers(window), c.listed);
+        EXPECT_EQ(selected(window), c.selected);
+    }
+}
+
 TEST_F(AppointmentListTest, AnAppointmentNumberedAbove32767IsAddedEditedAndDeleted)
 {
     continueIdsFrom(40000);

@@ -275,6 +275,46 @@ TEST_F(ClassListTest, NewEditAndDeleteFromTheListKeepTheRememberedClassSelected)
     EXPECT_EQ(selected(window), "A") << "the last row's neighbour was remembered all the same";
 }
 
+TEST_F(ClassListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndTheListShowsWhatIsStored)
+{
+    storeClass("A", -3, 3);
+    const qint32 b = storeClass("B", -2, 4);
+    storeClass("C", -1, 5);
+    FormClassList* window = openList(1);
+    // Another copy of the program changes or deletes class B after the list read it.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* refusal;
+        QStringList listed;
+        QString selected;
+    } cases[] = {
+        {"changed", "update Classes set level='B2', rowversion=rowversion+1 where id=%1",
+         "Error: The class \"B\" was changed in another copy of the program after you opened it. Nothing was deleted: "
+         "the list now shows what is stored.\nSend bug report now?",
+         {"A", "B2", "C"}, "B2"},
+        {"deleted", "update Classes set deleted=1, rowversion=rowversion+1 where id=%1",
+         "Error: The class \"B\" no longer exists; it may have been deleted.\nSend bug report now?", {"A", "C"}, "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("update Classes set level='B', deleted=0 where id=%1").arg(b));
+        trigger(window, "refresh");
+        select(window, "B");
+        inAnotherCopy(QString::fromLatin1(c.anotherCopy).arg(b));
+        const QString stored = QStringLiteral("select * from Classes where id=%1").arg(b);
+        const Lines before = rows(stored);
+        MessageBoxRecorder asked;
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        trigger(window, "delete");
+        EXPECT_EQ(asked.prompts(), (QStringList{"Do you want to delete 'B' ?", "Are you sure?", c.refusal}));
+        EXPECT_EQ(rows(stored), before);
+        EXPECT_EQ(shown(window), c.listed);
+        EXPECT_EQ(selected(window), c.selected);
+    }
+}
+
 TEST_F(ClassListTest, TheSingleListWindowKeepsItsPlacementAndComesToTheFront)
 {
     ScopedScreenSize screen(1024, 768);

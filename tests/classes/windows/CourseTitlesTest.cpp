@@ -260,9 +260,8 @@ TEST_F(CourseTitlesTest, TheChoosersDeletionOfATitleAnotherCopyDeletedIsRefusedA
     const Lines theirs = liveTitles();
     select(chooser, 1);
     press(chooser, "del");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The course title \"Beta\" no longer exists; it may have been deleted."))
-        << qPrintable(boxes.shown()[0].prompt);
+    EXPECT_EQ(boxes.prompts(), QStringList{"Error: The course title \"Beta\" no longer exists; it may have been "
+                                           "deleted.\nSend bug report now?"});
     EXPECT_EQ(liveTitles(), theirs);
     EXPECT_EQ(listed(chooser), (QStringList{"Alpha", "Gamma"}));
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -276,24 +277,52 @@ TEST_F(UserWindowsTest, WithNoAccountBothListsAreEmptyAndNothingCanBeChangedOrDe
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(UserWindowsTest, AChangeOverAnotherCopysChangeOfTheAccountIsRefusedAndTold)
+TEST_F(UserWindowsTest, AChangeOrADeletionOverAnotherCopysChangeOfTheAccountIsRefusedInItsOwnWords)
 {
-    FormUsers form;
-    select(form, "anna");
-    // Another copy of the program gives the account other groups after this list was shown.
-    const QString before = SecurityManager::instance().SSSSSS(*storedUser("anna"));
-    User changed = *storedUser("anna");
-    changed.MemberOf = {3};
-    ModuleActionHelper::GetConnection().Execute(QString("update ST set st01='%1' where st01='%2'")
-                                                    .arg(SecurityManager::instance().SSSSSS(changed), before));
-    dialogs.queue(groups({4}, "btnSave"));
-    click(form, "btnAddGroup");
+    // What this copy does on the account after the other copy's change: gives it groups, or
+    // deletes it; and what it is then told, after its questions.
+    const struct {
+        const char* name;
+        std::function<void(FormUsers&)> act;
+        QStringList asked;
+    } cases[] = {
+        {"groups given",
+         [this](FormUsers& form) {
+             dialogs.queue(groups({4}, "btnSave"));
+             click(form, "btnAddGroup");
+         },
+         {"Error: The user \"anna\" was changed in another copy of the program after you opened it. Nothing was saved: "
+          "open it again and repeat your changes.\nSend bug report now?"}},
+        {"deleted",
+         [this](FormUsers& form) {
+             boxes.queueAnswer(Answer::Yes);
+             boxes.queueAnswer(Answer::Yes);
+             click(form, "Command1");
+         },
+         {"Do you want to delete 'anna'?", "Are you sure?",
+          "Error: The user \"anna\" was changed in another copy of the program after you opened it. Nothing was "
+          "deleted: the list now shows what is stored.\nSend bug report now?"}},
+    };
+    const auto storeGroups = [this](const std::vector<qint32>& groups) {
+        const QString before = SecurityManager::instance().SSSSSS(*storedUser("anna"));
+        User changed = *storedUser("anna");
+        changed.MemberOf = groups;
+        inAnotherCopy(QString("update ST set st01='%1' where st01='%2'").arg(SecurityManager::instance().SSSSSS(changed), before));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeGroups({1, 2});
+        const qsizetype boxesBefore = boxes.prompts().size();
+        FormUsers form;
+        select(form, "anna");
+        // Another copy of the program gives the account other groups after this list was shown.
+        storeGroups({3});
+        c.act(form);
 
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].prompt.contains("The user \"anna\" was changed in another copy of the program after you opened it. Nothing was saved: open it again and repeat your changes."))
-        << qPrintable(boxes.shown()[0].prompt);
-    EXPECT_EQ(storedUser("anna")->MemberOf, std::vector<qint32>{3});
-    EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));
-    select(form, "anna");
-    EXPECT_EQ(texts(list(form, "lstGroups")), QStringList{"Secretaries"});
+        EXPECT_EQ(boxes.prompts().mid(boxesBefore), c.asked);
+        EXPECT_EQ(storedUser("anna")->MemberOf, std::vector<qint32>{3});
+        EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));
+        select(form, "anna");
+        EXPECT_EQ(texts(list(form, "lstGroups")), QStringList{"Secretaries"});
+    }
 }

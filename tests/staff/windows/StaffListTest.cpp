@@ -141,6 +141,65 @@ TEST_F(StaffListTest, DeletingAsksTwiceMarksThePersonAndSelectsTheOneInItsPlace)
     EXPECT_EQ(boxes.prompts().size(), asked);
 }
 
+TEST_F(StaffListTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndEachListShowsWhatIsStored)
+{
+    const struct {
+        const char* name;
+        qint32 kind;
+        void (*show)(QWidget*);
+    } lists[] = {
+        {"teachers", Teacher::KindTeacher, StaffWindows::ShowTeachers},
+        {"employees", Teacher::KindEmployee, StaffWindows::ShowEmployees},
+        {"customers", Teacher::KindCustomer, StaffWindows::ShowCustomers},
+    };
+    // Another copy of the program changes or deletes Bea after the list read her.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        const char* refusal;
+        QStringList listed;
+        QString selected;
+    } cases[] = {
+        {"changed", "update Teachers set firstname='Bee', rowversion=rowversion+1 where id=%1",
+         "Error: The person \"Bea Lee\" was changed in another copy of the program after you opened it. Nothing was "
+         "deleted: the list now shows what is stored.\nSend bug report now?",
+         {"Ann Lee", "Bee Lee", "Cy Lee"}, "Bee Lee"},
+        {"deleted", "update Teachers set deleted=1, rowversion=rowversion+1 where id=%1",
+         "Error: The person \"Bea Lee\" no longer exists; it may have been deleted.\nSend bug report now?",
+         {"Ann Lee", "Cy Lee"}, "Ann Lee"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        store("Ann", "Lee", l.kind);
+        const qint32 bea = store("Bea", "Lee", l.kind)->id();
+        store("Cy", "Lee", l.kind);
+        l.show(nullptr);
+        FormStaffList* window = StaffWindows::OpenList(l.kind);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            execute(QStringLiteral("update Teachers set firstname='Bea', deleted=0 where id=%1").arg(bea));
+            press(window, "btnRefresh");
+            select(window, 1);
+            ASSERT_EQ(selected(window), QStringLiteral("Bea Lee"));
+            inAnotherCopy(QString::fromLatin1(c.anotherCopy).arg(bea));
+            const auto stored = [bea] {
+                Lines both = rows(QStringLiteral("select * from Teachers where id=%1").arg(bea));
+                both.push_back(rows(QStringLiteral("select count(*) from t01 where tid=%1 and deleted=0").arg(bea)).at(0));
+                return both;
+            };
+            const Lines before = stored();
+            MessageBoxRecorder asked;
+            asked.queueAnswer(MessageBox::Answer::Yes);
+            asked.queueAnswer(MessageBox::Answer::Yes);
+            press(window, "btnDelete");
+            EXPECT_EQ(asked.prompts(), (QStringList{"Do you want to delete teacher 'Bea Lee'?", "Are you sure?", c.refusal}));
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(shown(window), c.listed);
+            EXPECT_EQ(selected(window), c.selected);
+        }
+    }
+}
+
 TEST_F(StaffListTest, AnEditReloadsAndSelectsThePersonAgainWhateverTheEditorDid)
 {
     store("Ann", "Lee");

@@ -226,6 +226,52 @@ TEST_F(StudentListDataTest, AStudentAnotherCopyDeletesAsThisCopyStoresHimLeavesN
 
 }
 
+TEST_F(StudentListDataTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWordsAndTheListShowsWhatIsStored)
+{
+    // Another copy of the program changes or deletes Bob after this list read him; this copy then
+    // deletes him, with the Delete key or the toolbar, answering Yes twice.
+    const struct {
+        const char* name;
+        const char* anotherCopy;
+        bool toolbar;
+        const char* refusal;
+        QStringList listed;
+        QString selected;
+    } cases[] = {
+        {"changed, the Delete key", "update Students set firstname='Bobby', rowversion=rowversion+1 where id=2", false,
+         "Error: The student \"Bob O'Brien\" was changed in another copy of the program after you opened it. Nothing was "
+         "deleted: the list now shows what is stored.\nSend bug report now?",
+         {"1 Ann", "2 Bobby", "3 Cat \"Kit\"", "4 Dan"}, "Bobby"},
+        {"changed, the toolbar", "update Students set firstname='Bobby', rowversion=rowversion+1 where id=2", true,
+         "Error: The student \"Bob O'Brien\" was changed in another copy of the program after you opened it. Nothing was "
+         "deleted: the list now shows what is stored.\nSend bug report now?",
+         {"1 Ann", "2 Bobby", "3 Cat \"Kit\"", "4 Dan"}, "Bobby"},
+        {"deleted", "update Students set [deleted]=true, rowversion=rowversion+1 where id=2", true,
+         "Error: The student \"Bob O'Brien\" no longer exists; it may have been deleted.\nSend bug report now?",
+         {"1 Ann", "2 Cat \"Kit\"", "3 Dan"}, "Ann"},
+    };
+    FormStudentList* list = showStudents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("update Students set firstname='Bob', [deleted]=false where id=2");
+        list->findChild<QAction*>("refresh")->trigger();
+        select(list, "Bob");
+        inAnotherCopy(QString::fromLatin1(c.anotherCopy));
+        const Lines stored = rows("select * from Students where id=2");
+        MessageBoxRecorder asked;
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        asked.queueAnswer(MessageBox::Answer::Yes);
+        if (c.toolbar)
+            list->findChild<QAction*>("delete")->trigger();
+        else
+            QTest::keyClick(students(list), Qt::Key_Delete);
+        EXPECT_EQ(asked.prompts(), QStringList({"Do you want to delete 'Bob O'Brien' ?", "Are you sure?", c.refusal}));
+        EXPECT_EQ(rows("select * from Students where id=2"), stored);
+        EXPECT_EQ(rowsOf(students(list)), c.listed);
+        EXPECT_EQ(selectedName(list), c.selected);
+    }
+}
+
 TEST_F(StudentListDataTest, TheCardOnAListedStudentShowsAndStoresEveryColumnTheListLeftOut)
 {
     execute("update Students set street='1 High St', postcode='AB1', phonemobile='0700', gender=1, emname='Joe', "
