@@ -51,6 +51,15 @@ protected:
 
     static QComboBox* languages(QDialog* dialog) { return dialog->findChild<QComboBox*>("cmbLanguages"); }
 
+    // The next chooser is answered by choosing Arabic and Save.
+    void queueArabicSaved()
+    {
+        dialogs.queue([](QDialog* dialog) {
+            languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
+            DialogScripts::Click(dialog, "btnSave");
+        });
+    }
+
     QWidget owner;
     MessageBoxRecorder boxes;
     DialogScripts dialogs;
@@ -160,10 +169,7 @@ TEST_F(UiLanguageChooserTest, BesideAnotherRunningCopyTheChoiceHoldsForThisRunAn
     logInAs("office", "secret");
     EXPECT_TRUE(SettingsFile::HeldByAnotherCopy());
     EXPECT_EQ(Settings::instance().LanguageUsed(), "English");
-    dialogs.queue([](QDialog* dialog) {
-        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
-        DialogScripts::Click(dialog, "btnSave");
-    });
+    queueArabicSaved();
     try {
         runChooser();
         ADD_FAILURE() << "nothing was told";
@@ -176,10 +182,7 @@ TEST_F(UiLanguageChooserTest, BesideAnotherRunningCopyTheChoiceHoldsForThisRunAn
     ::close(otherCopy);
 
     // The advice works: with the other copy ended, choosing again stores the choice.
-    dialogs.queue([](QDialog* dialog) {
-        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
-        DialogScripts::Click(dialog, "btnSave");
-    });
+    queueArabicSaved();
     EXPECT_NO_THROW(runChooser());
     EXPECT_EQ(storedLanguage(), "Arabic");
 }
@@ -194,10 +197,7 @@ TEST_F(UiLanguageChooserTest, ARecordTheOtherCopyLeftUnreadableIsTakenOverWithou
     writeSettingsFile({QStringLiteral("VERSION\x03") + "2", QStringLiteral("MF TOP\x03") + "12x"});
     ::close(otherCopy);
 
-    dialogs.queue([](QDialog* dialog) {
-        languages(dialog)->setCurrentIndex(languages(dialog)->findText("Arabic"));
-        DialogScripts::Click(dialog, "btnSave");
-    });
+    queueArabicSaved();
     EXPECT_NO_THROW(runChooser());
     EXPECT_EQ(storedLanguage(), "Arabic");
     EXPECT_EQ(boxes.prompts(), QStringList{"New settings will take place after restarting the application"});
