@@ -8,10 +8,10 @@
 
 namespace {
 
-// Menus and drop-down lists open under the pointer to be clicked at once.
-bool IsPopup(const QWindow* window)
+// Menus, drop-down lists and tooltips open under the pointer to be clicked at once.
+bool IsPopup(Qt::WindowType type)
 {
-    return window && (window->type() == Qt::Popup || window->type() == Qt::ToolTip);
+    return type == Qt::Popup || type == Qt::ToolTip;
 }
 
 bool IsMouseButtonEvent(QEvent::Type type)
@@ -24,49 +24,86 @@ bool IsMouseButtonEvent(QEvent::Type type)
 
 bool OpeningClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && !IsPopup(widget->windowHandle()))
-            m_shownSincePress = widget;
+    const QEvent::Type type = event->type();
+    // Shown, or brought forward by raising.
+    if (type == QEvent::Show || type == QEvent::ZOrderChange) {
+        if (m_handlingClick && watched->isWidgetType())
+            NoteOpened(static_cast<QWidget*>(watched));
         return false;
     }
     // A mouse event reaches the window before its widgets, and reaches it once.
-    if (!watched->isWindowType() || !IsMouseButtonEvent(event->type()))
+    if (!watched->isWindowType() || !IsMouseButtonEvent(type))
         return false;
-    auto* window = static_cast<QWindow*>(watched);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_swallowing = EndsOpeningGesture(window, mouse->timestamp());
-        const QPointer<QWidget> opened = m_shownSincePress;
-        m_lastPressWindow = window;
-        m_lastPressTime = mouse->timestamp();
-        m_shownSincePress = nullptr;
-        if (m_swallowing && opened && opened->isVisible() && opened->windowHandle() != window) {
-            opened->raise();
-            opened->activateWindow();
+    return FilterMouse(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
+}
+
+bool OpeningClickGuard::FilterMouse(QWindow* window, const QMouseEvent& mouse)
+{
+    if (mouse.type() == QEvent::MouseButtonPress) {
+        m_swallowing = EndsOpeningGesture(window, mouse);
+        if (m_swallowing) {
+            if (m_opened->windowHandle() != window) {
+                m_opened->raise();
+                m_opened->activateWindow();
+            }
+            // The gesture is over: a further press is a click of its own.
+            m_pressed = false;
+            m_opened = nullptr;
+            return true;
         }
-        return m_swallowing;
-    }
-    if (!m_swallowing)
+        m_pressed = true;
+        m_pressTime = mouse.timestamp();
+        m_pressPoint = mouse.globalPosition();
+        m_opened = nullptr;
+        BeginHandlingClick();
         return false;
+    }
+    if (!m_swallowing) {
+        if (mouse.type() == QEvent::MouseButtonRelease)
+            BeginHandlingClick();
+        return false;
+    }
     // A move with no button held comes after a release this guard never saw.
-    if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) {
+    if (mouse.type() == QEvent::MouseMove && mouse.buttons() == Qt::NoButton) {
         m_swallowing = false;
         return false;
     }
-    if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+    if (mouse.type() == QEvent::MouseButtonRelease && mouse.buttons() == Qt::NoButton)
         m_swallowing = false;
     return true;
 }
 
-bool OpeningClickGuard::EndsOpeningGesture(const QWindow* window, quint64 time) const
+void OpeningClickGuard::BeginHandlingClick()
 {
-    if (!m_lastPressWindow || IsPopup(window) || IsPopup(m_lastPressWindow))
+    // A click's handler may run a question's own loop and ask the next question once the answer
+    // ends it: the click is handled until the loop that delivered it takes its next turn, which
+    // first delivers what was posted meanwhile.
+    m_handlingClick = true;
+    const quint64 click = ++m_clicks;
+    QMetaObject::invokeMethod(
+        this,
+        [this, click] {
+            if (click == m_clicks)
+                m_handlingClick = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void OpeningClickGuard::NoteOpened(QWidget* widget)
+{
+    if (widget->isWindow() && widget->isVisible() && !IsPopup(widget->windowType()))
+        m_opened = widget;
+}
+
+bool OpeningClickGuard::EndsOpeningGesture(const QWindow* window, const QMouseEvent& press) const
+{
+    if (!m_pressed || !m_opened || !m_opened->isVisible() || IsPopup(window->type()))
         return false;
-    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    if (time < m_lastPressTime || time - m_lastPressTime >= interval)
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
+    if (press.timestamp() < m_pressTime || press.timestamp() - m_pressTime >= interval)
         return false;
-    // The window was put in front under the pointer by the first click, or opened behind the
-    // window that took the second press.
-    return window != m_lastPressWindow || (m_shownSincePress && m_shownSincePress->windowHandle() != window);
+    const QPointF moved = press.globalPosition() - m_pressPoint;
+    const int distance = hints->mouseDoubleClickDistance();
+    return qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
 }
