@@ -10,6 +10,7 @@
 #include "ReadTransaction.h"
 #include "RecordSetWrapper.h"
 #include "RecordValue.h"
+#include "RowClaim.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -46,12 +47,29 @@ QString rowNumber(qint32 row)
     return QString::number(row).rightJustified(4, QLatin1Char(' '));
 }
 
+// Whether two attendance cells hold the same; a missing row holds state 0 and no description.
+bool sameCell(const StoredAttendance& one, const StoredAttendance& other)
+{
+    return one.state == other.state && one.description == other.description;
+}
+
 }
 
 const QString ClassJournalData::ChangedElsewhereWords = QStringLiteral(
     "Another copy of the program changed cells of the journal of the class \"{1}\" after you opened it, so nothing "
     "was saved. The cells it changed are framed in orange and show what it stored; your other changes are kept. "
     "Check them and save again: close the journal and answer Yes when it asks whether to save the changes.");
+
+const QString ClassJournalData::ClassDeletedWords = QStringLiteral(
+    "The class \"{1}\" was deleted in another copy of the program after you opened its journal, so nothing was "
+    "saved, and nothing can be stored for it any more. Your changes are still shown: to keep a copy of them, print "
+    "the journal; then close it and answer No when it asks whether to save the changes.");
+
+const QString ClassJournalData::StudentsGoneWords = QStringLiteral(
+    "Students deleted, or taken out of the class \"{1}\", in another copy of the program after you opened the "
+    "journal: {2}. Nothing was saved, and nothing can be stored for them any more: the cells of theirs that you "
+    "changed are framed in orange and show again what they held when you opened the journal. Your other changes are "
+    "kept; to save them, close the journal and answer Yes when it asks whether to save the changes.");
 
 bool ClassJournalData::IsClassDay(const Class& record, double day)
 {
@@ -186,12 +204,16 @@ qint32 ClassJournalData::markValue(qint32 col, qint32 row) const
     // stored and then keep the student's marks from loading.
     static const char* const BuiltInNames[] = {"Mark 1", "Mark 2", "Certificate"};
     const QString& header = m_matrix->name(col, 0);
-    const JournalStudent& student = m_students[static_cast<std::size_t>(row - 1)];
     throw AppError(AppError::UserMessage, Source,
                    QStringLiteral("%1 of %2 is \"%3\": it must be a whole number from -32768 to 32767. Nothing was "
                                   "saved.")
                        .arg(header.isEmpty() ? QLatin1String(BuiltInNames[col - Mark1Column]) : header,
-                            (student.firstName + QLatin1Char(' ') + student.surname).trimmed(), value));
+                            studentName(static_cast<std::size_t>(row - 1)), value));
+}
+
+QString ClassJournalData::studentName(std::size_t student) const
+{
+    return (m_students[student].firstName + QLatin1Char(' ') + m_students[student].surname).trimmed();
 }
 
 void ClassJournalData::Save()
@@ -201,23 +223,53 @@ void ClassJournalData::Save()
         for (qint32 mark = 0; mark < 3; ++mark)
             markValue(Mark1Column + mark, row);
     }
+    enum class Refusal { None, ClassDeleted, StudentsGone, ChangedElsewhere };
+    const std::vector<std::size_t> changed = changedStudents();
+    std::vector<std::size_t> gone;
     StoredJournal stored;
-    bool refused = false;
+    Refusal refusal = Refusal::None;
     auto writtenAttendance = m_loadedAttendance;
     auto writtenMarks = m_loadedMarks;
     // The transaction holds the write lock from its start: what is read here stays so until the
     // writes are committed.
     Transaction::Run([&] {
-        stored = {ModuleActionHelper::ReadClassAttendance(m_class->id()), ModuleActionHelper::ReadClassExams(m_class->id())};
-        refused = meetsOtherChanges(stored);
-        if (refused)
+        // A row written for a class or a student that another copy deleted would stay live beside
+        // its deleted rows, where no reader ever finds it.
+        if (!changed.empty() && !classIsLive()) {
+            refusal = Refusal::ClassDeleted;
             return;
+        }
+        for (const std::size_t student : changed) {
+            if (!isInClass(student))
+                gone.push_back(student);
+        }
+        if (!gone.empty()) {
+            refusal = Refusal::StudentsGone;
+            return;
+        }
+        stored = {ModuleActionHelper::ReadClassAttendance(m_class->id()), ModuleActionHelper::ReadClassExams(m_class->id())};
+        if (meetsOtherChanges(stored)) {
+            refusal = Refusal::ChangedElsewhere;
+            return;
+        }
         saveAttendance(stored, writtenAttendance);
         saveMarks(stored, writtenMarks);
     });
-    if (refused) {
+    switch (refusal) {
+    case Refusal::ClassDeleted:
+        refuse(m_classDeletedWords);
+    case Refusal::StudentsGone: {
+        takeLoadedValues(gone);
+        QStringList names;
+        for (const std::size_t student : gone)
+            names << QLatin1Char('"') + studentName(student) + QLatin1Char('"');
+        refuse(m_studentsGoneWords, names.join(QStringLiteral(", ")));
+    }
+    case Refusal::ChangedElsewhere:
         takeStoredValues(stored);
-        refuseChangedElsewhere();
+        refuse(m_changedElsewhereWords);
+    case Refusal::None:
+        break;
     }
     m_loadedAttendance = std::move(writtenAttendance);
     m_loadedMarks = std::move(writtenMarks);
@@ -239,14 +291,52 @@ ClassJournalData::LoadedMarks ClassJournalData::storedMarks(const StoredJournal&
     return marks;
 }
 
-namespace {
-
-// Whether two attendance cells hold the same; a missing row holds state 0 and no description.
-bool sameCell(const StoredAttendance& one, const StoredAttendance& other)
+StoredAttendance ClassJournalData::shownCell(qint32 col, qint32 row) const
 {
-    return one.state == other.state && one.description == other.description;
+    return {0, m_matrix->CellType(col, row), m_matrix->Description(col, row)};
 }
 
+bool ClassJournalData::attendanceChanged(std::size_t student, std::size_t day) const
+{
+    return !sameCell(shownCell(static_cast<qint32>(FixedColumns + day), static_cast<qint32>(student + 1)),
+                     m_loadedAttendance[student][day]);
+}
+
+bool ClassJournalData::markChanged(std::size_t student, qint32 mark) const
+{
+    return markValue(Mark1Column + mark, static_cast<qint32>(student + 1)) != m_loadedMarks[student].values[mark];
+}
+
+std::vector<std::size_t> ClassJournalData::changedStudents() const
+{
+    std::vector<std::size_t> changed;
+    for (std::size_t student = 0; student < m_students.size(); ++student) {
+        bool any = false;
+        for (std::size_t day = 0; day < m_days.size() && !any; ++day)
+            any = attendanceChanged(student, day);
+        for (qint32 mark = 0; mark < 3 && !any; ++mark)
+            any = markChanged(student, mark);
+        if (any)
+            changed.push_back(student);
+    }
+    return changed;
+}
+
+bool ClassJournalData::classIsLive() const
+{
+    return ado::RowClaim::IsLive(ModuleActionHelper::GetConnection(),
+                                 {QStringLiteral("Classes"), QStringLiteral("id"), m_class->id(),
+                                  QStringLiteral("[deleted]=false")});
+}
+
+bool ClassJournalData::isInClass(std::size_t student) const
+{
+    // The journal's own test for the students it lists: live, with a live enrolment in the class.
+    return ado::RowClaim::IsLive(ModuleActionHelper::GetConnection(),
+                                 {QStringLiteral("Students"), QStringLiteral("id"), m_students[student].id,
+                                  QStringLiteral("[deleted]=false and [id] in (select [idstudent] from StudentClass "
+                                                 "where [deleted]=false and [idclass]=%1)")
+                                      .arg(m_class->id())});
 }
 
 bool ClassJournalData::meetsOtherChanges(const StoredJournal& stored) const
@@ -256,7 +346,7 @@ bool ClassJournalData::meetsOtherChanges(const StoredJournal& stored) const
         for (std::size_t day = 0; day < m_days.size(); ++day) {
             const auto col = static_cast<qint32>(FixedColumns + day);
             const StoredAttendance& loaded = m_loadedAttendance[student][day];
-            const StoredAttendance shown{0, m_matrix->CellType(col, row), m_matrix->Description(col, row)};
+            const StoredAttendance shown = shownCell(col, row);
             const StoredAttendance current = storedCell(stored, student, day);
             if (!sameCell(shown, loaded) && !sameCell(current, loaded) && !sameCell(shown, current))
                 return true;
@@ -283,8 +373,7 @@ void ClassJournalData::takeStoredValues(const StoredJournal& stored)
             const bool changed = !sameCell(current, loaded);
             if (changed) {
                 loaded = current;
-                m_matrix->setCellType(col, row, current.state);
-                m_matrix->setDescription(col, row, current.description);
+                showAttendance(col, row, current);
             }
             m_matrix->setChangedElsewhere(col, row, changed);
         }
@@ -302,6 +391,32 @@ void ClassJournalData::takeStoredValues(const StoredJournal& stored)
     }
 }
 
+void ClassJournalData::takeLoadedValues(const std::vector<std::size_t>& students)
+{
+    for (const std::size_t student : students) {
+        const auto row = static_cast<qint32>(student + 1);
+        for (std::size_t day = 0; day < m_days.size(); ++day) {
+            if (!attendanceChanged(student, day))
+                continue;
+            const auto col = static_cast<qint32>(FixedColumns + day);
+            showAttendance(col, row, m_loadedAttendance[student][day]);
+            m_matrix->setChangedElsewhere(col, row, true);
+        }
+        for (qint32 mark = 0; mark < 3; ++mark) {
+            if (!markChanged(student, mark))
+                continue;
+            m_matrix->setCellValue(Mark1Column + mark, row, QString::number(m_loadedMarks[student].values[mark]));
+            m_matrix->setChangedElsewhere(Mark1Column + mark, row, true);
+        }
+    }
+}
+
+void ClassJournalData::showAttendance(qint32 col, qint32 row, const StoredAttendance& cell)
+{
+    m_matrix->setCellType(col, row, cell.state);
+    m_matrix->setDescription(col, row, cell.description);
+}
+
 void ClassJournalData::unmarkChangedElsewhere()
 {
     for (qint32 row = 1; row < m_matrix->RowCount(); ++row) {
@@ -310,12 +425,12 @@ void ClassJournalData::unmarkChangedElsewhere()
     }
 }
 
-void ClassJournalData::refuseChangedElsewhere() const
+void ClassJournalData::refuse(const QString& words, const QString& students) const
 {
-    // The journal keeps the user's other changes and shows what the other copy stored, so the
-    // words ask for another save, not for the journal to be opened again.
+    // The journal keeps the user's changes that can still be stored and shows what the other copy
+    // left, so the words ask for another save or for none, not for the journal to be opened again.
     throw AppError(AppError::UserMessage, Source,
-                   QString(m_changedElsewhereWords).replace(QStringLiteral("{1}"), m_class->ToString()));
+                   QString(words).replace(QStringLiteral("{2}"), students).replace(QStringLiteral("{1}"), m_class->ToString()));
 }
 
 void ClassJournalData::saveAttendance(const StoredJournal& stored, std::vector<std::vector<StoredAttendance>>& written)
@@ -329,7 +444,7 @@ void ClassJournalData::saveAttendance(const StoredJournal& stored, std::vector<s
         for (std::size_t day = 0; day < m_days.size(); ++day) {
             const auto col = static_cast<qint32>(FixedColumns + day);
             StoredAttendance& cell = written[student][day];
-            const StoredAttendance shown{0, m_matrix->CellType(col, row), m_matrix->Description(col, row)};
+            const StoredAttendance shown = shownCell(col, row);
             if (sameCell(shown, cell))
                 continue;
             const qint64 rowId = storedCell(stored, student, day).rowId;

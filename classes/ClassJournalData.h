@@ -50,11 +50,20 @@ public:
     // too, nothing is written: every cell that another copy changed takes the stored value and is
     // marked as changed elsewhere, every other change of the user stays, and 666 names the class;
     // the next save then writes the changes that remain.
+    // Nothing is ever stored for a class or a student that another copy deleted (or took out of the
+    // class) after the build: a save with changes for one writes nothing and raises 666 naming it.
+    // A deleted class keeps every change in the grid; a student's changed cells go back to what
+    // the build read and are marked as changed elsewhere, so the next save writes the other changes.
     void Save();
-    // What the refusal of Save over another copy's changes says, "{1}" standing for the class:
-    // what the journal kept and what the user does next. The window gives them in its language.
+    // What the refusals of Save say, "{1}" standing for the class and "{2}" for the students: what
+    // happened, what the journal kept and what the user does next. The window gives them in its
+    // language.
     static const QString ChangedElsewhereWords;
+    static const QString ClassDeletedWords;
+    static const QString StudentsGoneWords;
     void setChangedElsewhereWords(const QString& words) { m_changedElsewhereWords = words; }
+    void setClassDeletedWords(const QString& words) { m_classDeletedWords = words; }
+    void setStudentsGoneWords(const QString& words) { m_studentsGoneWords = words; }
 
 private:
     struct LoadedMarks {
@@ -74,6 +83,21 @@ private:
     // The mark in the cell; 0 for an empty cell. Raises 666 for any other text that is no 16-bit
     // whole number.
     qint32 markValue(qint32 col, qint32 row) const;
+    QString studentName(std::size_t student) const;
+    // What the cell shows, as the attendance row that would store it.
+    ModuleActionHelper::StoredAttendance shownCell(qint32 col, qint32 row) const;
+    // Whether the cell differs from what the build (or the last save) read.
+    bool attendanceChanged(std::size_t student, std::size_t day) const;
+    bool markChanged(std::size_t student, qint32 mark) const;
+    // The students whose row holds a change not yet saved, in row order.
+    std::vector<std::size_t> changedStudents() const;
+    // Inside the save's transaction: whether the class, or the student still enrolled in it, is live.
+    bool classIsLive() const;
+    bool isInClass(std::size_t student) const;
+    // Shows again what the build (or the last save) read in the students' changed cells, marked as
+    // changed elsewhere.
+    void takeLoadedValues(const std::vector<std::size_t>& students);
+    void showAttendance(qint32 col, qint32 row, const ModuleActionHelper::StoredAttendance& cell);
     // The stored cell of the student and day; state 0 and no description when there is no row.
     ModuleActionHelper::StoredAttendance storedCell(const StoredJournal& stored, std::size_t student,
                                                     std::size_t day) const;
@@ -81,7 +105,8 @@ private:
     // True when another copy stored, in a cell the user changed too, something other than the user's value.
     bool meetsOtherChanges(const StoredJournal& stored) const;
     void takeStoredValues(const StoredJournal& stored);
-    [[noreturn]] void refuseChangedElsewhere() const;
+    // Raises 666 with the words, "{1}" replaced by the class and "{2}" by the students named.
+    [[noreturn]] void refuse(const QString& words, const QString& students = QString()) const;
     void saveAttendance(const StoredJournal& stored, std::vector<std::vector<ModuleActionHelper::StoredAttendance>>& written);
     void saveMarks(const StoredJournal& stored, std::vector<LoadedMarks>& written);
     void unmarkChangedElsewhere();
@@ -95,4 +120,6 @@ private:
     std::vector<std::vector<ModuleActionHelper::StoredAttendance>> m_loadedAttendance;
     std::vector<LoadedMarks> m_loadedMarks;
     QString m_changedElsewhereWords = ChangedElsewhereWords;
+    QString m_classDeletedWords = ClassDeletedWords;
+    QString m_studentsGoneWords = StudentsGoneWords;
 };

@@ -92,8 +92,12 @@ void FormClassJournal::ApplyLanguage()
     btnPrint->setToolTip(m_texts.Text(QStringLiteral("Tooltips"), QStringLiteral("print"), btnPrint->toolTip()));
     m_saveQuestion = m_texts.Text(QStringLiteral("Messages"), QStringLiteral("question_save"),
                                   QStringLiteral("Do you want to save the changes to the journal?"));
-    m_journal.setChangedElsewhereWords(m_texts.Text(QStringLiteral("Messages"), QStringLiteral("changed_elsewhere"),
-                                                    ClassJournalData::ChangedElsewhereWords));
+    const auto message = [this](const char* key, const QString& builtIn) {
+        return m_texts.Text(QStringLiteral("Messages"), QLatin1String(key), builtIn);
+    };
+    m_journal.setChangedElsewhereWords(message("changed_elsewhere", ClassJournalData::ChangedElsewhereWords));
+    m_journal.setClassDeletedWords(message("class_deleted", ClassJournalData::ClassDeletedWords));
+    m_journal.setStudentsGoneWords(message("students_gone", ClassJournalData::StudentsGoneWords));
 }
 
 void FormClassJournal::done(int result)

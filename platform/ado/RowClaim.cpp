@@ -15,7 +15,11 @@ QString withLiveCondition(QString sql, const VersionedRow& row)
     return sql;
 }
 
-bool isLive(Connection& connection, const VersionedRow& row)
+}
+
+namespace RowClaim {
+
+bool IsLive(Connection& connection, const VersionedRow& row)
 {
     Command probe(connection,
                   withLiveCondition(QStringLiteral("select count(*) from [%1] where [%2]=?").arg(row.table, row.key), row));
@@ -23,10 +27,6 @@ bool isLive(Connection& connection, const VersionedRow& row)
     const auto live = probe.Execute();
     return !live->Eof() && live->Value(0).toInteger() > 0;
 }
-
-}
-
-namespace RowClaim {
 
 void Claim(Connection& connection, const VersionedRow& row, qint64 loaded, const QString& source, const QString& what,
            Intent intent)
@@ -47,12 +47,12 @@ void Check(Connection& connection, qint64 changed, const VersionedRow& row, cons
 {
     if (changed > 0)
         return;
-    Refuse(isLive(connection, row), source, what, intent);
+    Refuse(IsLive(connection, row), source, what, intent);
 }
 
 void RequireLive(Connection& connection, const VersionedRow& row, const QString& source, const QString& what)
 {
-    if (!isLive(connection, row))
+    if (!IsLive(connection, row))
         Refuse(false, source, what);
 }
 

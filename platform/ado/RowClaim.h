@@ -43,6 +43,10 @@ void Check(Connection& connection, qint64 changed, const VersionedRow& row, cons
 // changing its row (its time-off days), so they never land beside a record another copy deleted.
 void RequireLive(Connection& connection, const VersionedRow& row, const QString& source, const QString& what);
 
+// True when the row is still there and live. For writes that refuse in words of their own what
+// RequireLive would refuse.
+bool IsLive(Connection& connection, const VersionedRow& row);
+
 // Raises the refusal of Check for a record that another copy changed (`live`, its row still
 // there) or deleted; for the records whose rows carry no version and are compared by value.
 [[noreturn]] void Refuse(bool live, const QString& source, const QString& what, Intent intent = Intent::Save);

@@ -1,4 +1,5 @@
 #include "ActionManager.h"
+#include "AnotherCopy.h"
 #include "AppError.h"
 #include "ClassJornal.h"
 #include "ClassJournalData.h"
@@ -321,6 +322,104 @@ TEST_F(JournalWindowTest, ARefusedSaveMarksTheCellsAnotherCopyChangedAndTheNextS
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(), (std::vector<std::string>{std::to_string(int(dayOf(First))) + "|4|",
                                                    std::to_string(int(dayOf(Last))) + "|1|"}));
+}
+
+TEST_F(JournalWindowTest, ASaveForAClassOrStudentAnotherCopyDeletedIsRefusedInTheJournalsWordsAndStoresNothingForIt)
+{
+    const QString classDeleted[] = {
+        "The class \"English 1\" was deleted in another copy of the program after you opened its journal, so nothing "
+        "was saved, and nothing can be stored for it any more. Your changes are still shown: to keep a copy of them, "
+        "print the journal; then close it and answer No when it asks whether to save the changes.",
+        QString::fromUtf8("حُذف الصف \"English 1\" في نسخة أخرى من البرنامج بعد أن فتحت سجله، فلم يُحفظ شيء، ولا "
+                          "يمكن أن يُخزَّن له شيء بعد الآن. تغييراتك ما زالت معروضة: لتحتفظ بنسخة منها اطبع السجل، ثم "
+                          "أغلقه وأجب بـ«لا» حين يسأل عن حفظ التغييرات.")};
+    const QString bobDeleted[] = {
+        "Students deleted, or taken out of the class \"English 1\", in another copy of the program after you opened "
+        "the journal: \"Bob Moss\". Nothing was saved, and nothing can be stored for them any more: the cells of theirs "
+        "that you changed are framed in orange and show again what they held when you opened the journal. Your other "
+        "changes are kept; to save them, close the journal and answer Yes when it asks whether to save the changes.",
+        QString::fromUtf8("طلاب حُذفوا، أو أُخرجوا من الصف \"English 1\"، في نسخة أخرى من البرنامج بعد أن فتحت "
+                          "السجل: \"Bob Moss\". لم يُحفظ شيء، ولا يمكن أن يُخزَّن لهم شيء بعد الآن: خاناتهم التي "
+                          "غيّرتها محاطة بإطار برتقالي وتعرض من جديد ما كانت عليه حين فتحت السجل. تغييراتك الأخرى "
+                          "باقية؛ لحفظها أغلق السجل وأجب بـ«نعم» حين يسأل عن حفظ التغييرات.")};
+    // The deletions as the other copy marks them, "%1" standing for the class and "%2" for Bob.
+    const QStringList deleteClass = {"update Attendance set deleted=true where idclass=%1",
+                                     "update StudentClass set deleted=true where idclass=%1",
+                                     "update Exams set deleted=true where idclass=%1",
+                                     "update Classes set deleted=true where id=%1"};
+    const QStringList deleteBob = {"update Attendance set deleted=true where idstudent=%2",
+                                   "update StudentClass set deleted=true where idstudent=%2",
+                                   "update Exams set deleted=true where idstudent=%2",
+                                   "update Students set deleted=true where id=%2"};
+    const struct {
+        const char* name;
+        bool arabic;
+        QStringList anotherCopy;
+        QString words;
+        // Bob's changed cell after the refusal, and whether it is framed; Ann's keeps "P".
+        const char* bobShown;
+        bool bobFramed;
+        // What the next Yes does: stores Ann's change and closes, or is refused again.
+        bool savedOnNextYes;
+    } cases[] = {
+        {"class deleted", false, deleteClass, classDeleted[0], "P", false, false},
+        {"student deleted", false, deleteBob, bobDeleted[0], "", true, true},
+        {"class deleted, in Arabic", true, deleteClass, classDeleted[1], "P", false, false},
+        {"student deleted, in Arabic", true, deleteBob, bobDeleted[1], "", true, true},
+    };
+    bool inArabic = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.arabic && !inArabic) {
+            useLanguageFile("journal.ara", "Arabic");
+            inArabic = true;
+        }
+        record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
+        ann = enrol(record, "Ann", "Lee");
+        const qint32 bob = enrol(record, "Bob", "Moss");
+        auto window = open();
+        ClassJornal* grid = window->Grid();
+        doubleClick(grid, Day1, 1);
+        doubleClick(grid, Day1, 2);
+        QStringList statements;
+        for (const QString& statement : c.anotherCopy)
+            statements << QString(statement).replace("%1", QString::number(record->id())).replace("%2", QString::number(bob));
+        AnotherCopy::Save(databasePath(), statements);
+        const auto live = [&] {
+            return rows(QStringLiteral("select s.firstname, a.idoption from Attendance a join Students s on "
+                                       "s.id = a.idstudent where a.deleted = false and a.idclass = %1 order by s.firstname")
+                            .arg(record->id()));
+        };
+
+        const std::size_t before = boxes.shown().size();
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(boxes.shown().size(), before + 2) << "the question and the refusal";
+        EXPECT_TRUE(boxes.shown().back().prompt.contains(c.words)) << boxes.shown().back().prompt.toStdString();
+        EXPECT_EQ(live(), Lines{}) << "nothing stored";
+        const Matrix& matrix = *grid->DataSource();
+        EXPECT_EQ(matrix.CellValue(Day1, 1), "P") << "Ann's change is kept";
+        EXPECT_FALSE(matrix.ChangedElsewhere(Day1, 1));
+        EXPECT_EQ(matrix.CellValue(Day1, 2), c.bobShown);
+        EXPECT_EQ(matrix.ChangedElsewhere(Day1, 2), c.bobFramed);
+        const QRect bobsCell = grid->CellRect(Day1, 2);
+        EXPECT_EQ(grid->viewport()->grab().toImage().pixelColor(bobsCell.left() + 1, bobsCell.center().y()) ==
+                      QColor(0xFF, 0x8C, 0x00),
+                  c.bobFramed);
+
+        boxes.queueAnswer(MessageBox::Answer::Yes);
+        window->close();
+        EXPECT_EQ(window->isVisible(), !c.savedOnNextYes);
+        EXPECT_EQ(live(), c.savedOnNextYes ? Lines{"Ann|1"} : Lines{});
+        if (!c.savedOnNextYes) {
+            EXPECT_TRUE(boxes.shown().back().prompt.contains(c.words)) << "refused again";
+            boxes.queueAnswer(MessageBox::Answer::No);
+            window->close();
+            EXPECT_FALSE(window->isVisible()) << "No closes the journal";
+            EXPECT_EQ(live(), Lines{});
+        }
+    }
 }
 
 TEST_F(JournalWindowTest, TheJournalOpensWithBuiltInTextsOrTheLanguageFileAndRightToLeftInArabic)
