@@ -27,7 +27,7 @@ protected:
     void putMainWindow(QPoint corner)
     {
         form->move(corner);
-        EXPECT_TRUE(waitFor([&] { return outerOf(form.get()).topLeft() == corner; }));
+        EXPECT_TRUE(waitFor("the main window to move", [&] { return outerOf(form.get()).topLeft() == corner; }));
     }
 
     std::unique_ptr<MainForm> form;
@@ -65,7 +65,7 @@ TEST_F(FramedWindowsTest, EachRememberingWindowReopensExactlyWhereItWasLeft)
             }
             if (opening == movedAt) {
                 window->move(leftAt);
-                ASSERT_TRUE(waitFor([&] { return outerOf(window).topLeft() == leftAt; }));
+                ASSERT_TRUE(waitFor("the window to move", [&] { return outerOf(window).topLeft() == leftAt; }));
             }
             outer = outerOf(window);
             inside = window->size();

@@ -1,147 +1,40 @@
-#include "FramedWindows.h"
-#include "MainWindowFixture.h"
-#include "ModuleActionHelper.h"
-#include "ProgramStartWindows.h"
-#include "RealMouse.h"
-#include "SchemaUpgrade.h"
-#include "UpgradedDatabase.h"
+#include "GestureFixture.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QDate>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QStyleHints>
-#include <QTabWidget>
+#include <QMenu>
+#include <QMenuBar>
 
 // A window opened by a double-click, made with the real mouse through the window system, opens as
-// it does from the menu: the second click of the gesture never reaches it.
+// it does from the menu: the second click of the gesture never reaches it, and it stays in front.
 namespace {
 
-using namespace FramedWindows;
+using namespace Gestures;
 
-// What a list window shows of its list when it opens.
-struct ListState {
-    int horizontal = 0;
-    int vertical = 0;
-    int currentRow = -1;
-    QList<int> selectedRows;
-    bool operator==(const ListState&) const = default;
+// Counts the presses that reach the program in one window, before any filter of the program
+// decides what becomes of them.
+class PressCount : public QObject {
+public:
+    explicit PressCount(const QWidget* window) : m_window(window->windowHandle())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PressCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int presses() const { return m_presses; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::MouseButtonPress)
+            ++m_presses;
+        return false;
+    }
+
+private:
+    const QWindow* m_window;
+    int m_presses = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const ListState& state)
-{
-    out << "scrolled " << state.horizontal << " across, " << state.vertical << " down, row " << state.currentRow
-        << " current, rows";
-    for (const int row : state.selectedRows)
-        out << ' ' << row;
-    return out << " selected";
-}
-
-// The window's own list: its largest list view.
-QAbstractItemView* listOf(const QWidget* window)
-{
-    QAbstractItemView* largest = nullptr;
-    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        const auto area = [](const QWidget* w) { return w->width() * w->height(); };
-        if (view->isVisible() && (!largest || area(view) > area(largest)))
-            largest = view;
-    }
-    return largest;
-}
-
-ListState stateOf(const QAbstractItemView* list)
-{
-    ListState state{list->horizontalScrollBar()->value(), list->verticalScrollBar()->value(),
-                    list->currentIndex().row(), {}};
-    for (const QModelIndex& index : list->selectionModel()->selectedRows())
-        state.selectedRows << index.row();
-    std::sort(state.selectedRows.begin(), state.selectedRows.end());
-    return state;
-}
-
-// What the window's fields hold and which of its pages is shown.
-QStringList fieldsOf(const QWidget* window)
-{
-    QStringList fields;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName() + '=';
-        if (const auto* line = qobject_cast<const QLineEdit*>(w))
-            fields << name + line->text();
-        else if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
-            fields << name + text->toPlainText();
-        else if (const auto* choice = qobject_cast<const QComboBox*>(w))
-            fields << name + QString::number(choice->currentIndex());
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable())
-            fields << name + QString::number(button->isChecked());
-        else if (const auto* pages = qobject_cast<const QTabWidget*>(w))
-            fields << name + QString::number(pages->currentIndex());
-    }
-    return fields;
-}
-
-// A point of the list's third row where a press would change what the list shows: in the first
-// column that is only partly in view, or else in the last column.
-QPoint tellingPoint(const QAbstractItemView* list)
-{
-    const QModelIndex row = list->model()->index(2, 0);
-    const QRect rowRect = list->visualRect(row);
-    const int width = list->viewport()->width();
-    int column = list->model()->columnCount() - 1;
-    for (int c = 0; c < list->model()->columnCount(); ++c) {
-        const QRect cell = list->visualRect(list->model()->index(2, c));
-        if (cell.left() < width && cell.right() >= width) {
-            column = c;
-            break;
-        }
-    }
-    const QRect cell = list->visualRect(list->model()->index(2, column));
-    const int x = std::clamp(cell.left() + 8, 2, width - 3);
-    return list->viewport()->mapToGlobal(QPoint(x, rowRect.center().y()));
-}
-
-class OpeningGestureTest : public MainWindowFixture {
+class OpeningGestureTest : public GestureFixture {
 protected:
-    OpeningGestureTest()
-    {
-        UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
-        UpgradedDatabase::AddAccounts({{"head", "h4", {4}}});
-        UpgradedDatabase::LogIn({"head", "h4", {4}});
-        addRows();
-        // A busy machine may take its time to open a window between the two clicks of a gesture;
-        // the user's hand does not, so the gesture is kept one double-click however long that is.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(GestureMs);
-    }
-    ~OpeningGestureTest() override
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
-        if (m_windows)
-            m_windows->UnloadAll();
-    }
-
-    // The main window as the program's start shows it, with what the start installs.
-    QWidget* start(const QString& language = QString())
-    {
-        if (!language.isEmpty()) {
-            useLanguage(language);
-            for (const char* file : {"students.ara", "classes.ara", "appointments.ara"}) {
-                QFile::copy(QStringLiteral(TALLOWFIELD_DATA_DIR "/lang/") + file,
-                            filePath(QStringLiteral("lang/") + file));
-            }
-        }
-        m_windows = std::make_unique<ProgramStartWindows>([] { return new MainForm(); });
-        m_windows->ShowMainWindow();
-        QWidget* form = shownWindow("MainForm");
-        EXPECT_NE(form, nullptr);
-        if (form)
-            waitSettled(form);
-        return form;
-    }
-
     // The user double-clicks the entry of the list window: a tenth of a second each press, the
     // second once the window has appeared under the pointer (`atOnce`: both before the program has
     // handled the first); then the window opened as it does from the menu.
@@ -149,20 +42,12 @@ protected:
     {
         const QPoint pointer = entryPoint(form, entry);
         const ListState fromMenu = openFromMenuAndPlace(form, item, name, pointer);
-        RealMouse::MoveTo(pointer);
-        ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(form); })) << "the closed list still covers the entry";
+        pointAt(pointer, form);
         if (atOnce) {
             RealMouse::DoubleClickAtOnce();
         } else {
-            RealMouse::Press();
-            QTest::qWait(100);
-            RealMouse::Release();
-            ASSERT_TRUE(waitFor([&] { return shownWindow(name) != nullptr; }));
-            waitSettled(shownWindow(name));
-            ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(shownWindow(name)); }));
-            RealMouse::Press();
-            QTest::qWait(100);
-            RealMouse::Release();
+            click();
+            secondClickOnceOpened(name);
         }
         expectOpenedAsFromMenu(name, fromMenu, pointer);
         if (QWidget* window = shownWindow(name))
@@ -170,20 +55,15 @@ protected:
         pause();
     }
 
-    // The middle of the command list's entry on the screen.
-    static QPoint entryPoint(QWidget* form, const QString& key)
+    // Once the window the first click opened is under the pointer, the second click of the gesture.
+    void secondClickOnceOpened(const char* name)
     {
-        auto* list = form->findChild<QListWidget*>("lstCommands");
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() == key)
-                return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
-        }
-        ADD_FAILURE() << "no entry " << key.toStdString();
-        return {};
+        ASSERT_TRUE(waitFor(std::string(name) + " to open", [&] { return shownWindow(name) != nullptr; }));
+        waitSettled(shownWindow(name));
+        ASSERT_TRUE(waitFor(std::string(name) + " under the pointer",
+                            [&] { return RealMouse::IsUnderPointer(shownWindow(name)); }));
+        click();
     }
-
-    // The user pauses after a gesture, so that the next press begins one of its own.
-    static void pause() { QTest::qWait(GestureMs + 100); }
 
     // Opens the window from the menu, notes what its list shows, and leaves it where the telling
     // point of its list lies under `pointer`; then closes it.
@@ -200,7 +80,7 @@ protected:
         const ListState fromMenu = stateOf(list);
         const QPoint corner = outerOf(window).topLeft() + (pointer - tellingPoint(list));
         window->move(corner);
-        EXPECT_TRUE(waitFor([&] { return outerOf(window).topLeft() == corner; })) << name;
+        EXPECT_TRUE(waitFor(std::string(name) + " to move", [&] { return outerOf(window).topLeft() == corner; }));
         window->close();
         return fromMenu;
     }
@@ -210,46 +90,30 @@ protected:
     void expectOpenedAsFromMenu(const char* name, const ListState& fromMenu, QPoint pointer)
     {
         QWidget* window = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (window = shownWindow(name)) != nullptr; })) << name;
+        ASSERT_TRUE(waitFor(std::string(name) + " to open", [&] { return (window = shownWindow(name)) != nullptr; }));
         waitSettled(window);
-        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == window; }))
-            << name << " is not the window in front";
+        EXPECT_TRUE(waitFor(std::string(name) + " in front", [&] { return QApplication::activeWindow() == window; }));
         QAbstractItemView* list = listOf(window);
         EXPECT_EQ(stateOf(list), fromMenu) << name;
         EXPECT_EQ(QApplication::widgetAt(pointer), list->viewport()) << name << " did not open under the pointer";
         EXPECT_TRUE(boxes.shown().empty());
     }
 
-    static constexpr int GestureMs = 2500;
-
-private:
-    void addRows()
+    // The student list opened from the menu, once the window manager has placed it.
+    static QWidget* openList(QWidget* form)
     {
-        ado::Connection& connection = ModuleActionHelper::GetConnection();
-        const double today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
-        for (int n = 1; n <= 30; ++n) {
-            connection.Execute(QStringLiteral("insert into Students (firstname, secondname, surname, deleted) "
-                                              "values ('First%1', 'Second%1', 'Family%1', 0)")
-                                   .arg(n));
-            connection.Execute(QStringLiteral("insert into Teachers (firstname, surname, deleted, tflag, estatus) "
-                                              "values ('Name%1', 'Surname%1', 0, %2, '')")
-                                   .arg(n)
-                                   .arg(n % 2));
-            connection.Execute(QStringLiteral("insert into Classes (level, codecollege, codeschool, start, [end], "
-                                              "idteacher, days, deleted) values ('Level%1', 'C%1', 'S%1', %2, %3, 1, "
-                                              "'Mon', 0)")
-                                   .arg(n)
-                                   .arg(today - 30)
-                                   .arg(today + 200));
-            connection.Execute(QStringLiteral("insert into Appointments (CallerName, NameOfStudent1, "
-                                              "AppointmentDate, AppointmentTime) values ('Caller%1', 'Kid%1', %2, 0.5)")
-                                   .arg(n)
-                                   .arg(today + n));
-        }
+        form->findChild<QAction*>("mnuStudents")->trigger();
+        QWidget* list = shownWindow("FormStudentList");
+        if (list)
+            waitSettled(list);
+        return list;
     }
 
-    const int m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    std::unique_ptr<ProgramStartWindows> m_windows;
+    // Whether the window is the active one and, as the window manager stacks them, above the other.
+    static bool inFrontOf(const QWidget* window, const QWidget* other)
+    {
+        return QApplication::activeWindow() == window && RealMouse::StackedAbove(window, other);
+    }
 };
 
 }
@@ -273,7 +137,7 @@ TEST_F(OpeningGestureTest, AListOpenedByDoubleClickingItsEntryOpensAsFromTheMenu
     }
 }
 
-TEST_F(OpeningGestureTest, ADoubleClickQuickerThanTheProgramLeavesTheListItOpenedInFront)
+TEST_F(OpeningGestureTest, ADoubleClickQuickerThanTheProgramOpensTheListAsFromTheMenu)
 {
     QWidget* form = start();
     ASSERT_NE(form, nullptr);
@@ -289,6 +153,80 @@ TEST_F(OpeningGestureTest, InArabicTheStudentListOpenedByADoubleClickStartsAtIts
         SCOPED_TRACE(atOnce ? "quicker than the program" : "after the list appeared");
         doubleClickOpens(form, "students", "mnuStudents", "FormStudentList", atOnce);
     }
+}
+
+TEST_F(OpeningGestureTest, AListOpenedByDoubleClickingItsMenuItemOpensAsFromASingleClick)
+{
+    QWidget* form = start();
+    ASSERT_NE(form, nullptr);
+    auto* item = form->findChild<QAction*>("mnuStudents");
+    auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* menu = nullptr;
+    for (QAction* title : bar->actions()) {
+        if (title->menu() && title->menu()->actions().contains(item))
+            menu = title->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+    // Opens the menu as the user does and gives where its item lies.
+    const auto openMenu = [&] {
+        pointAt(title, form);
+        click();
+        EXPECT_TRUE(waitFor("the menu to open", [&] { return menu->isVisible(); }));
+        return menu->mapToGlobal(menu->actionGeometry(item).center());
+    };
+    const QPoint point = openMenu();
+    menu->close();
+    const ListState fromMenu = openFromMenuAndPlace(form, "mnuStudents", "FormStudentList", point);
+    pause();
+
+    ASSERT_EQ(openMenu(), point);
+    pointAt(point, menu);
+    click();
+    secondClickOnceOpened("FormStudentList");
+    expectOpenedAsFromMenu("FormStudentList", fromMenu, point);
+}
+
+TEST_F(OpeningGestureTest, AListOpenedOrBroughtForwardAwayFromThePointerStaysInFrontWhenTheSecondPressMisses)
+{
+    QWidget* form = start();
+    ASSERT_NE(form, nullptr);
+    const QPoint pointer = entryPoint(form, "students");
+    // The user left the list away from the entry: the second press of the gesture lands on the main
+    // window, which the window manager raises over the list.
+    QWidget* list = openList(form);
+    ASSERT_NE(list, nullptr);
+    const QRect screen = list->screen()->geometry();
+    const QPoint corner(pointer.x() < screen.center().x() ? screen.right() - outerOf(list).width() : 0, 0);
+    list->move(corner);
+    ASSERT_TRUE(waitFor("the list to move", [&] { return outerOf(list).topLeft() == corner; }));
+    ASSERT_FALSE(outerOf(list).contains(pointer)) << "the screen is too small to keep the list away from the entry";
+    list->close();
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "the list open behind the main window" : "the list closed");
+        if (open) {
+            list = openList(form);
+            ASSERT_NE(list, nullptr);
+            form->raise();
+            form->activateWindow();
+            ASSERT_TRUE(waitFor("the main window in front", [&] { return inFrontOf(form, list); }));
+        }
+        pointAt(pointer, form);
+        const PressCount count(form);
+        click();
+        ASSERT_TRUE(waitFor("the list in front", [&] {
+            list = shownWindow("FormStudentList");
+            return list && inFrontOf(list, form);
+        }));
+        click();
+        // The window manager raises the window pressed before the program hears of the press.
+        ASSERT_TRUE(waitFor("the second press to reach the program", [&] { return count.presses() == 2; }));
+        EXPECT_TRUE(waitFor("the list back in front", [&] { return inFrontOf(list, form); }));
+        list->close();
+        pause();
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEditCommand)
@@ -318,7 +256,7 @@ TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEdit
         QStringList shown;
         const auto readCard = [&](QWidget* card) {
             waitSettled(card);
-            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == card; })) << "the card is not in front";
+            EXPECT_TRUE(waitFor("the card in front", [&] { return QApplication::activeWindow() == card; }));
             shown = fieldsOf(card);
             card->close();
         };
@@ -326,7 +264,7 @@ TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEdit
             if (l.modal)
                 return;
             QWidget* card = nullptr;
-            ASSERT_TRUE(waitFor([&] { return (card = shownWindow(l.card)) != nullptr; }));
+            ASSERT_TRUE(waitFor("the card to open", [&] { return (card = shownWindow(l.card)) != nullptr; }));
             readCard(card);
         };
         if (l.modal)
@@ -344,14 +282,9 @@ TEST_F(OpeningGestureTest, ACardOpenedByDoubleClickingAListRowOpensAsFromTheEdit
             dialogs.queue([&](QDialog* dialog) { dialog->show(); readCard(dialog); });
         list->setCurrentIndex(list->model()->index(0, 0));
         pause();
-        RealMouse::MoveTo(list->viewport()->mapToGlobal(list->visualRect(third).center()));
-        ASSERT_TRUE(waitFor([&] { return RealMouse::IsUnderPointer(window); })) << "the closed card still covers the list";
-        RealMouse::Press();
-        QTest::qWait(100);
-        RealMouse::Release();
-        RealMouse::Press();
-        QTest::qWait(100);
-        RealMouse::Release();
+        pointAt(list->viewport()->mapToGlobal(list->visualRect(third).center()), window);
+        click();
+        click();
         opened();
         EXPECT_EQ(shown, fromCommand);
         EXPECT_EQ(stateOf(list), selected);

@@ -1,3 +1,4 @@
+#include "RunLeftovers.h"
 #include "ScopedSeam.h"
 #include "UnansweredBox.h"
 #include "WidgetSeams.h"
@@ -24,32 +25,16 @@
 
 // The main of the tests that need what only a window manager gives: frames round the windows, drawn
 // after a window is shown, and windows placed by their frame's corner. Each run starts a virtual X
-// display of its own with a window manager on it, and ends both when the tests are done. Runs of
-// these tests go side by side on a busy machine: each has its own display, home and runtime
-// folders, and waits for its window manager to say it is ready instead of for a fixed time.
+// display of its own with a window manager on it, and ends both, and removes its folders, when the
+// tests end, however they end. Runs of these tests go side by side on a busy machine: each has its
+// own display, home and runtime folders, and waits for its window manager to say it is ready
+// instead of for a fixed time.
 namespace {
 
 constexpr const char* ScreenSize = "1280x900x24";
 // How long a busy machine may take to start the display or the window manager; the waits end as
 // soon as each is ready.
 constexpr int StartSeconds = 120;
-
-pid_t startProgram(const char* program, const std::vector<std::string>& arguments)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(program)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        // The window manager's own chatter is not the tests' output.
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        ::execvp(program, argv.data());
-        ::_exit(127);
-    }
-    return child;
-}
 
 void stop(pid_t child)
 {
@@ -60,12 +45,12 @@ void stop(pid_t child)
 }
 
 // Starts Xvfb on a free display and gives its number, or -1.
-int startDisplay(pid_t& server)
+int startDisplay(RunLeftovers& leftovers, pid_t& server)
 {
     int ends[2];
     if (::pipe(ends) != 0)
         return -1;
-    server = startProgram("Xvfb", {"-displayfd", std::to_string(ends[1]), "-screen", "0", ScreenSize, "-nolisten",
+    server = leftovers.start("Xvfb", {"-displayfd", std::to_string(ends[1]), "-screen", "0", ScreenSize, "-nolisten",
                                    "tcp"});
     ::close(ends[1]);
     std::string number;
@@ -103,6 +88,7 @@ public:
             std::filesystem::remove_all(m_root, ignored);
     }
     bool made() const { return !m_root.empty(); }
+    const std::filesystem::path& root() const { return m_root; }
 
 private:
     std::filesystem::path m_root;
@@ -196,12 +182,13 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     const PrivateFolders folders;
-    if (!folders.made()) {
+    RunLeftovers leftovers;
+    if (!folders.made() || !leftovers.watch(folders.root())) {
         std::fprintf(stderr, "No private folder could be made for the virtual display\n");
         return 1;
     }
     pid_t server = -1;
-    const int display = startDisplay(server);
+    const int display = startDisplay(leftovers, server);
     if (display < 0) {
         std::fprintf(stderr, "No virtual display could be started (is Xvfb installed?)\n");
         stop(server);
@@ -209,7 +196,7 @@ int main(int argc, char** argv)
     }
     ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const pid_t windowManager = startProgram("openbox", {"--sm-disable"});
+    const pid_t windowManager = leftovers.start("openbox", {"--sm-disable"});
     if (!windowManagerReady(windowManager)) {
         std::fprintf(stderr, "The window manager did not take the display (is openbox installed?)\n");
         stop(windowManager);
