@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 #include "PasswordHash.h"
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "RecordSetWrapper.h"
 #include "CoreSchema.h"
 #include "UpgradedDatabase.h"
