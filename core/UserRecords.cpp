@@ -1,10 +1,12 @@
 #include "UserRecords.h"
 
+#include "AppError.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "RecordSetWrapper.h"
 #include "RowClaim.h"
 #include "RowStatements.h"
+#include "SecurityManager.h"
 #include "Transaction.h"
 
 namespace UserRecords {
@@ -19,12 +21,26 @@ ado::ColumnValues text(const QString& storedText)
     return {{QStringLiteral("st01"), ado::ParameterType::Text, storedText}};
 }
 
+// The stored text is the account's only version, so an account another copy changed is told from
+// one it removed by its login: a changed account is still stored under it.
+bool stored(const QString& login)
+{
+    for (const QString& storedText : Load()) {
+        try {
+            if (SecurityManager::instance().GGGGGG(storedText).Login == login)
+                return true;
+        } catch (const AppError&) {
+            // An account that does not decode is no account of this login; the list reports it.
+        }
+    }
+    return false;
+}
+
 void remove(const QString& login, const QString& loadedText, ado::RowClaim::Intent intent)
 {
     if (ado::RowStatements::Delete(ModuleActionHelper::GetConnection(), Table, text(loadedText)) == 0)
-        // The stored text is the account's only version: a changed account and a removed one look
-        // alike here, and both are told as changed.
-        ado::RowClaim::Refuse(true, QStringLiteral("FormUsers"), QStringLiteral("The user \"%1\"").arg(login), intent);
+        ado::RowClaim::Refuse(stored(login), QStringLiteral("FormUsers"), QStringLiteral("The user \"%1\"").arg(login),
+                              intent);
 }
 
 }

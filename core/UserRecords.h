@@ -13,8 +13,9 @@ namespace UserRecords {
 QStringList Load();
 void Insert(const QString& storedText);
 // Removes the account's row as it was loaded; refused (666 naming the login) when another copy of
-// the program changed or removed it meanwhile, in the words of a deletion from the list of users,
-// which reads itself again after the refusal.
+// the program changed or removed it meanwhile: changed while an account of the login is still
+// stored, in the words of a deletion from the list of users, which reads itself again after the
+// refusal; otherwise as an account that no longer exists.
 void Delete(const QString& login, const QString& loadedText);
 // Replaces the account's row as it was loaded by one of the new text, in one transaction; refused
 // as Delete is, and then nothing is changed.

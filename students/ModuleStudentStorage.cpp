@@ -223,7 +223,8 @@ void DeleteStudent(const Student& student)
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes)
 {
     Transaction::Run([&] {
-        ClaimStudent(student);
+        // Enrolments are changed from the student list only, which reads itself again after a refusal.
+        ClaimStudent(student, ado::RowClaim::Intent::ChangeFromList);
         ModuleActionHelper::SaveStudentClasses(student.id(), classes);
     });
     student.setClasses(classes);

@@ -59,7 +59,8 @@ void DeleteStudent(const Student& student);
 
 // Saves only the student's classes, or only its marks, after claiming its row (see ClaimStudent),
 // in one transaction; the student holds the row's new version (and its new classes) after the save.
-// Every update here announces the stored version (EventDispatcher::FireOnStudentStored).
+// Every update here announces the stored version (EventDispatcher::FireOnStudentStored). A refused
+// change of the classes is told in the words of a change made from the student list.
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
 void SaveMarks(Student& student);
 // Saves only the student's photo the same way; the student holds the photo and the row's new

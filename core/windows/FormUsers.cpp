@@ -121,10 +121,20 @@ void FormUsers::ReplaceUserRecord(const QString& newText, const QString& oldText
     }
 }
 
-void FormUsers::ShowStoredAfter(const std::function<void()>& change)
+void FormUsers::ShowStoredAfter(QString login, const std::function<void()>& change)
 {
-    ModuleStart::ShowStoredOnFailure(change, [this] { RefreshUsers(); });
+    ModuleStart::ShowStoredOnFailure(change, [&] {
+        RefreshUsers();
+        SelectLogin(login);
+    });
     RefreshUsers();
+}
+
+void FormUsers::SelectLogin(const QString& login)
+{
+    const QList<QListWidgetItem*> found = lstUsers->findItems(login, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty())
+        lstUsers->setCurrentItem(found.first());
 }
 
 void FormUsers::CheckLoginUnique(const QString& login) const
@@ -178,7 +188,7 @@ void FormUsers::ChangeGroups()
     ModalDialog::Exec(&dialog);
     if (!dialog.OK())
         return;
-    ShowStoredAfter([&] { ReplaceUserRecord(SecurityManager::instance().SSSSSS(user), oldText); });
+    ShowStoredAfter(user.Login, [&] { ReplaceUserRecord(SecurityManager::instance().SSSSSS(user), oldText); });
 }
 
 void FormUsers::DeleteUser()
@@ -194,5 +204,5 @@ void FormUsers::DeleteUser()
                          MessageBox::Icon::Critical, ProductInfo::Name, this);
         return;
     }
-    ShowStoredAfter([&] { DeleteUserRecord(user); });
+    ShowStoredAfter(user.Login, [&] { DeleteUserRecord(user); });
 }

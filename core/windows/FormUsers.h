@@ -20,8 +20,12 @@ public:
 
 private:
     void RefreshUsers();
-    // Runs a change of the stored accounts and shows them as stored afterwards, also when it failed.
-    void ShowStoredAfter(const std::function<void()>& change);
+    // Runs a change of the stored account of the login and shows the accounts as stored afterwards,
+    // also when it failed; then the account stays selected while it is listed. The login is taken
+    // as a copy: the refresh replaces the listed account it may come from.
+    void ShowStoredAfter(QString login, const std::function<void()>& change);
+    // Selects the row of the login, when it is listed.
+    void SelectLogin(const QString& login);
     void InsertUserRecord(const QString& text);
     void DeleteUserRecord(const User& user);
     // Replaces the rows of the old stored text by one of the new, in one transaction; a failure is

@@ -119,10 +119,13 @@ void FormFees::DeleteFee()
         return;
     // Whether the deletion goes through or fails (another copy changed or deleted the fee), the list
     // is read again, so that it shows what is stored rather than the fee as this window loaded it.
+    // The reading replaces the loaded fees, so the refused fee is found again by its id.
+    const std::int32_t feeId = fee->FeeID();
     try {
         ModMain::DeleteFee(*m_Connection, *fee);
     } catch (...) {
         RefreshFeeList();
+        selectFee(feeId);
         throw;
     }
     RefreshFeeList();
@@ -155,6 +158,17 @@ void FormFees::editInDialog(Fee& fee)
     dialog.setSaver([this](IFee& saved) { saved.Save(*m_Connection); });
     ModalDialog::Exec(&dialog);
     RefreshFeeList();
+}
+
+void FormFees::selectFee(std::int32_t feeId)
+{
+    for (int row = 0; row < lstFees->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = lstFees->topLevelItem(row);
+        if (m_Fees[static_cast<std::size_t>(item->data(0, FeeIndexRole).toInt())]->FeeID() == feeId) {
+            lstFees->setCurrentItem(item);
+            return;
+        }
+    }
 }
 
 Fee* FormFees::selectedFee() const

@@ -32,6 +32,8 @@ private:
     void RefreshFeeList();
     // Shows the dialog on the fee, which the dialog stores on "&Save", then lists the fees again.
     void editInDialog(Fee& fee);
+    // Selects the row of the fee with the id, when it is listed.
+    void selectFee(std::int32_t feeId);
     // The fee of the selected row; null when no row is selected.
     Fee* selectedFee() const;
 

@@ -15,6 +15,20 @@ QString withLiveCondition(QString sql, const VersionedRow& row)
     return sql;
 }
 
+// What became of the refused change, and what the user does now.
+QString outcome(RowClaim::Intent intent)
+{
+    switch (intent) {
+    case RowClaim::Intent::DeleteFromList:
+        return QStringLiteral("Nothing was deleted: the list now shows what is stored.");
+    case RowClaim::Intent::ChangeFromList:
+        return QStringLiteral("Nothing was changed: the list now shows what is stored.");
+    case RowClaim::Intent::Save:
+        break;
+    }
+    return QStringLiteral("Nothing was saved: open it again and repeat your changes.");
+}
+
 }
 
 namespace RowClaim {
@@ -58,14 +72,11 @@ void RequireLive(Connection& connection, const VersionedRow& row, const QString&
 
 void Refuse(bool live, const QString& source, const QString& what, Intent intent)
 {
-    const QString changed = what + QStringLiteral(" was changed in another copy of the program after you opened it. ");
-    if (live && intent == Intent::DeleteFromList)
-        throw AppError(AppError::UserMessage, source,
-                       changed + QStringLiteral("Nothing was deleted: the list now shows what is stored."));
-    if (live)
-        throw AppError(AppError::UserMessage, source,
-                       changed + QStringLiteral("Nothing was saved: open it again and repeat your changes."));
-    throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
+    if (!live)
+        throw AppError(AppError::UserMessage, source, what + QStringLiteral(" no longer exists; it may have been deleted."));
+    throw AppError(AppError::UserMessage, source,
+                   what + QStringLiteral(" was changed in another copy of the program after you opened it. ")
+                       + outcome(intent));
 }
 
 }

@@ -21,9 +21,10 @@ struct VersionedRow {
 // deleted meanwhile is refused with a message instead of silently written over.
 namespace RowClaim {
 
-// What the claim is made for. A refused delete from a list that is read again after the refusal
-// says that nothing was deleted and that the list shows what is stored: the user typed nothing.
-enum class Intent { Save, DeleteFromList };
+// What the claim is made for. A refused delete or change made from a list that is read again after
+// the refusal says that nothing was deleted or changed and that the list shows what is stored: the
+// user opened and typed nothing.
+enum class Intent { Save, DeleteFromList, ChangeFromList };
 
 // Inside a save's transaction: raises the row's version when it still holds `loaded`, and refuses
 // as Check does when it does not. The transaction holds the write lock from its start, so nothing

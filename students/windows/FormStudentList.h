@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,8 +119,13 @@ private:
     void ShowClassJournal();
     void ShowStudentMenu(const QPoint& point);
     void ShowClassMenu(const QPoint& point);
-    // Stores the student's new classes and shows them; the student keeps its classes on failure.
+    // Stores the student's new classes and shows them; on failure the student keeps its classes and
+    // the list shows what is stored (see RunShowingStored).
     void SaveClasses(const std::shared_ptr<Student>& student, std::vector<std::shared_ptr<Class>> classes);
+    // Runs the change of the listed student; when it fails (another copy of the program changed or
+    // deleted the student meanwhile), reads the list again, the student still selected while
+    // listed, and raises the failure again for the window's handler.
+    void RunShowingStored(const Student& student, const std::function<void()>& change);
 
     QToolBar* Toolbar1;
     QAction* actionNew;

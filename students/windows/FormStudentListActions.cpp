@@ -80,14 +80,9 @@ void FormStudentList::DeleteSelectedStudent()
         return;
     if (!ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete '") + student->ToString() + QStringLiteral("' ?")))
         return;
-    // After a refused deletion the list shows what is stored, the student still selected while listed.
-    ModuleStart::ShowStoredOnFailure(
-        [&] { ActionManager::instance().Execute(QStringLiteral("Delete Student"), Variant::FromObject(student)); },
-        [&] {
-            LoadStudents();
-            RefreshList();
-            SelectStudent(*student);
-        });
+    RunShowingStored(*student, [&] {
+        ActionManager::instance().Execute(QStringLiteral("Delete Student"), Variant::FromObject(student));
+    });
     LoadStudents();
     RefreshList();
 }
@@ -210,9 +205,18 @@ void FormStudentList::UnenrollFromAllClasses()
 
 void FormStudentList::SaveClasses(const std::shared_ptr<Student>& student, std::vector<std::shared_ptr<Class>> classes)
 {
-    ModuleStudentStorage::SaveEnrolments(*student, classes);
+    RunShowingStored(*student, [&] { ModuleStudentStorage::SaveEnrolments(*student, classes); });
     FillClasses(student);
     mnuUnenrollFromClass->setEnabled(!student->Classes().empty());
+}
+
+void FormStudentList::RunShowingStored(const Student& student, const std::function<void()>& change)
+{
+    ModuleStart::ShowStoredOnFailure(change, [&] {
+        LoadStudents();
+        RefreshList();
+        SelectStudent(student);
+    });
 }
 
 void FormStudentList::ShowMarks(int row)

@@ -5,9 +5,11 @@
 #include "MessageBoxRecorder.h"
 #include "PasswordHash.h"
 #include "ProgramFolderFixture.h"
+#include "QueryRows.h"
 #include "RecordSetWrapper.h"
 #include "CoreSchema.h"
 #include "UpgradedDatabase.h"
+#include "UserRecords.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -324,5 +326,72 @@ TEST_F(UserWindowsTest, AChangeOrADeletionOverAnotherCopysChangeOfTheAccountIsRe
         EXPECT_EQ(storedLogins(), QStringList({"head", "anna"}));
         select(form, "anna");
         EXPECT_EQ(texts(list(form, "lstGroups")), QStringList{"Secretaries"});
+    }
+}
+
+TEST_F(UserWindowsTest, ARefusalSaysWhetherTheAccountWasChangedOrRemovedAndKeepsItSelectedWhileListed)
+{
+    // Another copy of the program gives anna other groups or removes her after this list was shown;
+    // this copy then deletes her, answering Yes twice, or gives her groups. What this copy is then
+    // told, what the list shows and which account it selects, with the groups shown for it.
+    const auto deleteAnna = [this](FormUsers& form) {
+        boxes.queueAnswer(Answer::Yes);
+        boxes.queueAnswer(Answer::Yes);
+        click(form, "Command1");
+    };
+    const auto giveGroups = [this](FormUsers& form) {
+        dialogs.queue(groups({4}, "btnSave"));
+        click(form, "btnAddGroup");
+    };
+    const QStringList deleteQuestions = {"Do you want to delete 'anna'?", "Are you sure?"};
+    const QString changed = "Error: The user \"anna\" was changed in another copy of the program after you opened it. ";
+    const QString gone = "Error: The user \"anna\" no longer exists; it may have been deleted.\nSend bug report now?";
+    const struct {
+        const char* name;
+        bool removed;
+        std::function<void(FormUsers&)> act;
+        QStringList asked;
+        QStringList listed;
+        QString selected;
+        QStringList groupsShown;
+    } cases[] = {
+        {"changed, then deleted", false, deleteAnna,
+         deleteQuestions + QStringList{changed + "Nothing was deleted: the list now shows what is stored.\nSend bug report now?"},
+         {"head", "anna", "mia"}, "anna", {"Secretaries"}},
+        {"removed, then deleted", true, deleteAnna, deleteQuestions + QStringList{gone}, {"head", "mia"}, "head",
+         {"Administrators"}},
+        {"changed, then given groups", false, giveGroups,
+         {changed + "Nothing was saved: open it again and repeat your changes.\nSend bug report now?"},
+         {"head", "anna", "mia"}, "anna", {"Secretaries"}},
+        {"removed, then given groups", true, giveGroups, {gone}, {"head", "mia"}, "head", {"Administrators"}},
+    };
+    UpgradedDatabase::AddAccounts({{"mia", "pass2", {2}}});
+    const QStringList original = UserRecords::Load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleActionHelper::GetConnection().Execute("delete from ST");
+        for (const QString& text : original)
+            UserRecords::Insert(text);
+        const qsizetype boxesBefore = boxes.prompts().size();
+        FormUsers form;
+        select(form, "anna");
+        const QString anna = SecurityManager::instance().SSSSSS(*storedUser("anna"));
+        User changedAnna = *storedUser("anna");
+        changedAnna.MemberOf = {3};
+        inAnotherCopy(c.removed ? QString("delete from ST where st01='%1'").arg(anna)
+                                : QString("update ST set st01='%1' where st01='%2'")
+                                      .arg(SecurityManager::instance().SSSSSS(changedAnna), anna));
+        const QStringList stored = UserRecords::Load();
+
+        c.act(form);
+
+        EXPECT_EQ(boxes.prompts().mid(boxesBefore), c.asked);
+        EXPECT_EQ(UserRecords::Load(), stored);
+        EXPECT_EQ(texts(list(form, "lstUsers")), c.listed);
+        QStringList selected;
+        for (const QListWidgetItem* item : list(form, "lstUsers")->selectedItems())
+            selected << item->text();
+        EXPECT_EQ(selected, QStringList{c.selected});
+        EXPECT_EQ(texts(list(form, "lstGroups")), c.groupsShown);
     }
 }

@@ -267,6 +267,61 @@ TEST_F(FormFeesTest, ARefusedOrFailedEditIsShownOnceAndKeepsTheDialogWithWhatWas
     }
 }
 
+TEST_F(FormFeesTest, ARefusedDeletionKeepsTheFeeSelectedWhileTheListShowsItAsStored)
+{
+    // Three fees of student 7; this window selects the second, another copy of the program changes
+    // or deletes it, and this window then deletes it, answering Yes.
+    con.Execute("insert into fees (student_id, start_date, end_date, frequency, num, amount, days_prior, mode) values "
+                "(7, '01 Jan 2010', '01 Jan 2010', 1, 1, 100, 0, 2), (7, '01 Feb 2010', '01 Feb 2010', 1, 1, 200, 0, 2), "
+                "(7, '01 Mar 2010', '01 Mar 2010', 1, 1, 300, 0, 2)");
+    con.Execute("insert into cashflows (fee_id, start_date, amount) values "
+                "(1, '01 Jan 2010', 100), (2, '01 Feb 2010', 200), (3, '01 Mar 2010', 300)");
+    const struct {
+        const char* name;
+        QStringList anotherCopy;
+        QString refusal;
+        QStringList listedAmounts;
+        QString selectedAmount;
+    } cases[] = {
+        {"changed", {"update fees set amount=250, rowversion=rowversion+1 where fee_id=2"},
+         "The fee was changed in another copy of the program after you opened it. Nothing was deleted: the list now "
+         "shows what is stored.",
+         {"100", "250", "300"}, "250"},
+        {"deleted", {"delete from cashflows where fee_id=2", "delete from fees where fee_id=2"},
+         "The fee no longer exists; it may have been deleted.", {"100", "300"}, ""},
+    };
+    const auto stored = [this] {
+        Lines all = rows("select * from fees order by fee_id");
+        for (const std::string& row : rows("select * from cashflows order by rowid"))
+            all.push_back("cashflow: " + row);
+        return all;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.queue([&](QDialog* fees) {
+            selectRow(fees, 1);
+            AnotherCopy::Save(path(), c.anotherCopy);
+            const Lines before = stored();
+            const qsizetype boxesBefore = boxes.prompts().size();
+            boxes.queueAnswer(MessageBox::Answer::Yes);
+            press(fees, "delete");
+            EXPECT_EQ(boxes.prompts().mid(boxesBefore), (QStringList{"Do you want to delete fee", c.refusal}));
+            EXPECT_EQ(stored(), before);
+            QStringList listedAmounts;
+            for (int row = 0; row < list(fees)->topLevelItemCount(); ++row)
+                listedAmounts << list(fees)->topLevelItem(row)->text(2);
+            EXPECT_EQ(listedAmounts, c.listedAmounts);
+            QStringList selectedAmounts;
+            for (const QTreeWidgetItem* row : list(fees)->selectedItems())
+                selectedAmounts << row->text(2);
+            EXPECT_EQ(selectedAmounts.join(' '), c.selectedAmount);
+            const QTreeWidgetItem* current = list(fees)->currentItem();
+            EXPECT_EQ(current ? current->text(2) : QString(), c.selectedAmount);
+        });
+        FeeManager().ShowFees(con, 7);
+    }
+}
+
 TEST_F(FormFeesTest, WithoutTheFeeTablesNoWindowIsShown)
 {
     con.Execute("drop table fees");

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -269,6 +270,74 @@ TEST_F(StudentListDataTest, ADeletionOverAnotherCopysChangeIsRefusedInDeleteWord
         EXPECT_EQ(rows("select * from Students where id=2"), stored);
         EXPECT_EQ(rowsOf(students(list)), c.listed);
         EXPECT_EQ(selectedName(list), c.selected);
+    }
+}
+
+TEST_F(StudentListDataTest, AnEnrolmentChangeOverAnotherCopysChangeIsRefusedInChangeWordsAndTheListShowsWhatIsStored)
+{
+    // Another copy of the program renames Dan and enrols him in the running class, or deletes him,
+    // after this list read him; this copy then unenrols him from his coming class, from all his
+    // classes, or enrols him in the running class.
+    const QString changed = "Error: The student \"Dan Moor\" was changed in another copy of the program after you opened "
+                            "it. Nothing was changed: the list now shows what is stored.\nSend bug report now?";
+    const QString gone = "Error: The student \"Dan Moor\" no longer exists; it may have been deleted.\nSend bug report now?";
+    const QStringList unenrolQuestions = {"Do you want to unenroll 'Dan Moor' from the 'Coming'?", "Are you sure?"};
+    const QStringList removeAllQuestions = {"Do you want to remove all classes?", "Are you sure?"};
+    const auto unenrolFromSelectedClass = [](FormStudentList* list) {
+        setCurrentRow(classes(list), 0);
+        list->findChild<QAction*>("mnuUnenrolFromClassList")->trigger();
+    };
+    const auto unenrolFromAll = [](FormStudentList* list) { list->findChild<QAction*>("mnuUnenrollFromClass")->trigger(); };
+    const auto enrol = [this](FormStudentList* list) { enrolFromList(list); };
+    const QString renamed = QStringLiteral("update Students set firstname='Daniel', rowversion=rowversion+1 where id=4");
+    const QString enrolled = QStringLiteral("insert into StudentClass (idstudent, idclass) values (4, %1)").arg(running);
+    const QString deleted = QStringLiteral("update Students set [deleted]=true, rowversion=rowversion+1 where id=4");
+    const QStringList listedAfterChange = {"1 Ann", "2 Bob", "3 Cat \"Kit\"", "4 Daniel"};
+    const auto storedDan = [] {
+        Lines all = rows("select * from Students where id=4");
+        for (const std::string& row : rows("select * from StudentClass where idstudent=4 order by rowid"))
+            all.push_back("class: " + row);
+        return all;
+    };
+    const struct {
+        const char* name;
+        QStringList anotherCopy;
+        std::function<void(FormStudentList*)> change;
+        QStringList asked;
+        QStringList listed;
+        QString selected;
+        QStringList selectedClasses;
+    } cases[] = {
+        {"changed, unenrolled from the selected class", {renamed, enrolled}, unenrolFromSelectedClass,
+         unenrolQuestions + QStringList{changed}, listedAfterChange, "Daniel", {"Coming", "Running"}},
+        {"changed, unenrolled from all classes", {renamed, enrolled}, unenrolFromAll,
+         removeAllQuestions + QStringList{changed}, listedAfterChange, "Daniel", {"Coming", "Running"}},
+        {"changed, enrolled", {renamed, enrolled}, enrol, {changed}, listedAfterChange, "Daniel", {"Coming", "Running"}},
+        {"deleted, unenrolled from the selected class", {deleted}, unenrolFromSelectedClass,
+         unenrolQuestions + QStringList{gone}, {"1 Ann", "2 Bob", "3 Cat \"Kit\""}, "Ann", {"Finished", "Running"}},
+    };
+    FormStudentList* list = showStudents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("update Students set firstname='Dan', [deleted]=false where id=4");
+        execute(QStringLiteral("delete from StudentClass where idstudent=4 and idclass<>%1").arg(coming));
+        list->findChild<QAction*>("refresh")->trigger();
+        select(list, "Dan");
+        for (const QString& statement : c.anotherCopy)
+            inAnotherCopy(statement);
+        const Lines stored = storedDan();
+        const qsizetype boxesBefore = boxes.prompts().size();
+        // Yes to every question; the refusal, the last box, takes the recorder's own answer.
+        for (qsizetype question = 0; question + 1 < c.asked.size(); ++question)
+            boxes.queueAnswer(MessageBox::Answer::Yes);
+        c.change(list);
+        EXPECT_EQ(boxes.prompts().mid(boxesBefore), c.asked);
+        EXPECT_EQ(storedDan(), stored);
+        EXPECT_EQ(rowsOf(students(list)), c.listed);
+        EXPECT_EQ(selectedName(list), c.selected);
+        ASSERT_TRUE(list->SelectedStudent());
+        EXPECT_EQ(list->SelectedStudent()->FirstName(), c.selected);
+        EXPECT_EQ(shownClasses(classes(list)), c.selectedClasses);
     }
 }
 
