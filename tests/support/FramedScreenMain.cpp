@@ -62,8 +62,9 @@ int startDisplay(RunLeftovers& leftovers, pid_t& server)
     return number.empty() ? -1 : std::stoi(number);
 }
 
-// A home, configuration, cache and runtime folder of this run's own, so that two runs' window
-// managers and toolkits never share a file; removed when the run ends.
+// A home, configuration, cache, runtime and temporary folder of this run's own, so that two runs'
+// window managers and toolkits never share a file, and every folder the tests make lies in them;
+// removed when the run ends.
 class PrivateFolders {
 public:
     PrivateFolders()
@@ -74,7 +75,7 @@ public:
         m_root = pattern;
         for (const auto& [variable, name] : {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
                                              std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_DATA_HOME", "data"},
-                                             std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
+                                             std::pair{"XDG_RUNTIME_DIR", "runtime"}, std::pair{"TMPDIR", "tmp"}}) {
             const std::filesystem::path folder = m_root / name;
             std::filesystem::create_directory(folder);
             ::chmod(folder.c_str(), 0700);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -22,9 +23,15 @@ void silence()
         ::close(null);
 }
 
+// Whether the process has not ended: one that ended but that no parent has collected yet has.
 bool running(pid_t process)
 {
-    return ::kill(process, 0) == 0 || errno == EPERM;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const std::size_t nameEnd = line.rfind(')');
+    return nameEnd == std::string::npos || line.find(" Z ", nameEnd) != nameEnd + 1;
 }
 
 // Reads the started programs' ids until the run ends, then waits for them and removes the folders.
