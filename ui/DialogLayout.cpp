@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -28,6 +29,47 @@ protected:
         if (event->type() == QEvent::Show)
             WindowPlacement::CentreOnScreen(static_cast<QWidget*>(watched));
         return false;
+    }
+};
+
+// The document of a box of several lines, none for other controls.
+QTextDocument* documentOf(QWidget* control)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        return plain->document();
+    if (auto* rich = qobject_cast<QTextEdit*>(control))
+        return rich->document();
+    return nullptr;
+}
+
+// Gives a box's text its box's reading direction, now and whenever the box's direction changes: a
+// plain text box would otherwise start every line at the left edge, whatever its direction.
+class ReadingDirection : public QObject {
+public:
+    explicit ReadingDirection(QWidget* box) : QObject(box)
+    {
+        follow(box);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            follow(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void follow(QWidget* box)
+    {
+        QTextDocument* document = documentOf(box);
+        const Qt::LayoutDirection direction = box->layoutDirection();
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(direction);
+        // Absolute, as the single-line boxes are aligned, so that right means the right edge.
+        option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+        document->setDefaultTextOption(option);
     }
 };
 
@@ -54,6 +96,12 @@ void PassTabToFocus(QWidget* control)
         plain->setTabChangesFocus(true);
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
         rich->setTabChangesFocus(true);
+}
+
+void LayOutTextInReadingDirection(QWidget* control)
+{
+    if (documentOf(control))
+        new ReadingDirection(control);
 }
 
 QLabel* TitleBar(QWidget* parent, const QString& caption)

@@ -25,6 +25,10 @@ QString BuiltInText(const QLabel* label);
 // every other box, instead of typing a tab into its text; Enter still starts a new line there.
 // Other controls keep their keys.
 void PassTabToFocus(QWidget* control);
+// Lays a box of several lines out in its own reading direction, which it takes from its window:
+// in a mirrored window its text starts, and the caret of the empty box stands, at the right edge, as
+// in the single-line boxes beside it. Other controls are left alone.
+void LayOutTextInReadingDirection(QWidget* control);
 // A control of the kind, with its name.
 template <class Control>
 Control* Input(QWidget* parent, const QString& name)
@@ -32,6 +36,7 @@ Control* Input(QWidget* parent, const QString& name)
     auto* control = new Control(parent);
     control->setObjectName(name);
     PassTabToFocus(control);
+    LayOutTextInReadingDirection(control);
     return control;
 }
 // "labTitle", the bold light-cyan bar across the top of a page.

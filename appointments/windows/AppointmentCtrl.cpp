@@ -117,6 +117,11 @@ void AppointmentCtrl::setLangSet(const GlosselFile& langSet)
     ApplyLanguage();
 }
 
+QWidget* AppointmentCtrl::FirstField() const
+{
+    return txtCallerName;
+}
+
 void AppointmentCtrl::ApplyLanguage()
 {
     AppointmentControls::ApplyCaptions(this, m_texts, Section,

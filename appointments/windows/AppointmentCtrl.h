@@ -32,6 +32,8 @@ public:
     const GlosselFile& LangSet() const override { return m_texts.File(); }
     void setLangSet(const GlosselFile& langSet) override;
     void ApplyLanguage();
+    // Caller Name, where the appointment opens for typing.
+    QWidget* FirstField() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -74,6 +74,8 @@ void FormAppointment::setAppointment(std::shared_ptr<::Appointment> appointment)
     m_appointment = appointment;
     m_container->setAppointment(appointment);
     AppointmentNotesCtrl1->setAppointment(std::move(appointment));
+    // The dialog opens ready for typing in its first field rather than on its tabs.
+    m_page->FirstField()->setFocus();
 }
 
 void FormAppointment::ApplyLanguage()

@@ -1,6 +1,7 @@
 #include "FormDescription.h"
 
 #include "DialogLayout.h"
+#include "ModuleStartWindows.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ FormDescription::FormDescription(QWidget* owner)
     layout->addWidget(m_desc, 1);
     layout->addLayout(DialogLayout::ButtonRow({btnSelect, btnCancel}));
     setFixedSize(360, 220);
+    // Mirrored in a right-to-left language like the journal it is opened from.
+    ModuleStart::ApplyLanguageLayout(findChildren<QWidget*>(), this);
 
     m_desc->installEventFilter(this);
     connect(btnSelect, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonEnterKey.h"
 #include "HelpKeyFilter.h"
 #include "LoginWindows.h"
 #include "OpeningClickGuard.h"
@@ -10,7 +11,8 @@
 #include <functional>
 
 // The windows of a real run: the login windows, the main window the factory makes, F1 for help in
-// every window from the login on, and no window taking the rest of the click that opened it.
+// every window from the login on, Enter pressing the focused button, and no window taking the rest
+// of the click that opened it.
 class ProgramStartWindows : public StartWindows {
 public:
     using MainWindowFactory = std::function<QWidget*()>;
@@ -27,5 +29,6 @@ private:
     QPointer<QWidget> m_mainWindow;
     LoginWindows m_login;
     HelpKeyFilter m_helpKeys;
+    ButtonEnterKey m_buttonEnter;
     OpeningClickGuard m_openingClicks;
 };

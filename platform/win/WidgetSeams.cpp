@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 
@@ -48,14 +49,50 @@ QMessageBox::StandardButtons qtButtons(MessageBox::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+// The window the user last worked in, other than a box. A second question asked right after the
+// first box closed finds no active window: the window that asked is not active again yet.
+QPointer<QWidget>& lastWorkedWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void followWorkedWindow()
+{
+    static bool following = false;
+    if (following || !qApp)
+        return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now && !qobject_cast<QMessageBox*>(now->window()))
+            lastWorkedWindow() = now->window();
+    });
+}
+
+// The window a box comes from: its owner's window, else the active window, else the window the
+// user last worked in; none when the program shows no window at all.
+QWidget* askingWindow(const MessageBox::Request& request)
+{
+    if (auto* owner = qobject_cast<QWidget*>(request.owner))
+        return owner->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return lastWorkedWindow();
+}
+
 }
 
 namespace WidgetSeams {
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request)
 {
-    return std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.prompt, qtButtons(request.buttons),
-                                         qobject_cast<QWidget*>(request.owner));
+    auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.prompt,
+                                             qtButtons(request.buttons), qobject_cast<QWidget*>(request.owner));
+    // A box is a window of its own, which Qt would lay out from left to right whatever its owner:
+    // it reads in the direction of the window it comes from, its icon and Yes on that window's side.
+    if (const QWidget* window = askingWindow(request))
+        box->setLayoutDirection(window->layoutDirection());
+    return box;
 }
 
 }
@@ -84,6 +121,7 @@ namespace WidgetSeams {
 
 void Install()
 {
+    followWorkedWindow();
     MessageBox::seam().install(showBox);
     FileDialog::seam().install([](const FileDialog::Request& request) {
         return QFileDialog::getOpenFileName(qobject_cast<QWidget*>(request.owner), request.title, request.folder,

@@ -12,7 +12,8 @@ class QMessageBox;
 namespace WidgetSeams {
 
 void Install();
-// The box the real message box shows for the request, not yet shown.
+// The box the real message box shows for the request, not yet shown, reading in the direction of the
+// window it comes from: the owner's window, else the active window, else the one last worked in.
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request);
 
 }

@@ -91,6 +91,8 @@ void FormTeacher::setTeacher(std::shared_ptr<::Teacher> person)
         tabPages->removeTab(TimeOffTab);
     // The language's texts and the person's kind decide how much room the pages need.
     DialogLayout::FixSize(this, QSize(DesignWidth, DesignHeight));
+    // The editor opens ready for typing in its first field rather than on its tabs.
+    GenCtrl->FirstField()->setFocus();
 }
 
 void FormTeacher::ApplyLanguage()

@@ -147,6 +147,11 @@ QLabel* TeacherGenCtrl::AddRow(QGridLayout* grid, const QString& name, const QSt
     return label;
 }
 
+QWidget* TeacherGenCtrl::FirstField() const
+{
+    return txtFirstname;
+}
+
 void TeacherGenCtrl::FillComboboxes()
 {
     // The choices in the language of the page, each falling back to its built-in text; the

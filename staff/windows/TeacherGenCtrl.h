@@ -30,6 +30,8 @@ public:
     std::shared_ptr<::Teacher> Teacher();
     // Fills the marital-status and gender lists, keeping what is chosen.
     void FillComboboxes();
+    // First Name, where the editor opens for typing.
+    QWidget* FirstField() const;
 
 protected:
     void ShowPerson() override { UpdateData(false); }

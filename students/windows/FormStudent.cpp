@@ -43,7 +43,8 @@ const QString Parents = QStringLiteral("parents");
 FormStudent::FormStudent(QWidget* owner)
     : QDialog(owner, DialogLayout::FixedDialogFlags),
       tabPages(new QTabBar(this)),
-      ctrlGeneral(new GenStudentContainerCtrl(new GenStudentCtrl(), this)),
+      m_generalPage(new GenStudentCtrl()),
+      ctrlGeneral(new GenStudentContainerCtrl(m_generalPage, this)),
       ctrlEmergency(new EmergencyCtrl(this)),
       ctrlParents(new ParentsCtrl(this)),
       btnSave(DialogLayout::SaveButton(this)),
@@ -94,11 +95,13 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
 {
     if (!m_student) {
         ShowStudent(std::move(student));
+        OpenForTyping();
     } else if (!isVisible()) {
         ShowStudent(std::move(student));
         tabPages->setCurrentIndex(0);
         TabClick();
         OpenAtTop();
+        OpenForTyping();
     } else if (student->id() != m_student->id()) {
         if (AskToSave()) {
             UpdateData(true);
@@ -115,6 +118,12 @@ void FormStudent::OpenAtTop()
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
     ctrlGeneral->ScrollToStart();
+}
+
+void FormStudent::OpenForTyping()
+{
+    // Without a field to start in, the window would give the focus to the tabs, which take no text.
+    m_generalPage->FirstField()->setFocus();
 }
 
 void FormStudent::UpdateData(bool fromUI)

@@ -13,6 +13,7 @@
 class Class;
 class EmergencyCtrl;
 class GenStudentContainerCtrl;
+class GenStudentCtrl;
 class ParentsCtrl;
 class QPushButton;
 class QTabBar;
@@ -53,6 +54,8 @@ private:
     void ShowStudent(std::shared_ptr<::Student> student);
     // The hidden card opens for another student as a new card does: at the top of its page.
     void OpenAtTop();
+    // The card opens with the focus in First Name, so that what is typed at once lands there.
+    void OpenForTyping();
     void TabClick();
     // Stores the shown student and announces it; true when stored.
     bool Store();
@@ -71,6 +74,7 @@ private:
     QStringList InputsSnapshot() const;
 
     QTabBar* tabPages;
+    GenStudentCtrl* m_generalPage;
     GenStudentContainerCtrl* ctrlGeneral;
     EmergencyCtrl* ctrlEmergency;
     ParentsCtrl* ctrlParents;

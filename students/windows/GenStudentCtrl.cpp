@@ -238,6 +238,11 @@ void GenStudentCtrl::setStudent(std::shared_ptr<::Student> student)
     UpdateData(false);
 }
 
+QWidget* GenStudentCtrl::FirstField() const
+{
+    return txtFirstName;
+}
+
 void GenStudentCtrl::setLangSet(const GlosselFile& langSet)
 {
     m_texts = LanguageTexts(langSet);

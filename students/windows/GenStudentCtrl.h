@@ -34,6 +34,8 @@ public:
     double MaxWidth() const override;
     const GlosselFile& LangSet() const override { return m_texts.File(); }
     void setLangSet(const GlosselFile& langSet) override;
+    // First Name, where the card opens for typing.
+    QWidget* FirstField() const;
 
     static constexpr int PageWidth = 471;
     static constexpr int PageHeight = 717;

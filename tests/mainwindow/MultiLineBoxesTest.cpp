@@ -3,8 +3,11 @@
 #include "FormDescription.h"
 #include "MainWindowFixture.h"
 
+#include <QAbstractScrollArea>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 
@@ -20,6 +23,9 @@ struct BoxWindow {
     std::function<QWidget*()> build = {};
 };
 
+// Checks one editable box of several lines of a shown window.
+using BoxCheck = std::function<void(QWidget* window, QWidget* box)>;
+
 class MultiLineBoxesTest : public MainWindowFixture {
 protected:
     MultiLineBoxesTest()
@@ -30,16 +36,16 @@ protected:
     }
 
     // The names of the editable boxes of several lines that the window's case opens, each checked.
-    QStringList boxesOf(MainForm& form, const BoxWindow& window)
+    QStringList boxesOf(MainForm& form, const BoxWindow& window, const BoxCheck& check)
     {
         QStringList checked;
         if (!window.menuItem) {
             const std::unique_ptr<QWidget> built(window.build());
-            return checkBoxes(built.get());
+            return checkBoxes(built.get(), check);
         }
         if (window.modal) {
-            dialogs.queue([&checked](QDialog* dialog) {
-                checked += checkBoxes(dialog);
+            dialogs.queue([&checked, &check](QDialog* dialog) {
+                checked += checkBoxes(dialog, check);
                 dialog->reject();
             });
             item(form, window.menuItem)->trigger();
@@ -54,14 +60,13 @@ protected:
                 opened << shown;
         }
         for (QWidget* shown : opened)
-            checked += checkBoxes(shown);
+            checked += checkBoxes(shown, check);
         closeWindowsOpenedSince(before, true);
         return checked;
     }
 
-    // Each editable box of several lines of the window passes Tab and Shift+Tab on to another
-    // field, and neither key changes its text.
-    static QStringList checkBoxes(QWidget* window)
+    // Runs the check on each editable box of several lines of the window, its page in front.
+    static QStringList checkBoxes(QWidget* window, const BoxCheck& check)
     {
         window->show();
         QApplication::setActiveWindow(window);
@@ -72,26 +77,74 @@ protected:
                 continue;
             checked << box->objectName();
             SCOPED_TRACE(box->objectName().toStdString());
-            EXPECT_TRUE(box->property("tabChangesFocus").toBool());
             bringToFront(window, box);
             EXPECT_TRUE(box->isVisible());
-            for (const bool forward : {true, false}) {
-                SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
-                box->setFocus(Qt::MouseFocusReason);
-                // Some boxes select their text only once the focus has settled.
-                QCoreApplication::processEvents();
-                QTest::keyClicks(box, "Seen");
-                const QString typed = box->property("plainText").toString();
-                if (forward)
-                    QTest::keyClick(box, Qt::Key_Tab);
-                else
-                    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
-                EXPECT_NE(QApplication::focusWidget(), box);
-                EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
-                EXPECT_EQ(box->property("plainText").toString(), typed);
-            }
+            check(window, box);
         }
         return checked;
+    }
+
+    // The box passes Tab and Shift+Tab on to another field, and neither key changes its text.
+    static void passesTabOn(QWidget* window, QWidget* box)
+    {
+        EXPECT_TRUE(box->property("tabChangesFocus").toBool());
+        for (const bool forward : {true, false}) {
+            SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+            box->setFocus(Qt::MouseFocusReason);
+            // Some boxes select their text only once the focus has settled.
+            QCoreApplication::processEvents();
+            QTest::keyClicks(box, "Seen");
+            const QString typed = box->property("plainText").toString();
+            if (forward)
+                QTest::keyClick(box, Qt::Key_Tab);
+            else
+                QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_NE(QApplication::focusWidget(), box);
+            EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(box->property("plainText").toString(), typed);
+        }
+    }
+
+    // The left and right ends of what the box shows, as the caret stands at the start and at the end
+    // of its text, in the box's view.
+    static std::pair<int, int> textEnds(QWidget* box)
+    {
+        const auto caretAt = [box](QTextCursor::MoveOperation where) {
+            QTextCursor cursor(documentOf(box));
+            cursor.movePosition(where);
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+                return plain->cursorRect(cursor).center().x();
+            return qobject_cast<QTextEdit*>(box)->cursorRect(cursor).center().x();
+        };
+        const int start = caretAt(QTextCursor::Start);
+        const int end = caretAt(QTextCursor::End);
+        return {std::min(start, end), std::max(start, end)};
+    }
+
+    static QTextDocument* documentOf(QWidget* box)
+    {
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            return plain->document();
+        return qobject_cast<QTextEdit*>(box)->document();
+    }
+
+    // The empty box's caret, and Arabic typed into it, stand on the side where the window's reading
+    // starts: the right in a mirrored window, the left otherwise.
+    static BoxCheck readsFromItsWindowsStart(bool rightToLeft)
+    {
+        return [rightToLeft](QWidget* window, QWidget* box) {
+            EXPECT_EQ(window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const int middle = static_cast<QAbstractScrollArea*>(box)->viewport()->width() / 2;
+            const auto onStartSide = [&](int x) { return rightToLeft ? x > middle : x < middle; };
+            box->setProperty("plainText", QString());
+            box->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(onStartSide(textEnds(box).first)) << "empty, caret at " << textEnds(box).first;
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("سلام"), Qt::NoModifier);
+            EXPECT_EQ(box->property("plainText").toString(), QString::fromUtf8("سلام"));
+            const auto [left, right] = textEnds(box);
+            EXPECT_TRUE(onStartSide(left) && onStartSide(right)) << "typed, from " << left << " to " << right;
+        };
     }
 
     // Turns the window's tabs until the box's page is in front.
@@ -128,10 +181,26 @@ TEST_F(MultiLineBoxesTest, TabAndShiftTabLeaveEveryBoxOfSeveralLinesAndTypeNothi
     QCoreApplication::processEvents();
     for (const BoxWindow& window : Windows) {
         SCOPED_TRACE(window.name);
-        QStringList checked = boxesOf(form, window);
+        QStringList checked = boxesOf(form, window, passesTabOn);
         QStringList expected = window.boxes;
         std::sort(checked.begin(), checked.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(checked, expected);
+    }
+}
+
+TEST_F(MultiLineBoxesTest, EveryBoxOfSeveralLinesStartsItsTextWhereItsWindowReadsFrom)
+{
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const bool arabic = QLatin1String(language) == QLatin1String("Arabic");
+        MainForm form;
+        form.show();
+        QCoreApplication::processEvents();
+        for (const BoxWindow& window : Windows) {
+            SCOPED_TRACE(window.name);
+            EXPECT_EQ(boxesOf(form, window, readsFromItsWindowsStart(arabic)).size(), window.boxes.size());
+        }
     }
 }

@@ -1,0 +1,121 @@
+#include "Appointment.h"
+#include "FormAppointment.h"
+#include "FormDescription.h"
+#include "MainWindowFixture.h"
+#include "ProgramStartWindows.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Enter pressed on a control of a window, reached from where the window opens with Tab: which
+// button it presses, if any, and what else it does there.
+struct EnterCase {
+    const char* name;
+    const char* menuItem;
+    std::function<QDialog*()> build;
+    const char* control;
+    const char* pressed;
+    std::function<void(QDialog*)> alsoCheck = {};
+};
+
+QDialog* NewAppointment()
+{
+    auto* dialog = new FormAppointment();
+    dialog->setAppointment(std::make_shared<Appointment>());
+    return dialog;
+}
+
+const EnterCase Cases[] = {
+    {"journal description OK", nullptr, [] { return new FormDescription(); }, "btnSelect", "btnSelect"},
+    {"journal description Close", nullptr, [] { return new FormDescription(); }, "btnCancel", "btnCancel"},
+    {"journal description box", nullptr, [] { return new FormDescription(); }, "txtDesc", nullptr,
+     [](QDialog* dialog) {
+         EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("txtDesc")->toPlainText().contains('\n'));
+         EXPECT_TRUE(dialog->isVisible());
+     }},
+    {"appointment Save", nullptr, NewAppointment, "btnSave", "btnSave"},
+    {"appointment Close", nullptr, NewAppointment, "btnCancel", "btnCancel"},
+    {"new class Close", "mnuClass", nullptr, "btnCancel", "btnCancel"},
+    {"new class school code", "mnuClass", nullptr, "txtSchoolCode", nullptr,
+     [](QDialog* dialog) {
+         EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QWidget*>("txtTeacher"));
+         EXPECT_TRUE(dialog->isVisible());
+     }},
+    {"database path Cancel", "mnuDbPath", nullptr, "btnCancel", "btnCancel"},
+    {"class list Cancel", "mnuClassList", nullptr, "btnCancel", "btnCancel"},
+    {"teacher editor Close", "mnuTeacher", nullptr, "btnCancel", "btnCancel"},
+};
+
+class EnterOnButtonsTest : public MainWindowFixture {
+protected:
+    EnterOnButtonsTest()
+    {
+        UpgradedDatabase::Make(databasePath(), SchemaUpgrade::Steps());
+        UpgradedDatabase::AddAccounts({{"head", "chief", {4}}});
+        UpgradedDatabase::LogIn({"head", "chief", {4}});
+    }
+
+    // Shows the dialog, moves the focus with Tab from where it opens to the case's control, presses
+    // Enter there and gives the names of the buttons that were pressed.
+    static QStringList pressEnter(QDialog* dialog, const EnterCase& c)
+    {
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWindow* keys = dialog->windowHandle();
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget()
+                           && QApplication::focusWidget()->objectName() != QLatin1String(c.control);
+             ++tabs)
+            QTest::keyClick(keys, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QWidget*>(QLatin1String(c.control)));
+        std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            clicks[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
+        QTest::keyClick(keys, Qt::Key_Return);
+        QStringList pressed;
+        for (const auto& [name, spy] : clicks) {
+            for (qsizetype click = 0; click < spy->count(); ++click)
+                pressed << name;
+        }
+        if (c.alsoCheck)
+            c.alsoCheck(dialog);
+        return pressed;
+    }
+
+    QStringList run(MainForm& form, const EnterCase& c)
+    {
+        if (c.build) {
+            const std::unique_ptr<QDialog> dialog(c.build());
+            return pressEnter(dialog.get(), c);
+        }
+        QStringList pressed;
+        dialogs.queue([&](QDialog* dialog) {
+            pressed = pressEnter(dialog, c);
+            dialog->reject();
+        });
+        item(form, c.menuItem)->trigger();
+        return pressed;
+    }
+
+    // The program's own keyboard handling of every window, as at a real start.
+    ProgramStartWindows windows{[] { return nullptr; }};
+};
+
+}
+
+TEST_F(EnterOnButtonsTest, EnterOnAFocusedButtonPressesItAndInAFieldKeepsItsOwnMeaning)
+{
+    MainForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    for (const EnterCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(form, c), c.pressed ? QStringList{c.pressed} : QStringList{});
+    }
+}
