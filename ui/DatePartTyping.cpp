@@ -1,31 +1,13 @@
 #include "DatePartTyping.h"
 
-#include <QDate>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 
 namespace {
 
 constexpr int MonthsInYear = 12;
-
-// The number of letters that show the month in the display format: 3 for its short name, 4 for
-// its long one, fewer for digits.
-qsizetype monthLetters(const QString& format)
-{
-    bool quoted = false;
-    for (qsizetype index = 0; index < format.size(); ++index) {
-        if (format.at(index) == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || format.at(index) != QLatin1Char('M'))
-            continue;
-        qsizetype end = index;
-        while (end < format.size() && format.at(end) == QLatin1Char('M'))
-            ++end;
-        return end - index;
-    }
-    return 0;
-}
 
 bool isSeparator(const QString& text)
 {
@@ -46,8 +28,10 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPress(*static_cast<QKeyEvent*>(event));
-    // The part in which the user goes on is no longer the one the box moved to.
     case QEvent::FocusIn:
+        Forget();
+        return m_box->isRightToLeft() && EnterInReadingOrder(static_cast<QFocusEvent*>(event));
+    // The part in which the user goes on is no longer the one the box moved to.
     case QEvent::FocusOut:
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -61,13 +45,24 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
 bool DatePartTyping::KeyPress(const QKeyEvent& key)
 {
     const QString text = key.text();
-    const bool tab = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
-    if (tab || isSeparator(text)) {
-        const bool done = MovedOnByItself();
+    const bool shifted = key.modifiers() & Qt::ShiftModifier;
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && shifted);
+    const bool tab = key.key() == Qt::Key_Tab && !backTab;
+    const bool separator = isSeparator(text);
+    if (tab || backTab || separator) {
+        const bool done = !backTab && MovedOnByItself();
         Forget();
-        return done;
+        if (done)
+            return true;
+        // The separator moves on to the next part, and never out of the box.
+        if (separator) {
+            StepPart(true);
+            return true;
+        }
+        return m_box->isRightToLeft() && TabInReadingOrder(tab);
     }
-    const bool typing = !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typing =
+        !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!typing) {
         Forget();
         return false;
@@ -82,10 +77,40 @@ bool DatePartTyping::KeyPress(const QKeyEvent& key)
         m_typed.clear();
     }
     if (text.size() == 1 && text.at(0).isDigit() && m_box->currentSection() == QDateTimeEdit::MonthSection
-        && monthLetters(m_box->displayFormat()) >= 3)
+        && ShowsMonthName())
         return TypeMonthNumber(text.at(0));
     m_typed += text;
     return false;
+}
+
+bool DatePartTyping::EnterInReadingOrder(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+        return false;
+    // The box takes the focus as ever, picking the part at the end of the date; the part at the
+    // other end is picked after it.
+    static_cast<QObject*>(m_box)->event(event);
+    m_box->setSelectedSection(m_box->sectionAt(reason == Qt::BacktabFocusReason ? m_box->sectionCount() - 1 : 0));
+    return true;
+}
+
+bool DatePartTyping::TabInReadingOrder(bool forward)
+{
+    if (StepPart(forward))
+        return true;
+    // From the part that is its edge in that direction, the box passes the focus on by itself.
+    m_box->setCurrentSectionIndex(forward ? 0 : m_box->sectionCount() - 1);
+    return false;
+}
+
+bool DatePartTyping::StepPart(bool forward)
+{
+    const int next = m_box->currentSectionIndex() + (forward ? 1 : -1);
+    if (next < 0 || next >= m_box->sectionCount())
+        return false;
+    m_box->setSelectedSection(m_box->sectionAt(next));
+    return true;
 }
 
 bool DatePartTyping::MovedOnByItself() const
@@ -110,6 +135,21 @@ bool DatePartTyping::ContinuesPart(const QString& typed) const
     return false;
 }
 
+bool DatePartTyping::ShowsMonthName() const
+{
+    // Read off the part, for a right-to-left box no longer reports the display format it was given.
+    const QString shown = m_box->sectionText(QDateTimeEdit::MonthSection);
+    return !shown.isEmpty() && !shown.at(0).isDigit();
+}
+
+QString DatePartTyping::MonthName(int month) const
+{
+    const QLocale locale = m_box->locale();
+    const QString shownLong = locale.monthName(m_box->date().month(), QLocale::LongFormat);
+    const bool showsLong = m_box->sectionText(QDateTimeEdit::MonthSection) == shownLong;
+    return locale.monthName(month, showsLong ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
 bool DatePartTyping::TypeMonthNumber(QChar digit)
 {
     // Only a 0 or a 1 typed before takes a second digit. The digits are kept as the number they
@@ -129,8 +169,7 @@ bool DatePartTyping::TypeMonthNumber(QChar digit)
 void DatePartTyping::TypeMonthName(int month, bool whole)
 {
     const int part = m_part;
-    const QString letters(monthLetters(m_box->displayFormat()), QLatin1Char('M'));
-    const QString name = m_box->locale().toString(QDate(2000, month, 1), letters);
+    const QString name = MonthName(month);
     // The name is typed over the part as the user would type it, so that the box checks it and
     // reports the change as it does for any typing. The box's own handler takes it: the keys went
     // through the filters once, as the digit.
