@@ -42,6 +42,14 @@ protected:
         EXPECT_EQ(elsewhere->text(), QString()) << "nothing typed for the picker reaches the box before it";
     }
 
+    // Takes the picker and the box after it away, for the next case to place its own.
+    void takeAway(QWidget* picker)
+    {
+        delete picker;
+        delete after;
+        elsewhere->setFocus(Qt::OtherFocusReason);
+    }
+
     QLineEdit* after = nullptr;
 };
 
@@ -55,6 +63,7 @@ TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
         QStringList steps;
         QDate typed;
         FocusEnds ends;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     } cases[] = {
         // The box moves on by itself after a whole day: the Tab after it must not skip the month.
         {C, "", {"14", Tab, "Mar", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
@@ -85,18 +94,28 @@ TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
         // Shift+Tab goes back a part, and leaves the box from its first.
         {C, "", {Tab, Tab, "2027", ShiftTab, ShiftTab, ShiftTab}, QDate(2027, 6, 20), FocusEnds::BeforeIt},
         {C, "", {"4", ShiftTab, "2", ShiftTab}, QDate(2024, 6, 2), FocusEnds::BeforeIt},
+        // A right-to-left box, as the Arabic interface turns every box, takes the date in the same
+        // order, from its start, and is entered backwards at its end.
+        {C, "", {"14", Tab, "Mar", Tab, "2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
+        {C, "", {"1 3 2027", Tab}, QDate(2027, 3, 1), FocusEnds::AfterIt, Qt::RightToLeft},
+        {Arabic, "", {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
+        {Arabic, "", {"١/٣/٢٠٢٧"}, QDate(2027, 3, 1), FocusEnds::InTheBox, Qt::RightToLeft},
+        {Arabic, AppointmentFormat, {"1", Tab, "مارس", Tab, "2027"}, QDate(2027, 3, 1), FocusEnds::InTheBox,
+         Qt::RightToLeft},
+        {Arabic, "", {Tab, Tab, Tab, ShiftTab, "٢٠٢٧", ShiftTab, ShiftTab, "٢", ShiftTab}, QDate(2027, 6, 2),
+         FocusEnds::BeforeIt, Qt::RightToLeft},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.steps.join('|')).toStdString());
         auto* picker = placePicker<QDateEdit>();
         picker->setLocale(c.locale);
         DatePicker::SetUp(picker, c.format);
+        // The language layout turns a window's boxes once they are made.
+        picker->setLayoutDirection(c.direction);
         picker->setDate(QDate(2024, 6, 20));
         typeInto(picker, c.steps, c.ends);
         EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
-        delete picker;
-        delete after;
-        elsewhere->setFocus(Qt::OtherFocusReason);
+        takeAway(picker);
     }
 }
 
@@ -107,6 +126,7 @@ TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
         QStringList steps;
         QTime typed;
         FocusEnds ends;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     } cases[] = {
         {"HH:mm", {"19", Tab, "30", Tab}, QTime(19, 30), FocusEnds::AfterIt},
         {"HH:mm", {"19:30", Tab}, QTime(19, 30), FocusEnds::AfterIt},
@@ -116,17 +136,18 @@ TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
         {"h:mm AP", {"6", Tab, "30", Tab, "PM", Tab}, QTime(18, 30), FocusEnds::AfterIt},
         {"h:mm AP", {"6:30 PM", Tab}, QTime(18, 30), FocusEnds::AfterIt},
         {"HH:mm", {Tab, "45", ShiftTab, ShiftTab}, QTime(8, 45), FocusEnds::BeforeIt},
+        {"HH:mm", {"19", Tab, "30", Tab}, QTime(19, 30), FocusEnds::AfterIt, Qt::RightToLeft},
+        {"h:mm AP", {"6", Tab, "30", Tab, "PM", Tab}, QTime(18, 30), FocusEnds::AfterIt, Qt::RightToLeft},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.format + ' ' + c.steps.join('|')).toStdString());
         auto* picker = placePicker<QDateTimeEdit>();
         picker->setLocale(American);
         DatePicker::SetUpTime(picker, c.format);
+        picker->setLayoutDirection(c.direction);
         picker->setTime(QTime(8, 0));
         typeInto(picker, c.steps, c.ends);
         EXPECT_EQ(picker->time().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
-        delete picker;
-        delete after;
-        elsewhere->setFocus(Qt::OtherFocusReason);
+        takeAway(picker);
     }
 }
