@@ -1,5 +1,6 @@
 #include "DatePicker.h"
 
+#include "DatePartTyping.h"
 #include "InterfaceLanguage.h"
 #include "RecordValue.h"
 
@@ -69,6 +70,13 @@ void SetUp(QDateEdit* picker, const QString& format)
     // so the user could change that date only by changing its year first.
     picker->setDateRange(RecordValue::FirstDate(), RecordValue::LastDate());
     SetUpCalendar(picker);
+    new DatePartTyping(picker);
+}
+
+void SetUpTime(QDateTimeEdit* picker, const QString& format)
+{
+    picker->setDisplayFormat(format);
+    new DatePartTyping(picker);
 }
 
 void SetUpCalendar(QDateTimeEdit* picker)

@@ -6,14 +6,18 @@
 class QDateEdit;
 class QDateTimeEdit;
 
-// Every date picker of the program: the locale's short date format with a four-digit year, so that
-// a typed year is never taken for another century, and one range of days for all.
+// Every date and time picker of the program: the locale's short date format with a four-digit year,
+// so that a typed year is never taken for another century, one range of days for all, and the same
+// typing of a value part by part.
 namespace DatePicker {
 
 // The locale's short date format with its year, however short, widened to four digits.
 QString DisplayFormat(const QLocale& locale = QLocale());
-// Gives the picker the display format (the locale's when none is given), the range and its calendar.
+// Gives the picker the display format (the locale's when none is given), the range, its calendar
+// and the typing part by part.
 void SetUp(QDateEdit* picker, const QString& format = QString());
+// Gives a picker of times its display format and the typing part by part.
+void SetUpTime(QDateTimeEdit* picker, const QString& format);
 // Gives the picker a calendar that names months and weekdays in the interface language and reads
 // in the picker's own direction; the picker's display format must show a date.
 void SetUpCalendar(QDateTimeEdit* picker);

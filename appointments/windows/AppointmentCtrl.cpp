@@ -71,7 +71,7 @@ AppointmentCtrl::AppointmentCtrl(QWidget* parent)
 {
     setObjectName(QStringLiteral("AppointmentCtrl"));
     DialogLayout::UseDesignFont(this);
-    txtTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    DatePicker::SetUpTime(txtTime, QStringLiteral("HH:mm"));
     DatePicker::SetUp(txtDate, QStringLiteral("dd MMM yyyy"));
     PlaceControls();
     resize(DesignWidth, DesignHeight);

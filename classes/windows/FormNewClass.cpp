@@ -75,7 +75,7 @@ QDateEdit* makeDatePicker(QWidget* parent, const QString& name)
 QDateTimeEdit* makeTimePicker(QWidget* parent, const QString& name)
 {
     auto* picker = makeControl<QDateTimeEdit>(parent, name);
-    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    DatePicker::SetUpTime(picker, QLocale().timeFormat(QLocale::ShortFormat));
     return picker;
 }
 

@@ -2,8 +2,10 @@
 #include "ActionManager.h"
 #include "ClassWindowsFixture.h"
 #include "DayNumber.h"
+#include "KeyStrokes.h"
 #include "SelectClassesData.h"
 #include "Settings.h"
+#include "WindowFixture.h"
 #include "WorkbookFolder.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -66,6 +69,23 @@ protected:
     }
 
     void newClass() { ActionManager::instance().Execute("New Class", Variant::FromObject<QWidget*>(&owner)); }
+
+    // Opens a new class in a language and a locale, as the active window the user types into, for
+    // the script to drive.
+    void newClassIn(const char* language, const char* file, const QLocale& locale,
+                    const std::function<void(QDialog*)>& script)
+    {
+        QFile::remove(filePath(QStringLiteral("lang/") + file));
+        useLanguageFile(file, language);
+        const ScopedDefaultLocale scoped(locale);
+        dialogs.queue([&](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            script(dialog);
+        });
+        newClass();
+    }
 
     static const char* const StoredColumns;
 
@@ -270,7 +290,6 @@ TEST_F(ClassDialogTest, TheLanguageFileGivesTheTextsAndItsDirection)
             EXPECT_EQ(dialog->layoutDirection(), c.direction);
             click(dialog, "btnCancel");
         });
-        newClass();
     }
 }
 
@@ -296,4 +315,77 @@ TEST_F(ClassDialogTest, EnterInTheBoxesMovesToTheNextBoxOrButtonInsteadOfSaving)
     });
     newClass();
     EXPECT_EQ(rows("select count(*) from Classes"), Lines{"0"});
+}
+
+TEST_F(ClassDialogTest, ADateTypedPartByPartIsThatDateAndTheBoxesAroundKeepTheirOwn)
+{
+    using KeyStrokes::Tab;
+    const struct {
+        const char* language;
+        const char* file;
+        QLocale locale;
+        const char* box;
+        QStringList steps;
+        QDate typed;
+        const char* next;
+    } cases[] = {
+        // As a user met it: the Tab after the whole day skipped the month and the year went into
+        // the start time.
+        {"English", "class.eng", QLocale::c(), "txtEnd", {"14", Tab, "Mar", Tab, "2027", Tab}, QDate(2027, 3, 14),
+         "dtpStartTime"},
+        {"English", "class.eng", QLocale::c(), "txtStart", {"1432024", Tab}, QDate(2024, 3, 14), "txtEnd"},
+        {"Arabic", "class.ara", QLocale::c(), "txtEnd", {"14 March 2027", Tab}, QDate(2027, 3, 14), "dtpStartTime"},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtEnd", {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab},
+         QDate(2027, 3, 14), "dtpStartTime"},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtStart", {"14/3/2024", Tab}, QDate(2024, 3, 14), "txtEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.locale.name().toStdString() + " " + c.box);
+        const bool typingStart = qstrcmp(c.box, "txtStart") == 0;
+        QDate untouched;
+        newClassIn(c.language, c.file, c.locale, [&](QDialog* dialog) {
+            choose(dialog, "cmbNames", "Beta");
+            auto* other = control<QDateEdit>(dialog, typingStart ? "txtEnd" : "txtStart");
+            untouched = other->date();
+            control<QDateEdit>(dialog, c.box)->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press(c.steps);
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(dialog, c.next));
+            EXPECT_EQ(control<QDateEdit>(dialog, c.box)->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
+            EXPECT_EQ(other->date(), untouched);
+            EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpStartTime")->time().toString(Qt::ISODate), "18:00:00");
+            EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpEndTime")->time().toString(Qt::ISODate), "21:00:00");
+            click(dialog, "btnSave");
+        });
+        const QDate start = typingStart ? c.typed : untouched;
+        const QDate end = typingStart ? untouched : c.typed;
+        const QString stored = QStringLiteral("%1|%2").arg(DayNumber::FromDate(start)).arg(DayNumber::FromDate(end));
+        EXPECT_EQ(rows("select [start], [end] from Classes where id = (select max(id) from Classes)"),
+                  Lines{stored.toStdString()});
+    }
+}
+
+TEST_F(ClassDialogTest, ATimeTypedPartByPartIsThatTimeAndTheEndTimeKeepsItsOwn)
+{
+    using KeyStrokes::Tab;
+    const struct {
+        const char* language;
+        const char* file;
+        QLocale locale;
+        QStringList steps;
+    } cases[] = {
+        {"English", "class.eng", QLocale::c(), {"19", Tab, "30", Tab, "00", Tab}},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic),
+         {"7", Tab, "30", Tab, QLocale(QLocale::Arabic).pmText(), Tab}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        newClassIn(c.language, c.file, c.locale, [&](QDialog* dialog) {
+            control<QDateTimeEdit>(dialog, "dtpStartTime")->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press(c.steps);
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(dialog, "dtpEndTime"));
+            EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpStartTime")->time().toString(Qt::ISODate), "19:30:00");
+            EXPECT_EQ(control<QDateTimeEdit>(dialog, "dtpEndTime")->time().toString(Qt::ISODate), "21:00:00");
+            click(dialog, "btnCancel");
+        });
+    }
 }

@@ -1,9 +1,16 @@
+#include "DayNumber.h"
 #include "FormStudent.h"
+#include "KeyStrokes.h"
 #include "MessageBoxRecorder.h"
+#include "Settings.h"
 #include "Student.h"
 #include "StudentCardFixture.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -88,4 +95,40 @@ TEST_F(StudentCardTabTest, ShiftTabFromTheFieldAfterTheNoteComesBackToTheNoteAnd
     EXPECT_NE(focused(), note);
     EXPECT_TRUE(card->isAncestorOf(focused())) << "the focus stays on the card";
     EXPECT_EQ(note->toPlainText(), "Walks home");
+}
+
+TEST_F(StudentCardTabTest, ABirthdayTypedPartByPartIsStoredAsThatDateAndTheLastTabLeavesForTheClasses)
+{
+    using KeyStrokes::Tab;
+    const struct {
+        const char* language;
+        const char* file;
+        QLocale locale;
+        QStringList steps;
+    } cases[] = {
+        {"English", nullptr, QLocale::c(), {"4", Tab, "Mar", Tab, "2010", Tab}},
+        {"English", nullptr, QLocale(QLocale::English, QLocale::UnitedKingdom), {"04/03/2010", Tab}},
+        {"Arabic", "student.ara", QLocale::c(), {"4", Tab, "3", Tab, "2010", Tab}},
+        {"Arabic", "student.ara", QLocale(QLocale::Arabic), {"٤", Tab, "٣", Tab, "٢٠١٠", Tab}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.locale.name().toStdString());
+        Settings::instance().setLanguageUsed(c.language);
+        if (c.file && !QFile::exists(filePath(QStringLiteral("lang/") + c.file))) {
+            const QString shipped = QStringLiteral(LANGUAGE_DIR "/") + c.file;
+            ASSERT_TRUE(QFile::copy(shipped, filePath(QStringLiteral("lang/") + c.file)));
+        }
+        const ScopedDefaultLocale locale(c.locale);
+        FormStudent* card = openTypedCard();
+        auto* birthday = card->findChild<QDateEdit*>("txtDOB");
+        card->findChild<QCheckBox*>("chkDOB")->setChecked(true);
+        birthday->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press(c.steps);
+        EXPECT_EQ(nameOf(focused()), "lstClasses");
+        EXPECT_EQ(birthday->date().toString(Qt::ISODate), "2010-03-04");
+        click(card, "btnSave");
+        EXPECT_EQ(rows("select dob from Students order by id desc limit 1"),
+                  Lines{std::to_string(static_cast<qint64>(DayNumber::FromDate(QDate(2010, 3, 4))))});
+        delete card;
+    }
 }
