@@ -2,12 +2,17 @@
 #include "FormAppointment.h"
 #include "FormDescription.h"
 #include "MainWindowFixture.h"
+#include "ModuleStartWindows.h"
 #include "ProgramStartWindows.h"
+#include "ScopedSeam.h"
 
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <map>
@@ -118,4 +123,48 @@ TEST_F(EnterOnButtonsTest, EnterOnAFocusedButtonPressesItAndInAFieldKeepsItsOwnM
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(form, c), c.pressed ? QStringList{c.pressed} : QStringList{});
     }
+}
+
+TEST_F(EnterOnButtonsTest, EnterHeldOnTheFirstDeleteQuestionLeavesTheSecondForItsOwnAnswer)
+{
+    // The questions are the real boxes, answered from the keyboard.
+    const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBoxes(MessageBox::seam(), nullptr);
+    const auto enter = [](bool repeated) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        if (QWidget* focus = QApplication::focusWidget())
+            QApplication::sendEvent(focus, &press);
+    };
+    const auto shownBox = [](const QString& prompt) -> QMessageBox* {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible() && box->text().startsWith(prompt))
+                return box;
+        }
+        return nullptr;
+    };
+    bool firstAnswered = false;
+    bool secondStillAsked = false;
+    QTimer keys;
+    keys.setInterval(10);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        QMessageBox* box = shownBox(firstAnswered ? QStringLiteral("Are you sure?") : QStringLiteral("Do you want"));
+        if (!box || !QTest::qWaitForWindowActive(box))
+            return;
+        if (!firstAnswered) {
+            // The key goes down on the first question...
+            firstAnswered = true;
+            enter(false);
+            return;
+        }
+        // ...and its repeats reach the second, which the first answer brought.
+        keys.stop();
+        for (int repeat = 0; repeat < 3; ++repeat)
+            enter(true);
+        secondStillAsked = box->isVisible();
+        box->done(QMessageBox::No);
+    });
+    keys.start();
+    EXPECT_FALSE(ModuleStart::ConfirmTwice(QStringLiteral("Do you want to delete 'Ann Lee' ?")));
+    EXPECT_TRUE(firstAnswered);
+    EXPECT_TRUE(secondStillAsked) << "the held key answered \"Are you sure?\"";
 }
