@@ -60,10 +60,8 @@ TEST_F(ClickGestureTest, ADoubleClickOnYesAnswersTheFirstQuestionOnlyAndTheSecon
 {
     QWidget* form = start();
     ASSERT_NE(form, nullptr);
-    form->findChild<QAction*>("mnuStudents")->trigger();
-    QWidget* list = shownWindow("FormStudentList");
+    QWidget* list = openStudentList(form);
     ASSERT_NE(list, nullptr);
-    waitSettled(list);
     QAbstractItemView* view = listOf(list);
     // The questions are the real boxes, answered with the mouse.
     const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBoxes(MessageBox::seam(), nullptr);
@@ -110,10 +108,8 @@ TEST_F(ClickGestureTest, AQuickClickOnTheListRightAfterACardClosesSelectsTheRowU
 {
     QWidget* form = start();
     ASSERT_NE(form, nullptr);
-    form->findChild<QAction*>("mnuStudents")->trigger();
-    QWidget* list = shownWindow("FormStudentList");
+    QWidget* list = openStudentList(form);
     ASSERT_NE(list, nullptr);
-    waitSettled(list);
     QAbstractItemView* view = listOf(list);
     view->setCurrentIndex(view->model()->index(0, 1));
     list->findChild<QAction*>("edit")->trigger();

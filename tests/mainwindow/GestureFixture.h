@@ -147,6 +147,16 @@ protected:
         return form;
     }
 
+    // The student list opened from the menu, once the window manager has placed it.
+    static QWidget* openStudentList(QWidget* form)
+    {
+        form->findChild<QAction*>("mnuStudents")->trigger();
+        QWidget* list = shownWindow("FormStudentList");
+        if (list)
+            waitSettled(list);
+        return list;
+    }
+
     // The middle of the command list's entry on the screen.
     static QPoint entryPoint(QWidget* form, const QString& key)
     {

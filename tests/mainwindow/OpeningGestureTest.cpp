@@ -99,16 +99,6 @@ protected:
         EXPECT_TRUE(boxes.shown().empty());
     }
 
-    // The student list opened from the menu, once the window manager has placed it.
-    static QWidget* openList(QWidget* form)
-    {
-        form->findChild<QAction*>("mnuStudents")->trigger();
-        QWidget* list = shownWindow("FormStudentList");
-        if (list)
-            waitSettled(list);
-        return list;
-    }
-
     // Whether the window is the active one and, as the window manager stacks them, above the other.
     static bool inFrontOf(const QWidget* window, const QWidget* other)
     {
@@ -195,7 +185,7 @@ TEST_F(OpeningGestureTest, AListOpenedOrBroughtForwardAwayFromThePointerStaysInF
     const QPoint pointer = entryPoint(form, "students");
     // The user left the list away from the entry: the second press of the gesture lands on the main
     // window, which the window manager raises over the list.
-    QWidget* list = openList(form);
+    QWidget* list = openStudentList(form);
     ASSERT_NE(list, nullptr);
     const QRect screen = list->screen()->geometry();
     const QPoint corner(pointer.x() < screen.center().x() ? screen.right() - outerOf(list).width() : 0, 0);
@@ -206,7 +196,7 @@ TEST_F(OpeningGestureTest, AListOpenedOrBroughtForwardAwayFromThePointerStaysInF
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "the list open behind the main window" : "the list closed");
         if (open) {
-            list = openList(form);
+            list = openStudentList(form);
             ASSERT_NE(list, nullptr);
             form->raise();
             form->activateWindow();
