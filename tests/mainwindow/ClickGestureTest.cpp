@@ -118,14 +118,12 @@ TEST_F(ClickGestureTest, AQuickClickOnTheListRightAfterACardClosesSelectsTheRowU
     waitSettled(card);
     // The card near the screen's corner, and the list moved so that a row lies under its Close
     // button: the quick click lands where Close was.
-    card->move(QPoint(10, 10));
-    ASSERT_TRUE(waitFor("the card to move", [&] { return outerOf(card).topLeft() == QPoint(10, 10); }));
+    ASSERT_TRUE(moveFrameTo(card, QPoint(10, 10)));
     auto* close = card->findChild<QPushButton*>("btnCancel");
     ASSERT_NE(close, nullptr);
     const QPoint point = middleOf(close);
     const QPoint corner = outerOf(list).topLeft() + (point - middleOf(view->viewport()));
-    list->move(corner);
-    ASSERT_TRUE(waitFor("the list to move", [&] { return outerOf(list).topLeft() == corner; }));
+    ASSERT_TRUE(moveFrameTo(list, corner));
     const QModelIndex underClose = view->indexAt(view->viewport()->mapFromGlobal(point));
     ASSERT_TRUE(underClose.isValid());
     ASSERT_NE(underClose.row(), 0);

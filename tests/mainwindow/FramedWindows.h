@@ -42,6 +42,22 @@ inline std::string nameOf(const QWidget* window)
     return window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName().toStdString();
 }
 
+// Moves the window's frame to the corner and waits until it is there. The move is asked for again
+// now and then: a window manager still placing a window just shown may put it back where it chose.
+inline ::testing::AssertionResult moveFrameTo(QWidget* window, QPoint corner)
+{
+    QElapsedTimer asked;
+    return waitFor(nameOf(window) + " to move", [&] {
+        if (outerOf(window).topLeft() == corner)
+            return true;
+        if (!asked.isValid() || asked.elapsed() > 1000) {
+            window->move(corner);
+            asked.start();
+        }
+        return false;
+    });
+}
+
 // Waits until the window manager has framed the shown window and the window has stopped moving.
 inline void waitSettled(QWidget* window)
 {

@@ -26,8 +26,7 @@ protected:
     // Places the main window's frame with its corner at the point.
     void putMainWindow(QPoint corner)
     {
-        form->move(corner);
-        EXPECT_TRUE(waitFor("the main window to move", [&] { return outerOf(form.get()).topLeft() == corner; }));
+        EXPECT_TRUE(moveFrameTo(form.get(), corner));
     }
 
     std::unique_ptr<MainForm> form;
@@ -64,8 +63,7 @@ TEST_F(FramedWindowsTest, EachRememberingWindowReopensExactlyWhereItWasLeft)
                 EXPECT_EQ(window->size(), inside);
             }
             if (opening == movedAt) {
-                window->move(leftAt);
-                ASSERT_TRUE(waitFor("the window to move", [&] { return outerOf(window).topLeft() == leftAt; }));
+                ASSERT_TRUE(moveFrameTo(window, leftAt));
             }
             outer = outerOf(window);
             inside = window->size();

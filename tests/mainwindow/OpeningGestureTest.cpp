@@ -79,8 +79,7 @@ protected:
         EXPECT_GE(list->model()->rowCount(), 3) << name;
         const ListState fromMenu = stateOf(list);
         const QPoint corner = outerOf(window).topLeft() + (pointer - tellingPoint(list));
-        window->move(corner);
-        EXPECT_TRUE(waitFor(std::string(name) + " to move", [&] { return outerOf(window).topLeft() == corner; }));
+        EXPECT_TRUE(moveFrameTo(window, corner));
         window->close();
         return fromMenu;
     }
@@ -189,8 +188,7 @@ TEST_F(OpeningGestureTest, AListOpenedOrBroughtForwardAwayFromThePointerStaysInF
     ASSERT_NE(list, nullptr);
     const QRect screen = list->screen()->geometry();
     const QPoint corner(pointer.x() < screen.center().x() ? screen.right() - outerOf(list).width() : 0, 0);
-    list->move(corner);
-    ASSERT_TRUE(waitFor("the list to move", [&] { return outerOf(list).topLeft() == corner; }));
+    ASSERT_TRUE(moveFrameTo(list, corner));
     ASSERT_FALSE(outerOf(list).contains(pointer)) << "the screen is too small to keep the list away from the entry";
     list->close();
     for (const bool open : {false, true}) {
