@@ -1,40 +1,105 @@
 #include "DatePartTyping.h"
 
+#include "Beep.h"
+
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
 
 namespace {
 
-constexpr int MonthsInYear = 12;
-
-bool isSeparator(const QString& text)
+bool IsSeparator(const QString& text)
 {
     return text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
 }
 
+// The click that would have taken the focus from a box holding a date that does not exist: its
+// press and release reach nothing, so that a Save under the pointer does not store the date the
+// box still holds. It is the press being delivered right now, so the watch ends with this turn of
+// the event loop when no press comes.
+class SwallowedClick : public QObject {
+public:
+    static void Start() { qApp->installEventFilter(new SwallowedClick); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressed = true;
+            return true;
+        case QEvent::MouseMove:
+            return m_pressed;
+        case QEvent::MouseButtonRelease:
+            if (m_pressed && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                deleteLater();
+            return m_pressed;
+        default:
+            return false;
+        }
+    }
+
+private:
+    SwallowedClick()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { if (!m_pressed) delete this; }, Qt::QueuedConnection);
+    }
+
+    bool m_pressed = false;
+};
+
 }
 
-DatePartTyping::DatePartTyping(QDateTimeEdit* box) : QObject(box), m_box(box)
+DatePartTyping::DatePartTyping(QDateTimeEdit* box)
+    : QObject(box), m_box(box), m_edit(box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
 {
     box->installEventFilter(this);
+    if (m_edit)
+        m_edit->installEventFilter(this);
 }
 
 bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_box)
+    // A box being destroyed is a plain widget by now, its text box's checks gone with it.
+    if (!m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
         return false;
+    if (watched == m_box)
+        return BoxEvent(event);
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return EditMouse(*static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool DatePartTyping::BoxEvent(QEvent* event)
+{
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPress(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        Forget();
-        return m_box->isRightToLeft() && EnterInReadingOrder(static_cast<QFocusEvent*>(event));
-    // The part in which the user goes on is no longer the one the box moved to.
+        return FocusIn(static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut:
+        return FocusOut(*static_cast<QFocusEvent*>(event));
+    // The calendar's button or the wheel take the value the box stores from there.
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
+        FinishOrCancel();
         Forget();
         return false;
     default:
@@ -42,44 +107,105 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool DatePartTyping::EditMouse(const QMouseEvent& mouse)
+{
+    if (mouse.button() != Qt::LeftButton && !(mouse.buttons() & Qt::LeftButton))
+        return false;
+    if (mouse.type() != QEvent::MouseButtonPress && mouse.type() != QEvent::MouseButtonDblClick)
+        return true;
+    TypedDate* typed = Typing();
+    if (!typed)
+        return false;
+    // A click picks a part, as Tab does, for the digits typed next to replace: a caret put between
+    // them would have the box take the next ones as a longer number.
+    m_movedOn = false;
+    m_full = false;
+    Select(typed->PartAt(m_edit->cursorPositionAt(mouse.position().toPoint())));
+    return true;
+}
+
 bool DatePartTyping::KeyPress(const QKeyEvent& key)
 {
     const QString text = key.text();
-    const bool shifted = key.modifiers() & Qt::ShiftModifier;
-    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && shifted);
-    const bool tab = key.key() == Qt::Key_Tab && !backTab;
-    const bool separator = isSeparator(text);
-    if (tab || backTab || separator) {
-        const bool done = !backTab && MovedOnByItself();
-        Forget();
-        if (done)
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool commanding = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+    if (!commanding && (key.key() == Qt::Key_Tab || backTab))
+        return Tab(!backTab);
+    if (!commanding && IsSeparator(text))
+        return Separator();
+    if (!commanding && !text.isEmpty() && text.at(0).isLetterOrNumber()) {
+        bool taken = true;
+        for (const QChar character : text)
+            taken = TypeCharacter(character) && taken;
+        return taken;
+    }
+    if (!commanding) {
+        switch (key.key()) {
+        case Qt::Key_Backspace:
+            return TakeBack();
+        // Erasing a part would leave the box to make some date of the rest.
+        case Qt::Key_Delete:
             return true;
-        // The separator moves on to the next part, and never out of the box.
-        if (separator) {
-            StepPart(true);
-            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return MoveOnScreen(key.key() == Qt::Key_Right);
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (TypedDate* typed = Typing()) {
+                Select(key.key() == Qt::Key_Home ? 0 : typed->Count() - 1);
+                return true;
+            }
+            return false;
+        case Qt::Key_Escape:
+            Cancel();
+            return false;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return false;
+        default:
+            break;
         }
-        return m_box->isRightToLeft() && TabInReadingOrder(tab);
     }
-    const bool typing =
-        !text.isEmpty() && text.at(0).isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!typing) {
-        Forget();
-        return false;
-    }
-    if (MovedOnByItself() && ContinuesPart(m_typed + text)) {
-        m_typed += text;
+    // Every other key (Enter, the arrows up and down, the calendar's keys) acts on the date the box
+    // stores: on the typed one, when it is one.
+    return !Finish();
+}
+
+bool DatePartTyping::FocusIn(QFocusEvent* event)
+{
+    if (m_typed && m_typed->Pending()) {
+        // Back from another window, or kept after a refusal: the box shows what is typed again.
+        static_cast<QObject*>(m_box)->event(event);
+        Show();
         return true;
     }
-    const int part = m_box->currentSectionIndex();
-    if (part != m_part) {
-        m_part = part;
-        m_typed.clear();
+    Forget();
+    Mark(false);
+    return m_box->isRightToLeft() && EnterInReadingOrder(event);
+}
+
+bool DatePartTyping::FocusOut(const QFocusEvent& event)
+{
+    const Qt::FocusReason reason = event.reason();
+    // The typing goes on when the calendar, a menu or another window comes back.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return false;
+    const bool keeps = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (!keeps) {
+        FinishOrCancel();
+    } else if (!Finish()) {
+        if (reason == Qt::MouseFocusReason)
+            SwallowedClick::Start();
+        m_box->setFocus(Qt::OtherFocusReason);
+        return true;
     }
-    if (text.size() == 1 && text.at(0).isDigit() && m_box->currentSection() == QDateTimeEdit::MonthSection
-        && ShowsMonthName())
-        return TypeMonthNumber(text.at(0));
-    m_typed += text;
+    Forget();
     return false;
 }
 
@@ -95,101 +221,233 @@ bool DatePartTyping::EnterInReadingOrder(QFocusEvent* event)
     return true;
 }
 
-bool DatePartTyping::TabInReadingOrder(bool forward)
+bool DatePartTyping::Tab(bool forward)
 {
-    if (StepPart(forward))
+    const bool movedOn = m_movedOn;
+    m_movedOn = false;
+    if (forward && movedOn)
         return true;
-    // From the part that is its edge in that direction, the box passes the focus on by itself.
-    m_box->setCurrentSectionIndex(forward ? 0 : m_box->sectionCount() - 1);
-    return false;
-}
-
-bool DatePartTyping::StepPart(bool forward)
-{
-    const int next = m_box->currentSectionIndex() + (forward ? 1 : -1);
-    if (next < 0 || next >= m_box->sectionCount())
+    m_full = false;
+    TypedDate* typed = Typing();
+    if (!typed)
         return false;
-    m_box->setSelectedSection(m_box->sectionAt(next));
-    return true;
-}
-
-bool DatePartTyping::MovedOnByItself() const
-{
-    return m_part >= 0 && m_box->currentSectionIndex() == m_part + 1;
-}
-
-bool DatePartTyping::ContinuesPart(const QString& typed) const
-{
-    const QDateTimeEdit::Section part = m_box->sectionAt(m_part);
-    QStringList spellings{m_box->sectionText(part)};
-    if (part == QDateTimeEdit::MonthSection) {
-        const QLocale locale = m_box->locale();
-        const int month = m_box->date().month();
-        for (const QLocale::FormatType length : {QLocale::LongFormat, QLocale::ShortFormat})
-            spellings << locale.monthName(month, length) << locale.standaloneMonthName(month, length);
+    const int next = typed->Current() + (forward ? 1 : -1);
+    if (next >= 0 && next < typed->Count()) {
+        Select(next);
+        return true;
     }
-    for (const QString& spelling : spellings) {
-        if (spelling.startsWith(typed, Qt::CaseInsensitive))
-            return true;
-    }
+    if (!Finish())
+        return true;
+    // From the part that is its edge in that direction, the box passes the focus on by itself; a
+    // right-to-left box takes its first part for that edge going forward.
+    const bool toLast = forward != m_box->isRightToLeft();
+    m_box->setCurrentSectionIndex(toLast ? m_box->sectionCount() - 1 : 0);
     return false;
 }
 
-bool DatePartTyping::ShowsMonthName() const
+bool DatePartTyping::Separator()
 {
-    // Read off the part, for a right-to-left box no longer reports the display format it was given.
-    const QString shown = m_box->sectionText(QDateTimeEdit::MonthSection);
-    return !shown.isEmpty() && !shown.at(0).isDigit();
-}
-
-QString DatePartTyping::MonthName(int month) const
-{
-    const QLocale locale = m_box->locale();
-    const QString shownLong = locale.monthName(m_box->date().month(), QLocale::LongFormat);
-    const bool showsLong = m_box->sectionText(QDateTimeEdit::MonthSection) == shownLong;
-    return locale.monthName(month, showsLong ? QLocale::LongFormat : QLocale::ShortFormat);
-}
-
-bool DatePartTyping::TypeMonthNumber(QChar digit)
-{
-    // Only a 0 or a 1 typed before takes a second digit. The digits are kept as the number they
-    // make, whichever script the user types them in.
-    const bool grows = m_typed == QLatin1String("0") || m_typed == QLatin1String("1");
-    const QString number = (grows ? m_typed : QString()) + QString::number(digit.digitValue());
-    const int month = number.toInt();
-    if (month > MonthsInYear || number == QLatin1String("00"))
-        return true;
-    m_typed = number;
-    // A 1 may still become 10, 11 or 12; any other first digit, or a second one, is the whole month.
-    if (month > 0)
-        TypeMonthName(month, number.size() == 2 || month > 1);
+    const bool movedOn = m_movedOn;
+    m_movedOn = false;
+    TypedDate* typed = Typing();
+    // The separator moves on to the next part, and never out of the box.
+    if (typed && !movedOn && typed->Current() + 1 < typed->Count())
+        Select(typed->Current() + 1);
     return true;
 }
 
-void DatePartTyping::TypeMonthName(int month, bool whole)
+bool DatePartTyping::TypeCharacter(QChar character)
 {
-    const int part = m_part;
-    const QString name = MonthName(month);
-    // The name is typed over the part as the user would type it, so that the box checks it and
-    // reports the change as it does for any typing. The box's own handler takes it: the keys went
-    // through the filters once, as the digit.
-    m_box->setSelectedSection(m_box->sectionAt(part));
-    for (const QChar character : name) {
-        // The box knows the month before the name ends, and moves on.
-        if (m_box->currentSectionIndex() != part)
-            break;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        static_cast<QObject*>(m_box)->event(&press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        static_cast<QObject*>(m_box)->event(&release);
+    TypedDate* typed = Typing();
+    if (!typed)
+        return false;
+    if ((m_movedOn || m_full) && typed->Continues(character))
+        return true;
+    if (m_full)
+        return true;
+    const int part = typed->Current();
+    const TypedDate::Outcome outcome = typed->Type(character);
+    if (outcome == TypedDate::Outcome::Refused)
+        return true;
+    m_movedOn = false;
+    Mark(false);
+    if (outcome == TypedDate::Outcome::Completed) {
+        const bool last = part == typed->Count() - 1;
+        m_movedOn = !last;
+        m_full = last;
+        m_whole = m_whole || last;
     }
-    const int next = whole && part + 1 < m_box->sectionCount() ? part + 1 : part;
-    if (m_box->currentSectionIndex() != next)
-        m_box->setSelectedSection(m_box->sectionAt(next));
+    Show();
+    if (outcome == TypedDate::Outcome::Completed && m_whole)
+        Evaluate();
+    return true;
+}
+
+bool DatePartTyping::TakeBack()
+{
+    TypedDate* typed = Typing();
+    if (!typed)
+        return false;
+    if (typed->TakeBack()) {
+        m_movedOn = false;
+        m_full = false;
+        Mark(false);
+        Show();
+    }
+    return true;
+}
+
+bool DatePartTyping::MoveOnScreen(bool toTheRight)
+{
+    TypedDate* typed = Typing();
+    if (!typed)
+        return false;
+    m_movedOn = false;
+    m_full = false;
+    // The parts run from the start of the date as it reads: leftwards in a right-to-left box.
+    const int next = typed->Current() + (toTheRight != m_box->isRightToLeft() ? 1 : -1);
+    if (next >= 0 && next < typed->Count())
+        Select(next);
+    return true;
+}
+
+TypedDate* DatePartTyping::Typing()
+{
+    if (m_typed && m_box->text() != m_shown) {
+        Mark(false);
+        Forget();
+    }
+    if (!m_typed) {
+        m_typed = TypedDate::Of(*m_box);
+        if (!m_typed)
+            return nullptr;
+        m_stored = m_shown = m_box->text();
+    }
+    return &*m_typed;
+}
+
+void DatePartTyping::Select(int part)
+{
+    m_typed->Select(part);
+    Show();
+}
+
+bool DatePartTyping::Finish()
+{
+    if (!m_typed || !m_typed->Pending()) {
+        if (m_typed && m_box->text() == m_shown)
+            m_box->setCurrentSectionIndex(m_typed->Current());
+        return true;
+    }
+    m_whole = true;
+    const std::optional<QDateTime> value = m_typed->Value();
+    if (value && InRange(*value)) {
+        Store(*value);
+        return true;
+    }
+    Mark(true);
+    // What is typed next replaces the part, rather than making a longer number of it.
+    m_typed->Select(m_typed->Current());
+    Show();
+    return false;
+}
+
+void DatePartTyping::FinishOrCancel()
+{
+    if (!m_typed || !m_typed->Pending())
+        return;
+    const std::optional<QDateTime> value = m_typed->Value();
+    if (value && InRange(*value))
+        Store(*value);
+    else
+        Cancel();
+}
+
+void DatePartTyping::Cancel()
+{
+    if (m_typed && m_typed->Pending() && m_box->text() == m_shown) {
+        {
+            const QSignalBlocker blocker(m_edit);
+            m_edit->setText(m_stored);
+        }
+        m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
+    }
+    Mark(false);
+    Forget();
+}
+
+void DatePartTyping::Evaluate()
+{
+    const std::optional<QDateTime> value = m_typed->Value();
+    if (value && InRange(*value))
+        Store(*value);
+    else
+        Mark(true);
+}
+
+void DatePartTyping::Store(const QDateTime& value)
+{
+    Mark(false);
+    const QPointer<DatePartTyping> alive(this);
+    // Shown as the box stored it, so that a value it holds already leaves the box as it shows it.
+    {
+        const QSignalBlocker blocker(m_edit);
+        m_edit->setText(m_stored);
+    }
+    // The box tells its window of the new date, which may set another or ask a question first.
+    m_box->setDateTime(value);
+    if (!alive || !m_typed)
+        return;
+    m_typed->Stored(*m_box);
+    m_stored = m_shown = m_box->text();
+    m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
+}
+
+void DatePartTyping::Show()
+{
+    if (!m_typed->Pending()) {
+        // The box's own text and its own choice of part, which the keys left to it act on.
+        if (m_box->text() != m_stored) {
+            const QSignalBlocker blocker(m_edit);
+            m_edit->setText(m_stored);
+        }
+        m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
+        m_shown = m_box->text();
+        return;
+    }
+    const QSignalBlocker blocker(m_edit);
+    m_edit->setText(m_typed->Text());
+    const auto [start, length] = m_typed->Span(m_typed->Current());
+    m_edit->setSelection(start, length);
+    m_shown = m_box->text();
+}
+
+void DatePartTyping::Mark(bool refused)
+{
+    if (refused) {
+        Beep::Sound();
+        if (m_marked)
+            return;
+        m_palette = m_box->palette();
+        QPalette marked = m_palette;
+        marked.setColor(QPalette::Base, QColor(255, 192, 192));
+        m_box->setPalette(marked);
+        m_marked = true;
+    } else if (m_marked) {
+        m_box->setPalette(m_palette);
+        m_marked = false;
+    }
 }
 
 void DatePartTyping::Forget()
 {
-    m_part = -1;
-    m_typed.clear();
+    m_typed.reset();
+    m_movedOn = false;
+    m_full = false;
+    m_whole = false;
+}
+
+bool DatePartTyping::InRange(const QDateTime& value) const
+{
+    return value >= m_box->minimumDateTime() && value <= m_box->maximumDateTime();
 }

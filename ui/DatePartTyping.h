@@ -1,44 +1,80 @@
 #pragma once
 
+#include "TypedDate.h"
+
 #include <QObject>
+#include <QPalette>
 #include <QString>
+#include <optional>
 
 class QDateTimeEdit;
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
+class QMouseEvent;
 
-// Lets a date or time box take a value typed part by part, each part followed by Tab or by the
-// separator the box shows. The box moves on to the next part by itself once a part can take no
-// more (a day of two digits, a month's name); the Tab or separator the user types next would then
-// skip a part, and the letters ending a longer name would be refused by the next part, so both
-// are taken as already done. A part showing the month's name takes its number too. A right-to-left
-// box would step through its parts from the end of the date; it steps, and is entered, from the
-// start of the date as it reads, so that day, month and year are typed in the same order in every
-// language.
+// Owns what is typed into a date or time box until it makes a whole date: the box itself would
+// check every digit against the date it still shows, cutting a 31 typed while it shows February
+// and letting every later key land a part further on. Here a part takes what a part of its kind
+// can hold, Tab or the separator the box shows moves on to the next part (and is taken as done
+// when the part was whole and the box moved on by itself), a click selects the part under it,
+// Backspace takes back the last character typed wherever it went, digits of any script count, and
+// the box stores the date once its last part is typed or it is left. A date that does not exist
+// once whole is never turned into another: the box is marked, beeps and keeps the focus until it
+// is mended, or Escape puts back what the box stores. A right-to-left box steps through its parts,
+// and is entered, from the start of the date as it reads, so that day, month and year are typed
+// in the same order in every language.
 class DatePartTyping : public QObject {
 public:
-    // Watches the box's keys for the life of the box.
+    // Watches the box's keys, focus and clicks for the life of the box.
     explicit DatePartTyping(QDateTimeEdit* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool BoxEvent(QEvent* event);
+    bool EditMouse(const QMouseEvent& mouse);
     bool KeyPress(const QKeyEvent& key);
+    bool FocusIn(QFocusEvent* event);
+    bool FocusOut(const QFocusEvent& event);
     bool EnterInReadingOrder(QFocusEvent* event);
-    bool TabInReadingOrder(bool forward);
-    bool StepPart(bool forward);
-    bool MovedOnByItself() const;
-    bool ContinuesPart(const QString& typed) const;
-    bool ShowsMonthName() const;
-    // The month's name as the part shows names, short or long.
-    QString MonthName(int month) const;
-    bool TypeMonthNumber(QChar digit);
-    void TypeMonthName(int month, bool whole);
+    bool Tab(bool forward);
+    bool Separator();
+    bool TypeCharacter(QChar character);
+    bool TakeBack();
+    bool MoveOnScreen(bool toTheRight);
+
+    // The typing under way, begun from what the box shows when there is none; nothing for a box
+    // whose text cannot be read part by part, which is left to type as it does by itself.
+    TypedDate* Typing();
+    void Select(int part);
+    // Stores the typed date when it is one and says whether it is; a typed date that is not is
+    // marked.
+    bool Finish();
+    // Stores the typed date when it is one, else puts back what the box stores.
+    void FinishOrCancel();
+    void Cancel();
+    void Evaluate();
+    void Store(const QDateTime& value);
+    void Show();
+    void Mark(bool refused);
     void Forget();
+    bool InRange(const QDateTime& value) const;
 
     QDateTimeEdit* m_box;
-    // The part the user typed into last and what they typed there; -1 when a key other than
-    // typing came since.
-    int m_part = -1;
-    QString m_typed;
+    QLineEdit* m_edit;
+    std::optional<TypedDate> m_typed;
+    // The box's text when the typing began or the box last stored what was typed.
+    QString m_stored;
+    // The text last shown: another text means the box showed a value set since.
+    QString m_shown;
+    // A part became whole and the box moved on by itself: the Tab or separator the user types
+    // next was meant for the part already left.
+    bool m_movedOn = false;
+    // The last part is whole: nothing more goes in until the user moves to a part.
+    bool m_full = false;
+    // The date was whole once: every part completed since is checked with the others.
+    bool m_whole = false;
+    bool m_marked = false;
+    QPalette m_palette;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -11,8 +13,48 @@ namespace KeyStrokes {
 
 inline const QString Tab = QStringLiteral("<Tab>");
 inline const QString ShiftTab = QStringLiteral("<Shift+Tab>");
+inline const QString Backspace = QStringLiteral("<Backspace>");
+inline const QString Escape = QStringLiteral("<Escape>");
 
-// Tab and ShiftTab press those keys; any other step is typed character by character, the
+// A click between the first two characters of a part of the date or time box that holds the
+// focus (0 the day, or hour, of a date or time as the box reads), where a user clicking on a
+// number puts the pointer.
+inline QString ClickPart(int part)
+{
+    return QStringLiteral("<Click %1>").arg(part);
+}
+
+inline void ClickInPart(QWidget* focused, int part)
+{
+    QDateTimeEdit* box = nullptr;
+    for (QWidget* widget = focused; widget && !box; widget = widget->parentWidget())
+        box = qobject_cast<QDateTimeEdit*>(widget);
+    ASSERT_NE(box, nullptr) << "no date box has the focus for the click";
+    auto* edit = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    // The parts are the runs of letters and digits the box shows, whatever it shows in them.
+    const QString text = edit->text();
+    int at = -1;
+    for (int index = 0, run = 0; index < text.size(); ++index) {
+        const bool inPart = text.at(index).isLetterOrNumber();
+        const bool starts = inPart && (index == 0 || !text.at(index - 1).isLetterOrNumber());
+        if (starts && run++ == part) {
+            at = index;
+            break;
+        }
+    }
+    ASSERT_GE(at, 0) << "the box shows no part " << part << " in " << qPrintable(text);
+    const int wanted = at + 1;
+    for (int x = 0; x < edit->width(); ++x) {
+        const QPoint point(x, edit->height() / 2);
+        if (edit->cursorPositionAt(point) == wanted) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, point);
+            return;
+        }
+    }
+    FAIL() << "no point of the box lies inside part " << part << " of " << qPrintable(text);
+}
+
+// Tab, ShiftTab, Backspace and Escape press those keys, ClickPart clicks; any other step is typed character by character, the
 // characters beyond ASCII as the text of a key, as a keyboard of their script sends them.
 inline void Press(const QStringList& steps)
 {
@@ -25,6 +67,14 @@ inline void Press(const QStringList& steps)
         }
         if (step == ShiftTab) {
             QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            continue;
+        }
+        if (step == Backspace || step == Escape) {
+            QTest::keyClick(focused, step == Backspace ? Qt::Key_Backspace : Qt::Key_Escape);
+            continue;
+        }
+        if (step.startsWith(QStringLiteral("<Click "))) {
+            ClickInPart(focused, step.mid(7).chopped(1).toInt());
             continue;
         }
         for (const QChar character : step) {

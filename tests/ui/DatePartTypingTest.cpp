@@ -1,12 +1,17 @@
 #include "DatePicker.h"
 #include "KeyStrokes.h"
+#include "MessageBoxRecorder.h"
 #include "WindowFixture.h"
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QPushButton>
 
 namespace {
 
+using KeyStrokes::Backspace;
+using KeyStrokes::ClickPart;
+using KeyStrokes::Escape;
 using KeyStrokes::ShiftTab;
 using KeyStrokes::Tab;
 
@@ -71,7 +76,6 @@ TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
         {C, "", {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
         {C, "", {"14", Tab, "12", Tab, "2027", Tab}, QDate(2027, 12, 14), FocusEnds::AfterIt},
         {C, "", {"1", Tab, "1", Tab, "2027"}, QDate(2027, 1, 1), FocusEnds::InTheBox},
-        {C, "", {"31", Tab, "2", Tab, "2027"}, QDate(2027, 2, 28), FocusEnds::InTheBox},
         // The separator instead of Tab.
         {C, "", {"14 Mar 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
         {C, "", {"14 3 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
@@ -148,6 +152,124 @@ TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
         picker->setTime(QTime(8, 0));
         typeInto(picker, c.steps, c.ends);
         EXPECT_EQ(picker->time().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
+        takeAway(picker);
+    }
+}
+
+// The box checks no digit against the date it shows before: a day its month lacks waits for the
+// month and year typed after it, a typo mended with Backspace or a part clicked is typed again, and
+// digits of the Arabic script count as the Latin ones.
+TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
+{
+    const struct {
+        QLocale locale;
+        QString format; // the locale's own when empty
+        QDate shown;
+        QStringList steps;
+        QDate typed;
+        FocusEnds ends;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    } cases[] = {
+        // A day the month shown lacks.
+        {British, "", {2027, 2, 1}, {"31", Tab, "3", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        {British, "", {2027, 4, 1}, {"31", Tab, "5", Tab, "2027"}, {2027, 5, 31}, FocusEnds::InTheBox},
+        {British, "", {2027, 2, 1}, {"29", Tab, "2", Tab, "2028", Tab}, {2028, 2, 29}, FocusEnds::AfterIt},
+        {British, "", {2027, 2, 1}, {"30/3/2027"}, {2027, 3, 30}, FocusEnds::InTheBox},
+        {C, "", {2027, 2, 1}, {"31", Tab, "Mar", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        {British, AppointmentFormat, {2027, 2, 1}, {"31", Tab, "3", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        {American, "", {2027, 2, 1}, {"3", Tab, "31", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        {British, "", {2027, 2, 1}, {"31", Tab, "3", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt, Qt::RightToLeft},
+        // A typo mended with Backspace, also right after the box moved on by itself.
+        {British, "", {2027, 2, 1}, {"15", Backspace, "4", Tab, "3", Tab, "2027"}, {2027, 3, 14}, FocusEnds::InTheBox},
+        {British, "", {2027, 2, 1}, {"14", Tab, "4", Backspace, "3", Tab, "2027"}, {2027, 3, 14}, FocusEnds::InTheBox},
+        {British, "", {2027, 2, 1}, {"14", Tab, "3", Tab, "2028", Backspace, "7", Tab}, {2027, 3, 14}, FocusEnds::AfterIt},
+        {British, "", {2027, 2, 1}, {"1", Backspace, Backspace, "2", Tab, "3", Tab, "2027"}, {2027, 3, 2}, FocusEnds::InTheBox},
+        {Arabic, "", {2027, 2, 1}, {"١٥", Backspace, "٤", Tab, "٣", Tab, "٢٠٢٧"}, {2027, 3, 14}, FocusEnds::InTheBox,
+         Qt::RightToLeft},
+        // A click on a part picks that part, for what is typed next to replace it.
+        {British, "", {2027, 3, 14}, {ClickPart(0), "20", Tab, Tab, "2028", Tab}, {2028, 3, 20}, FocusEnds::AfterIt},
+        {British, "", {2027, 3, 14}, {ClickPart(1), "4", Tab, "2028"}, {2028, 4, 14}, FocusEnds::InTheBox},
+        {British, "", {2027, 2, 1}, {"31", ClickPart(0), "30", Tab, "4", Tab, "2027"}, {2027, 4, 30}, FocusEnds::InTheBox},
+        {British, "", {2027, 3, 14}, {ClickPart(2), "2028", ShiftTab, ShiftTab, "1", ShiftTab}, {2028, 3, 1},
+         FocusEnds::BeforeIt},
+        {Arabic, "", {2027, 3, 14}, {ClickPart(0), "٢٠", Tab, Tab, "٢٠٢٨", Tab}, {2028, 3, 20}, FocusEnds::AfterIt,
+         Qt::RightToLeft},
+        // Digits of the Arabic script in a box of Latin digits, and the other way round.
+        {British, "", {2027, 2, 1}, {"٣١/٣/٢٠٢٧", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        {Arabic, "", {2027, 2, 1}, {"٣١/٣/٢٠٢٧"}, {2027, 3, 31}, FocusEnds::InTheBox, Qt::RightToLeft},
+        {Arabic, "", {2027, 2, 1}, {"31/3/2027"}, {2027, 3, 31}, FocusEnds::InTheBox, Qt::RightToLeft},
+        {Arabic, AppointmentFormat, {2027, 2, 1}, {"٣١", Tab, "٣", Tab, "٢٠٢٧", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
+        // Digits straight through into a box showing the month by its name.
+        {British, AppointmentFormat, {2024, 12, 20}, {"14012027"}, {2027, 1, 14}, FocusEnds::InTheBox},
+        {Arabic, AppointmentFormat, {2024, 12, 20}, {"١٤٠١٢٠٢٧", Tab}, {2027, 1, 14}, FocusEnds::AfterIt,
+         Qt::RightToLeft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.shown.toString(Qt::ISODate) + ' '
+                      + c.steps.join('|') + (c.direction == Qt::RightToLeft ? " right to left" : ""))
+                         .toStdString());
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(c.locale);
+        DatePicker::SetUp(picker, c.format);
+        picker->setLayoutDirection(c.direction);
+        picker->setDate(c.shown);
+        typeInto(picker, c.steps, c.ends);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
+        takeAway(picker);
+    }
+}
+
+// A date that does not exist once whole is never turned into another: the box keeps the date it
+// held, is marked and beeps, and keeps the focus (also from a click elsewhere, which does nothing
+// else) until the date is mended, or Escape puts back what it held.
+TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMended)
+{
+    MessageBoxRecorder boxes;
+    const struct {
+        QStringList steps;
+        QStringList mend;
+        QDate after;
+        FocusEnds ends;
+    } cases[] = {
+        {{"31", Tab, "4", Tab, "2027"}, {ShiftTab, ShiftTab, "30", Tab}, {2027, 4, 30}, FocusEnds::InTheBox},
+        {{"31", Tab, "4", Tab, "2027", Tab}, {Backspace, Backspace, Backspace, Backspace, Backspace, "5", Tab, "2027", Tab},
+         {2027, 5, 31}, FocusEnds::AfterIt},
+        {{"29", Tab, "2", Tab, "2027", Tab}, {ClickPart(2), "2028", Tab}, {2028, 2, 29}, FocusEnds::AfterIt},
+        {{"31", Tab, "6", Tab, Tab}, {ShiftTab, ShiftTab, "30", Tab, Tab, Tab}, {2027, 6, 30}, FocusEnds::AfterIt},
+        {{"0", Tab, Tab, Tab}, {Escape}, {2027, 2, 1}, FocusEnds::InTheBox},
+        {{"31", Tab, "2", Tab, "2027"}, {Escape, Tab}, {2027, 2, 1}, FocusEnds::AfterIt},
+        // A year is typed whole: "27" is no year of this century nor of the first.
+        {{"14", Tab, "3", Tab, "27", Tab}, {"2027", Tab}, {2027, 3, 14}, FocusEnds::AfterIt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.steps.join('|') + " then " + c.mend.join('|')).toStdString());
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        picker->setDate(QDate(2027, 2, 1));
+        const QColor normal = picker->palette().color(QPalette::Base);
+        const int beeps = boxes.beeps();
+        typeInto(picker, c.steps, FocusEnds::InTheBox);
+        EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
+        EXPECT_NE(picker->palette().color(QPalette::Base), normal) << "the refused date is marked";
+        EXPECT_GT(boxes.beeps(), beeps);
+
+        // A click on a button of the window does nothing but leave the box where it was.
+        auto* button = place(new QPushButton(QStringLiteral("Save"), &window));
+        int pressed = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(pressed, 0);
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
+        delete button;
+
+        KeyStrokes::Press(c.mend);
+        const QWidget* expected = c.ends == FocusEnds::InTheBox ? static_cast<QWidget*>(picker) : after;
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.after.toString(Qt::ISODate));
+        EXPECT_EQ(picker->palette().color(QPalette::Base), normal);
+        EXPECT_EQ(after->text(), QString());
         takeAway(picker);
     }
 }

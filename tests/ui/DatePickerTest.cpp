@@ -71,6 +71,7 @@ TEST_F(DatePickerTest, APickerShowingTheEmptyDateTakesATypedDayOrMonthInEveryFor
         picker.setFocus();
         picker.setSelectedSection(c.section);
         QTest::keyClicks(&picker, c.typed);
+        QTest::keyClick(&picker, Qt::Key_Return);
         EXPECT_EQ(picker.date(), c.taken);
     }
 }
