@@ -24,7 +24,8 @@ bool IsSeparator(const QString& text)
 // the event loop when no press comes.
 class SwallowedClick : public QObject {
 public:
-    static void Start() { qApp->installEventFilter(new SwallowedClick); }
+    // From the press about to be delivered, or from the one being delivered now.
+    static void Start(bool pressTaken) { qApp->installEventFilter(new SwallowedClick(pressTaken)); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -47,13 +48,24 @@ public:
     }
 
 private:
-    SwallowedClick()
+    explicit SwallowedClick(bool pressTaken) : m_pressed(pressTaken)
     {
         QMetaObject::invokeMethod(
             this, [this] { if (!m_pressed) delete this; }, Qt::QueuedConnection);
     }
 
-    bool m_pressed = false;
+    bool m_pressed;
+};
+
+// Hands the application's clicks to the box's typing, which watches the box's own events apart.
+class ClickWatch : public QObject {
+public:
+    explicit ClickWatch(DatePartTyping* typing) : QObject(typing), m_typing(typing) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_typing->ClickElsewhere(watched, event); }
+
+private:
+    DatePartTyping* m_typing;
 };
 
 }
@@ -64,6 +76,8 @@ DatePartTyping::DatePartTyping(QDateTimeEdit* box)
     box->installEventFilter(this);
     if (m_edit)
         m_edit->installEventFilter(this);
+    // A click on a button that takes no focus (a toolbar's) would act on the date the box stores.
+    qApp->installEventFilter(new ClickWatch(this));
 }
 
 bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
@@ -73,18 +87,33 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (watched == m_box)
         return BoxEvent(event);
-    if (watched == m_edit) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return EditMouse(*static_cast<QMouseEvent*>(event));
-        default:
-            return false;
-        }
+    if (watched != m_edit)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return EditMouse(*static_cast<QMouseEvent*>(event));
+    default:
+        return false;
     }
-    return false;
+}
+
+bool DatePartTyping::ClickElsewhere(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !watched->isWidgetType()
+        || !m_typed || !m_typed->Pending() || !m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
+        return false;
+    // A click in another window leaves the typing to go on when the user comes back.
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget == m_box || m_box->isAncestorOf(widget) || widget->window() != m_box->window())
+        return false;
+    if (Finish())
+        return false;
+    SwallowedClick::Start(true);
+    return true;
 }
 
 bool DatePartTyping::BoxEvent(QEvent* event)
@@ -92,6 +121,16 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPress(*static_cast<QKeyEvent*>(event));
+    // A shortcut acts on the date the box stores: on the typed one, when it is one.
+    case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool commanding = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (commanding && !Finish()) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     case QEvent::FocusIn:
         return FocusIn(static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut:
@@ -201,7 +240,7 @@ bool DatePartTyping::FocusOut(const QFocusEvent& event)
         FinishOrCancel();
     } else if (!Finish()) {
         if (reason == Qt::MouseFocusReason)
-            SwallowedClick::Start();
+            SwallowedClick::Start(false);
         m_box->setFocus(Qt::OtherFocusReason);
         return true;
     }

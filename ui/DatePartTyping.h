@@ -30,6 +30,9 @@ public:
     explicit DatePartTyping(QDateTimeEdit* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A click outside the box while it holds typing: stores the typed date first, or refuses the
+    // click when it is no date.
+    bool ClickElsewhere(QObject* watched, QEvent* event);
 
 private:
     bool BoxEvent(QEvent* event);

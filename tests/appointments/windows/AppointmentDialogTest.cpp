@@ -89,8 +89,9 @@ TEST_F(AppointmentDialogTest, ADayOrMonthTypedIntoANewAppointmentsDateIsTakenAnd
         date->setFocus();
         date->setSelectedSection(c.section);
         QTest::keyClicks(date, c.typed);
-        EXPECT_EQ(date->date(), c.taken);
+        // The typed part is stored with the click that leaves the box for Save.
         DialogScripts::Click(&form, "btnSave");
+        EXPECT_EQ(date->date(), c.taken);
         EXPECT_EQ(appointment->AppointmentDate.toDouble(), DayNumber::FromDate(c.taken));
     }
 }

@@ -508,8 +508,9 @@ TEST_F(PersonEditorTest, ADayOrMonthTypedIntoTheEmptyStartDateIsTakenAndStored)
         start->setFocus();
         start->setSelectedSection(c.section);
         QTest::keyClicks(start, c.typed);
-        EXPECT_EQ(start->date(), c.taken);
+        // The typed part is stored with the click that leaves the box for Save.
         click(editor.get(), "btnSave");
+        EXPECT_EQ(start->date(), c.taken);
         EXPECT_EQ(record->ContractStart(), DayNumber::FromDate(c.taken));
     }
 }
