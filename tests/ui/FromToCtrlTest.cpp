@@ -2,6 +2,7 @@
 #include "DatePicker.h"
 #include "DayNumber.h"
 #include "FromToCtrl.h"
+#include "KeyStrokes.h"
 #include "LanguageTexts.h"
 #include "MessageBoxRecorder.h"
 #include "WindowFixture.h"
@@ -121,4 +122,48 @@ TEST_F(FromToCtrlTest, TheOwnersLanguageFileGivesTheCaptionsAndTheMessageAndMiss
     stepDay(picker("txtFrom"), Qt::Key_Up);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown().back().prompt, "لا يمكن");
+}
+
+// A date typed into either box is checked against the other once it is whole (its last part typed,
+// or the box left), as one picked from the calendar is: never at a digit typed on the way.
+TEST_F(FromToCtrlTest, ATypedDateIsCheckedAgainstTheOtherOnceWhole)
+{
+    using KeyStrokes::Tab;
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const struct {
+        QLocale locale;
+        Qt::LayoutDirection direction;
+        const char* picker;
+        QStringList steps;
+        QDate from;
+        QDate to;
+        bool refused;
+    } cases[] = {
+        {british, Qt::LeftToRight, "txtTo", {"20", Tab, "12", Tab, "2026"}, {2026, 12, 14}, {2026, 12, 20}, false},
+        {british, Qt::LeftToRight, "txtTo", {"20/12/2026", Tab}, {2026, 12, 14}, {2026, 12, 20}, false},
+        {british, Qt::LeftToRight, "txtTo", {"2", Tab, Tab, Tab}, {2026, 12, 2}, {2026, 12, 2}, true},
+        {british, Qt::LeftToRight, "txtFrom", {"20", Tab, "12", Tab, "2026"}, {2026, 12, 15}, {2026, 12, 15}, true},
+        {british, Qt::LeftToRight, "txtFrom", {"1", Tab, "1", Tab, "2027", Tab}, {2026, 12, 15}, {2026, 12, 15}, true},
+        {QLocale(QLocale::Arabic), Qt::RightToLeft, "txtTo", {"٢٠", Tab, "١٢", Tab, "٢٠٢٦"}, {2026, 12, 14},
+         {2026, 12, 20}, false},
+        {QLocale(QLocale::Arabic), Qt::RightToLeft, "txtFrom", {"٣٠/١١/٢٠٢٦"}, {2026, 11, 30}, {2026, 12, 15}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.locale.name() + ' ' + c.picker + ' ' + c.steps.join('|')).toStdString());
+        delete range;
+        const ScopedDefaultLocale locale(c.locale);
+        range = place(new FromToCtrl(&window));
+        QSignalSpy changes(range, &FromToCtrl::OnChanged);
+        range->setLayoutDirection(c.direction);
+        range->setDateFrom(Day(QDate(2026, 12, 14)));
+        range->setDateTo(Day(QDate(2026, 12, 15)));
+        const std::size_t shownBefore = boxes.shown().size();
+        picker(c.picker)->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press(c.steps);
+        EXPECT_EQ(boxes.shown().size() - shownBefore, c.refused ? 1u : 0u);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(range->DateFrom(), Day(c.from));
+        EXPECT_EQ(range->DateTo(), Day(c.to));
+        EXPECT_EQ(elsewhere->text(), QString());
+    }
 }

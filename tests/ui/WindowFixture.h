@@ -2,6 +2,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "QueryRows.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,16 +46,4 @@ protected:
 
     QWidget window;
     QLineEdit* elsewhere = nullptr;
-};
-
-// The default locale for the life of a test.
-class ScopedDefaultLocale {
-public:
-    explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedDefaultLocale() { QLocale::setDefault(m_previous); }
-    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
-    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
-
-private:
-    QLocale m_previous;
 };

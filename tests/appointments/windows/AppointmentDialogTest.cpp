@@ -5,6 +5,8 @@
 #include "AppointmentWindowsFixture.h"
 #include "DayNumber.h"
 #include "FormAppointment.h"
+#include "KeyStrokes.h"
+#include "ScopedDefaultLocale.h"
 #include "ScreenWheel.h"
 
 #include <QApplication>
@@ -93,6 +95,59 @@ TEST_F(AppointmentDialogTest, ADayOrMonthTypedIntoANewAppointmentsDateIsTakenAnd
         DialogScripts::Click(&form, "btnSave");
         EXPECT_EQ(date->date(), c.taken);
         EXPECT_EQ(appointment->AppointmentDate.toDouble(), DayNumber::FromDate(c.taken));
+    }
+}
+
+// The date and time as users type them, whatever the boxes showed before: a day the month shown
+// lacks, a typo mended with Backspace, a click into a part, digits of the Arabic script.
+TEST_F(AppointmentDialogTest, ADateAndTimeTypedAreTheDateAndTimeSaved)
+{
+    using KeyStrokes::Backspace;
+    using KeyStrokes::ClickPart;
+    using KeyStrokes::Tab;
+    const struct {
+        QLocale locale;
+        QDate shown;
+        QStringList date;
+        QStringList time;
+        QDate typedDate;
+        QTime typedTime;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2027, 2, 1}, {"31", Tab, "3", Tab, "2027"}, {"19", Tab, "30"},
+         {2027, 3, 31}, {19, 30}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2027, 4, 1}, {"31", Tab, "May", Tab, "2027"},
+         {"9", Tab, "5", Backspace, "45"}, {2027, 5, 31}, {9, 45}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2027, 2, 1}, {"15", Backspace, "4", Tab, "3", Tab, "2027"},
+         {"1930"}, {2027, 3, 14}, {19, 30}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2027, 3, 14}, {ClickPart(0), "20", Tab, Tab, "2028"},
+         {"19", ClickPart(0), "20", Tab, "15"}, {2028, 3, 20}, {20, 15}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2024, 12, 20}, {"14012027"}, {"٠٨:٠٥"}, {2027, 1, 14}, {8, 5}},
+        {QLocale(QLocale::Arabic), {2027, 2, 1}, {"٣١", Tab, "٣", Tab, "٢٠٢٧"}, {"١٩", Tab, "٣٠"}, {2027, 3, 31}, {19, 30}},
+        {QLocale(QLocale::Arabic), {2027, 2, 1}, {"٣١", Tab, "مايو", Tab, "٢٠٢٧"}, {"19:30"}, {2027, 5, 31}, {19, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.locale.name() + ' ' + c.date.join('|') + ' ' + c.time.join('|')).toStdString());
+        const ScopedDefaultLocale locale(c.locale);
+        const auto appointment = std::make_shared<Appointment>();
+        appointment->AppointmentDate = DayNumber::FromDate(c.shown);
+        FormAppointment form;
+        if (c.locale.textDirection() == Qt::RightToLeft)
+            form.setLayoutDirection(Qt::RightToLeft);
+        form.setAppointment(appointment);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* date = form.findChild<QDateEdit*>("txtDate");
+        auto* time = form.findChild<QTimeEdit*>("txtTime");
+        time->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press(c.time);
+        date->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press(c.date);
+        DialogScripts::Click(&form, "btnSave");
+        EXPECT_EQ(DayNumber::ToDate(appointment->AppointmentDate.toDouble()).toString(Qt::ISODate),
+                  c.typedDate.toString(Qt::ISODate));
+        EXPECT_EQ(DayNumber::ToDateTime(appointment->AppointmentTime.toDouble()).time().toString(Qt::ISODate),
+                  c.typedTime.toString(Qt::ISODate));
     }
 }
 

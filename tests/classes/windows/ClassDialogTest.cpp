@@ -319,7 +319,10 @@ TEST_F(ClassDialogTest, EnterInTheBoxesMovesToTheNextBoxOrButtonInsteadOfSaving)
 
 TEST_F(ClassDialogTest, ADateTypedPartByPartIsThatDateAndTheBoxesAroundKeepTheirOwn)
 {
+    using KeyStrokes::Backspace;
+    using KeyStrokes::ClickPart;
     using KeyStrokes::Tab;
+    const QLocale British(QLocale::English, QLocale::UnitedKingdom);
     const struct {
         const char* language;
         const char* file;
@@ -328,6 +331,8 @@ TEST_F(ClassDialogTest, ADateTypedPartByPartIsThatDateAndTheBoxesAroundKeepTheir
         QStringList steps;
         QDate typed;
         const char* next;
+        // What the box shows before, when not the dialog's own date.
+        QDate shown = {};
     } cases[] = {
         // As a user met it: the Tab after the whole day skipped the month and the year went into
         // the start time.
@@ -338,6 +343,22 @@ TEST_F(ClassDialogTest, ADateTypedPartByPartIsThatDateAndTheBoxesAroundKeepTheir
         {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtEnd", {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab},
          QDate(2027, 3, 14), "dtpStartTime"},
         {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtStart", {"14/3/2024", Tab}, QDate(2024, 3, 14), "txtEnd"},
+        // As users met it: a day the month shown lacks, a typo mended with Backspace, a click into
+        // a part, digits of the Arabic script.
+        {"English", "class.eng", British, "txtStart", {"31", Tab, "3", Tab, "2024", Tab}, QDate(2024, 3, 31), "txtEnd",
+         QDate(2024, 2, 1)},
+        {"English", "class.eng", British, "txtEnd", {"31", Tab, "5", Tab, "2027", Tab}, QDate(2027, 5, 31),
+         "dtpStartTime", QDate(2027, 4, 1)},
+        {"English", "class.eng", British, "txtEnd", {"29", Tab, "2", Tab, "2028", Tab}, QDate(2028, 2, 29),
+         "dtpStartTime", QDate(2027, 2, 1)},
+        {"English", "class.eng", British, "txtEnd", {"15", Backspace, "4", Tab, "3", Tab, "2027", Tab}, QDate(2027, 3, 14),
+         "dtpStartTime", QDate(2027, 2, 1)},
+        {"English", "class.eng", British, "txtEnd", {ClickPart(0), "20", Tab, Tab, "2028", Tab}, QDate(2028, 3, 20),
+         "dtpStartTime", QDate(2027, 3, 14)},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtStart", {"٢٩/٢/٢٠٢٤", Tab}, QDate(2024, 2, 29), "txtEnd",
+         QDate(2024, 2, 1)},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic), "txtEnd", {"٣١", Tab, "٤", Backspace, "٥", Tab, "٢٠٢٧", Tab},
+         QDate(2027, 5, 31), "dtpStartTime", QDate(2027, 4, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.locale.name().toStdString() + " " + c.box);
@@ -345,6 +366,8 @@ TEST_F(ClassDialogTest, ADateTypedPartByPartIsThatDateAndTheBoxesAroundKeepTheir
         QDate untouched;
         newClassIn(c.language, c.file, c.locale, [&](QDialog* dialog) {
             choose(dialog, "cmbNames", "Beta");
+            if (c.shown.isValid())
+                control<QDateEdit>(dialog, c.box)->setDate(c.shown);
             auto* other = control<QDateEdit>(dialog, typingStart ? "txtEnd" : "txtStart");
             untouched = other->date();
             control<QDateEdit>(dialog, c.box)->setFocus(Qt::TabFocusReason);
