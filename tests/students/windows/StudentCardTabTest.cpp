@@ -99,20 +99,34 @@ TEST_F(StudentCardTabTest, ShiftTabFromTheFieldAfterTheNoteComesBackToTheNoteAnd
 
 TEST_F(StudentCardTabTest, ABirthdayTypedPartByPartIsStoredAsThatDateAndTheLastTabLeavesForTheClasses)
 {
+    using KeyStrokes::Backspace;
+    using KeyStrokes::ClickPart;
     using KeyStrokes::Tab;
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     const struct {
         const char* language;
         const char* file;
         QLocale locale;
         QStringList steps;
+        QDate typed = {2010, 3, 4};
+        // What the box shows before, when not the card's own date.
+        QDate shown = {};
     } cases[] = {
         {"English", nullptr, QLocale::c(), {"4", Tab, "Mar", Tab, "2010", Tab}},
-        {"English", nullptr, QLocale(QLocale::English, QLocale::UnitedKingdom), {"04/03/2010", Tab}},
+        {"English", nullptr, british, {"04/03/2010", Tab}},
         {"Arabic", "student.ara", QLocale::c(), {"4", Tab, "3", Tab, "2010", Tab}},
         {"Arabic", "student.ara", QLocale(QLocale::Arabic), {"٤", Tab, "٣", Tab, "٢٠١٠", Tab}},
+        // As users met it: a day the month shown lacks, a typo mended, a click into a part, digits
+        // of the Arabic script in a box of Latin ones.
+        {"English", nullptr, british, {"31", Tab, "3", Tab, "2010", Tab}, {2010, 3, 31}, {2010, 2, 1}},
+        {"English", nullptr, british, {"14", Tab, "4", Backspace, "3", Tab, "2010", Tab}, {2010, 3, 14}, {2010, 2, 1}},
+        {"English", nullptr, british, {ClickPart(0), "20", Tab, Tab, "2011", Tab}, {2011, 2, 20}, {2010, 2, 14}},
+        {"English", nullptr, british, {"٢٩/٢/٢٠١٢", Tab}, {2012, 2, 29}, {2010, 2, 1}},
+        {"Arabic", "student.ara", QLocale(QLocale::Arabic), {"٣٠", Tab, "٤", Tab, "٢٠١٠", Tab}, {2010, 4, 30},
+         {2010, 2, 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.locale.name().toStdString());
+        SCOPED_TRACE(std::string(c.language) + " " + c.locale.name().toStdString() + " " + c.steps.join('|').toStdString());
         Settings::instance().setLanguageUsed(c.language);
         if (c.file && !QFile::exists(filePath(QStringLiteral("lang/") + c.file))) {
             const QString shipped = QStringLiteral(LANGUAGE_DIR "/") + c.file;
@@ -122,13 +136,15 @@ TEST_F(StudentCardTabTest, ABirthdayTypedPartByPartIsStoredAsThatDateAndTheLastT
         FormStudent* card = openTypedCard();
         auto* birthday = card->findChild<QDateEdit*>("txtDOB");
         card->findChild<QCheckBox*>("chkDOB")->setChecked(true);
+        if (c.shown.isValid())
+            birthday->setDate(c.shown);
         birthday->setFocus(Qt::TabFocusReason);
         KeyStrokes::Press(c.steps);
         EXPECT_EQ(nameOf(focused()), "lstClasses");
-        EXPECT_EQ(birthday->date().toString(Qt::ISODate), "2010-03-04");
+        EXPECT_EQ(birthday->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
         click(card, "btnSave");
         EXPECT_EQ(rows("select dob from Students order by id desc limit 1"),
-                  Lines{std::to_string(static_cast<qint64>(DayNumber::FromDate(QDate(2010, 3, 4))))});
+                  Lines{std::to_string(static_cast<qint64>(DayNumber::FromDate(c.typed)))});
         delete card;
     }
 }
