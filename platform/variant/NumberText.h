@@ -8,8 +8,8 @@
 // range of a double convert to nothing, because they can be neither stored nor read back.
 namespace NumberText {
 
-// The number the text stands for in the locale's form, blanks around it ignored; nothing for any
-// other text, the empty text included.
+// The number the text stands for in the locale's form, in the digits of any script, blanks around it
+// ignored; nothing for any other text, the empty text included.
 std::optional<double> Read(const QLocale& locale, const QString& text);
 
 }

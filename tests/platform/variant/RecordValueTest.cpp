@@ -1,6 +1,8 @@
 #include "AppError.h"
 #include "DayNumber.h"
+#include "NumberText.h"
 #include "RecordValue.h"
+#include "Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,33 @@ TEST(RecordValue, AShortWholeNumberIsAWholeNumberFrom32768BelowZeroTo32767)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RecordValue::ShortWholeNumber(c.text), c.number);
     }
+}
+
+// A keyboard of the Arabic script types its own digits, whatever the system's locale: a mark or an
+// amount typed so is the number it shows.
+TEST(RecordValue, NumbersTypedInTheDigitsOfAnyScriptAreThoseNumbers)
+{
+    const struct {
+        QLocale locale;
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {QLocale::c(), "٩٠", 90},
+        {QLocale::c(), "۹۰", 90},
+        {QLocale::c(), " ٩٠ ", 90},
+        {QLocale::c(), "٩٠٫٥", 90.5},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "١٬٢٣٤٫٥", 1234.5},
+        {QLocale(QLocale::German, QLocale::Germany), "٩٠٫٥", 90.5},
+        {QLocale(QLocale::German, QLocale::Germany), "9٠,5", 90.5},
+        {QLocale(QLocale::Arabic), "90", 90},
+        {QLocale(QLocale::Arabic), "٩٠", 90},
+        {QLocale::c(), "٩x", std::nullopt},
+        {QLocale::c(), "٫", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text);
+        EXPECT_EQ(NumberText::Read(c.locale, QString::fromUtf8(c.text)), c.number);
+    }
+    EXPECT_EQ(RecordValue::ShortWholeNumber(QStringLiteral("٩٠")), std::optional<qint16>(90));
+    EXPECT_EQ(Variant(QStringLiteral("٣٢٧٦٧")).toDouble(), 32767);
 }
