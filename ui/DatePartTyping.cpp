@@ -405,10 +405,7 @@ void DatePartTyping::FinishOrCancel()
 void DatePartTyping::Cancel()
 {
     if (m_typed && m_typed->Pending() && m_box->text() == m_shown) {
-        {
-            const QSignalBlocker blocker(m_edit);
-            m_edit->setText(m_stored);
-        }
+        SetText(m_stored);
         m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
     }
     Mark(false);
@@ -429,10 +426,7 @@ void DatePartTyping::Store(const QDateTime& value)
     Mark(false);
     const QPointer<DatePartTyping> alive(this);
     // Shown as the box stored it, so that a value it holds already leaves the box as it shows it.
-    {
-        const QSignalBlocker blocker(m_edit);
-        m_edit->setText(m_stored);
-    }
+    SetText(m_stored);
     // The box tells its window of the new date, which may set another or ask a question first.
     m_box->setDateTime(value);
     if (!alive || !m_typed)
@@ -446,19 +440,27 @@ void DatePartTyping::Show()
 {
     if (!m_typed->Pending()) {
         // The box's own text and its own choice of part, which the keys left to it act on.
-        if (m_box->text() != m_stored) {
-            const QSignalBlocker blocker(m_edit);
-            m_edit->setText(m_stored);
-        }
+        if (m_box->text() != m_stored)
+            SetText(m_stored);
         m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
         m_shown = m_box->text();
         return;
     }
-    const QSignalBlocker blocker(m_edit);
-    m_edit->setText(m_typed->Text());
+    SetText(m_typed->Text());
     const auto [start, length] = m_typed->Span(m_typed->Current());
     m_edit->setSelection(start, length);
     m_shown = m_box->text();
+}
+
+void DatePartTyping::SetText(const QString& text)
+{
+    // Neither the box's check, which would make the nearest date of it, nor the box's handler of a
+    // change may see what the typing shows.
+    const QSignalBlocker blocker(m_edit);
+    const QValidator* check = m_edit->validator();
+    m_edit->setValidator(nullptr);
+    m_edit->setText(text);
+    m_edit->setValidator(check);
 }
 
 void DatePartTyping::Mark(bool refused)

@@ -60,6 +60,7 @@ private:
     void Evaluate();
     void Store(const QDateTime& value);
     void Show();
+    void SetText(const QString& text);
     void Mark(bool refused);
     void Forget();
     bool InRange(const QDateTime& value) const;

@@ -227,19 +227,21 @@ TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMend
     MessageBoxRecorder boxes;
     const struct {
         QStringList steps;
+        QString shownRefused;
         QStringList mend;
         QDate after;
         FocusEnds ends;
     } cases[] = {
-        {{"31", Tab, "4", Tab, "2027"}, {ShiftTab, ShiftTab, "30", Tab}, {2027, 4, 30}, FocusEnds::InTheBox},
-        {{"31", Tab, "4", Tab, "2027", Tab}, {Backspace, Backspace, Backspace, Backspace, Backspace, "5", Tab, "2027", Tab},
-         {2027, 5, 31}, FocusEnds::AfterIt},
-        {{"29", Tab, "2", Tab, "2027", Tab}, {ClickPart(2), "2028", Tab}, {2028, 2, 29}, FocusEnds::AfterIt},
-        {{"31", Tab, "6", Tab, Tab}, {ShiftTab, ShiftTab, "30", Tab, Tab, Tab}, {2027, 6, 30}, FocusEnds::AfterIt},
-        {{"0", Tab, Tab, Tab}, {Escape}, {2027, 2, 1}, FocusEnds::InTheBox},
-        {{"31", Tab, "2", Tab, "2027"}, {Escape, Tab}, {2027, 2, 1}, FocusEnds::AfterIt},
+        {{"31", Tab, "4", Tab, "2027"}, "31/4/2027", {ShiftTab, ShiftTab, "30", Tab}, {2027, 4, 30}, FocusEnds::InTheBox},
+        {{"31", Tab, "4", Tab, "2027", Tab}, "31/4/2027",
+         {Backspace, Backspace, Backspace, Backspace, Backspace, "5", Tab, "2027", Tab}, {2027, 5, 31}, FocusEnds::AfterIt},
+        {{"29", Tab, "2", Tab, "2027", Tab}, "29/2/2027", {ClickPart(2), "2028", Tab}, {2028, 2, 29}, FocusEnds::AfterIt},
+        {{"31", Tab, "6", Tab, Tab}, "31/6/2027", {ShiftTab, ShiftTab, "30", Tab, Tab, Tab}, {2027, 6, 30},
+         FocusEnds::AfterIt},
+        {{"0", Tab, Tab, Tab}, "0/02/2027", {Escape}, {2027, 2, 1}, FocusEnds::InTheBox},
+        {{"31", Tab, "2", Tab, "2027"}, "31/2/2027", {Escape, Tab}, {2027, 2, 1}, FocusEnds::AfterIt},
         // A year is typed whole: "27" is no year of this century nor of the first.
-        {{"14", Tab, "3", Tab, "27", Tab}, {"2027", Tab}, {2027, 3, 14}, FocusEnds::AfterIt},
+        {{"14", Tab, "3", Tab, "27", Tab}, "14/3/27", {"2027", Tab}, {2027, 3, 14}, FocusEnds::AfterIt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.steps.join('|') + " then " + c.mend.join('|')).toStdString());
@@ -251,6 +253,7 @@ TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMend
         const int beeps = boxes.beeps();
         typeInto(picker, c.steps, FocusEnds::InTheBox);
         EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
+        EXPECT_EQ(picker->text(), c.shownRefused) << "the box shows the date as typed";
         EXPECT_NE(picker->palette().color(QPalette::Base), normal) << "the refused date is marked";
         EXPECT_GT(boxes.beeps(), beeps);
 
