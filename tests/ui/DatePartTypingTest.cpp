@@ -24,6 +24,17 @@ const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale Arabic(QLocale::Arabic);
 const QString AppointmentFormat = QStringLiteral("dd MMM yyyy");
 
+// A date box of a locale and format, showing a date, typed into as the steps say.
+struct DateCase {
+    QLocale locale;
+    QString format; // the locale's own when empty
+    QDate shown;
+    QStringList steps;
+    QDate typed;
+    FocusEnds ends;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
 // A picker between the window's box before it and one after it, entered with Tab from the box
 // before as the user enters it.
 class DatePartTypingTest : public WindowFixture {
@@ -47,6 +58,22 @@ protected:
         EXPECT_EQ(elsewhere->text(), QString()) << "nothing typed for the picker reaches the box before it";
     }
 
+    void typeDate(const DateCase& c)
+    {
+        SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.shown.toString(Qt::ISODate) + ' '
+                      + c.steps.join('|') + (c.direction == Qt::RightToLeft ? " right to left" : ""))
+                         .toStdString());
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(c.locale);
+        DatePicker::SetUp(picker, c.format);
+        // The language layout turns a window's boxes once they are made.
+        picker->setLayoutDirection(c.direction);
+        picker->setDate(c.shown);
+        typeInto(picker, c.steps, c.ends);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
+        takeAway(picker);
+    }
+
     // Takes the picker and the box after it away, for the next case to place its own.
     void takeAway(QWidget* picker)
     {
@@ -62,65 +89,49 @@ protected:
 
 TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
 {
-    const struct {
-        QLocale locale;
-        QString format; // the locale's own when empty
-        QStringList steps;
-        QDate typed;
-        FocusEnds ends;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-    } cases[] = {
+    const QDate shown(2024, 6, 20);
+    const DateCase cases[] = {
         // The box moves on by itself after a whole day: the Tab after it must not skip the month.
-        {C, "", {"14", Tab, "Mar", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {C, "", {"14", Tab, "March", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {C, "", {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {C, "", {"14", Tab, "12", Tab, "2027", Tab}, QDate(2027, 12, 14), FocusEnds::AfterIt},
-        {C, "", {"1", Tab, "1", Tab, "2027"}, QDate(2027, 1, 1), FocusEnds::InTheBox},
+        {C, "", shown, {"14", Tab, "Mar", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {C, "", shown, {"14", Tab, "March", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {C, "", shown, {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {C, "", shown, {"14", Tab, "12", Tab, "2027", Tab}, QDate(2027, 12, 14), FocusEnds::AfterIt},
+        {C, "", shown, {"1", Tab, "1", Tab, "2027"}, QDate(2027, 1, 1), FocusEnds::InTheBox},
         // The separator instead of Tab.
-        {C, "", {"14 Mar 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {C, "", {"14 3 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {British, "", {"4/3/2027"}, QDate(2027, 3, 4), FocusEnds::InTheBox},
-        {American, "", {"3/14/2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {German, "", {"4.3.2027", Tab}, QDate(2027, 3, 4), FocusEnds::AfterIt},
+        {C, "", shown, {"14 Mar 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {C, "", shown, {"14 3 2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {British, "", shown, {"4/3/2027"}, QDate(2027, 3, 4), FocusEnds::InTheBox},
+        {American, "", shown, {"3/14/2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {German, "", shown, {"4.3.2027", Tab}, QDate(2027, 3, 4), FocusEnds::AfterIt},
         // Each part typed whole, and the box moving on by itself.
-        {C, "", {"14Mar2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {C, "", {"1432027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {British, "", {"14032027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
-        {British, "", {"14", Tab, "03", Tab, "2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
+        {C, "", shown, {"14Mar2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {C, "", shown, {"1432027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {British, "", shown, {"14032027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
+        {British, "", shown, {"14", Tab, "03", Tab, "2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
         // The digits of the Arabic script and the Latin ones, the month by its Arabic name.
-        {Arabic, "", {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
-        {Arabic, "", {"١٤/٣/٢٠٢٧"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {Arabic, "", {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {Arabic, AppointmentFormat, {"١٤", Tab, "مارس", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
-        {Arabic, AppointmentFormat, {"١٤", Tab, "١٢", Tab, "٢٠٢٧"}, QDate(2027, 12, 14), FocusEnds::InTheBox},
-        {Arabic, AppointmentFormat, {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
-        {British, AppointmentFormat, {"14 Mar 2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
+        {Arabic, "", shown, {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
+        {Arabic, "", shown, {"١٤/٣/٢٠٢٧"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {Arabic, "", shown, {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {Arabic, AppointmentFormat, shown, {"١٤", Tab, "مارس", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
+        {Arabic, AppointmentFormat, shown, {"١٤", Tab, "١٢", Tab, "٢٠٢٧"}, QDate(2027, 12, 14), FocusEnds::InTheBox},
+        {Arabic, AppointmentFormat, shown, {"14", Tab, "3", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
+        {British, AppointmentFormat, shown, {"14 Mar 2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt},
         // Shift+Tab goes back a part, and leaves the box from its first.
-        {C, "", {Tab, Tab, "2027", ShiftTab, ShiftTab, ShiftTab}, QDate(2027, 6, 20), FocusEnds::BeforeIt},
-        {C, "", {"4", ShiftTab, "2", ShiftTab}, QDate(2024, 6, 2), FocusEnds::BeforeIt},
+        {C, "", shown, {Tab, Tab, "2027", ShiftTab, ShiftTab, ShiftTab}, QDate(2027, 6, 20), FocusEnds::BeforeIt},
+        {C, "", shown, {"4", ShiftTab, "2", ShiftTab}, QDate(2024, 6, 2), FocusEnds::BeforeIt},
         // A right-to-left box, as the Arabic interface turns every box, takes the date in the same
         // order, from its start, and is entered backwards at its end.
-        {C, "", {"14", Tab, "Mar", Tab, "2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
-        {C, "", {"1 3 2027", Tab}, QDate(2027, 3, 1), FocusEnds::AfterIt, Qt::RightToLeft},
-        {Arabic, "", {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
-        {Arabic, "", {"١/٣/٢٠٢٧"}, QDate(2027, 3, 1), FocusEnds::InTheBox, Qt::RightToLeft},
-        {Arabic, AppointmentFormat, {"1", Tab, "مارس", Tab, "2027"}, QDate(2027, 3, 1), FocusEnds::InTheBox,
+        {C, "", shown, {"14", Tab, "Mar", Tab, "2027", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
+        {C, "", shown, {"1 3 2027", Tab}, QDate(2027, 3, 1), FocusEnds::AfterIt, Qt::RightToLeft},
+        {Arabic, "", shown, {"١٤", Tab, "٣", Tab, "٢٠٢٧", Tab}, QDate(2027, 3, 14), FocusEnds::AfterIt, Qt::RightToLeft},
+        {Arabic, "", shown, {"١/٣/٢٠٢٧"}, QDate(2027, 3, 1), FocusEnds::InTheBox, Qt::RightToLeft},
+        {Arabic, AppointmentFormat, shown, {"1", Tab, "مارس", Tab, "2027"}, QDate(2027, 3, 1), FocusEnds::InTheBox,
          Qt::RightToLeft},
-        {Arabic, "", {Tab, Tab, Tab, ShiftTab, "٢٠٢٧", ShiftTab, ShiftTab, "٢", ShiftTab}, QDate(2027, 6, 2),
+        {Arabic, "", shown, {Tab, Tab, Tab, ShiftTab, "٢٠٢٧", ShiftTab, ShiftTab, "٢", ShiftTab}, QDate(2027, 6, 2),
          FocusEnds::BeforeIt, Qt::RightToLeft},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.steps.join('|')).toStdString());
-        auto* picker = placePicker<QDateEdit>();
-        picker->setLocale(c.locale);
-        DatePicker::SetUp(picker, c.format);
-        // The language layout turns a window's boxes once they are made.
-        picker->setLayoutDirection(c.direction);
-        picker->setDate(QDate(2024, 6, 20));
-        typeInto(picker, c.steps, c.ends);
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
-        takeAway(picker);
-    }
+    for (const DateCase& c : cases)
+        typeDate(c);
 }
 
 TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
@@ -161,15 +172,7 @@ TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
 // digits of the Arabic script count as the Latin ones.
 TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
 {
-    const struct {
-        QLocale locale;
-        QString format; // the locale's own when empty
-        QDate shown;
-        QStringList steps;
-        QDate typed;
-        FocusEnds ends;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-    } cases[] = {
+    const DateCase cases[] = {
         // A day the month shown lacks.
         {British, "", {2027, 2, 1}, {"31", Tab, "3", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
         {British, "", {2027, 4, 1}, {"31", Tab, "5", Tab, "2027"}, {2027, 5, 31}, FocusEnds::InTheBox},
@@ -204,19 +207,8 @@ TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
         {Arabic, AppointmentFormat, {2024, 12, 20}, {"١٤٠١٢٠٢٧", Tab}, {2027, 1, 14}, FocusEnds::AfterIt,
          Qt::RightToLeft},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.shown.toString(Qt::ISODate) + ' '
-                      + c.steps.join('|') + (c.direction == Qt::RightToLeft ? " right to left" : ""))
-                         .toStdString());
-        auto* picker = placePicker<QDateEdit>();
-        picker->setLocale(c.locale);
-        DatePicker::SetUp(picker, c.format);
-        picker->setLayoutDirection(c.direction);
-        picker->setDate(c.shown);
-        typeInto(picker, c.steps, c.ends);
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
-        takeAway(picker);
-    }
+    for (const DateCase& c : cases)
+        typeDate(c);
 }
 
 // A date that does not exist once whole is never turned into another: the box keeps the date it
