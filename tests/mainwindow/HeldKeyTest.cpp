@@ -1,0 +1,137 @@
+#include "GestureFixture.h"
+#include "ModuleSql.h"
+#include "MouseScript.h"
+#include "RealKeys.h"
+#include "ScopedSeam.h"
+
+#include <QMessageBox>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// A key held down on a question, with the X server repeating it as it repeats a real keyboard's
+// keys, on a machine with every core busy: the key answers the question it went down on and
+// nothing after it.
+namespace {
+
+using namespace Gestures;
+
+// Every core kept busy, twice over, as beside a build, until destroyed.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        const unsigned int threads = 2 * std::max(2U, std::thread::hardware_concurrency());
+        for (unsigned int n = 0; n < threads; ++n) {
+            m_threads.emplace_back([this] {
+                volatile unsigned long spun = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spun = spun + 1;
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+// The shown message boxes.
+QList<QMessageBox*> shownBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            boxes << box;
+    }
+    return boxes;
+}
+
+int liveStudents()
+{
+    return ModuleSql::ExecuteScalar(QStringLiteral("select count(*) from Students where deleted=0")).toInt();
+}
+
+class HeldKeyTest : public GestureFixture {
+protected:
+    // Holds Enter down on "Do you want to delete ...?" for the student list's third row, with every
+    // core busy, then lets it up: the first question is answered, "Are you sure?" waits for its own
+    // answer, the student is still stored and no other window opened.
+    void holdEnterOnTheDeleteQuestion(const QString& language)
+    {
+        ASSERT_TRUE(RealKeys::RepeatHeldKeys(500, 30)) << "the display's key repeat could not be set";
+        QWidget* form = start(language);
+        ASSERT_NE(form, nullptr);
+        QWidget* list = openStudentList(form);
+        ASSERT_NE(list, nullptr);
+        QAbstractItemView* view = listOf(list);
+        view->setCurrentIndex(view->model()->index(2, 1));
+        const int before = liveStudents();
+        // The questions are the real boxes, answered from the keyboard.
+        const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBoxes(MessageBox::seam(), nullptr);
+        std::optional<BusyCores> busy;
+        QMessageBox* first = nullptr;
+        QString firstText;
+        QStringList asked;
+        int liveAfterwards = -1;
+        bool cardShown = true;
+        MouseScript script(WaitSeconds);
+        script
+            .waitUntil("the first question to have the keyboard",
+                       [&] {
+                           const QList<QMessageBox*> boxes = shownBoxes();
+                           first = boxes.size() == 1 ? boxes.front() : nullptr;
+                           return first && QApplication::activeWindow() == first && first->focusWidget();
+                       })
+            .then([&] { firstText = first->text(); })
+            .then([&] {
+                busy.emplace();
+                RealKeys::Press("Return");
+            })
+            .pause(1200)
+            .then([] { RealKeys::Release("Return"); })
+            // The keys the server sent, handled on the busy machine.
+            .pause(1500)
+            .then([&] {
+                busy.reset();
+                for (QMessageBox* box : shownBoxes())
+                    asked << box->text();
+                liveAfterwards = liveStudents();
+                cardShown = shownWindow("FormStudent") != nullptr;
+                for (QMessageBox* box : shownBoxes())
+                    box->done(QMessageBox::No);
+            })
+            .onFailure([&] {
+                busy.reset();
+                for (QMessageBox* box : shownBoxes())
+                    box->done(QMessageBox::No);
+            });
+        script.start();
+        list->findChild<QAction*>("delete")->trigger();
+        ASSERT_TRUE(script.finished()) << script.failure().toStdString();
+        EXPECT_EQ(liveAfterwards, before) << "the held key deleted the student";
+        EXPECT_EQ(liveStudents(), before);
+        EXPECT_FALSE(cardShown) << "the held key opened a card";
+        ASSERT_EQ(asked.size(), 1) << "the held key answered the second question";
+        EXPECT_NE(asked.front(), firstText) << "the first question was not answered";
+    }
+};
+
+}
+
+TEST_F(HeldKeyTest, EnterHeldOnTheDeleteQuestionOfABusyMachineAnswersItAlone)
+{
+    holdEnterOnTheDeleteQuestion(QString());
+}
+
+TEST_F(HeldKeyTest, InArabicEnterHeldOnTheDeleteQuestionOfABusyMachineAnswersItAlone)
+{
+    holdEnterOnTheDeleteQuestion(QStringLiteral("Arabic"));
+}
