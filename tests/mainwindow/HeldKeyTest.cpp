@@ -4,6 +4,7 @@
 #include "RealKeys.h"
 #include "ScopedSeam.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <atomic>
 #include <optional>
@@ -43,6 +44,28 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// Notes when a key last reached the program, before any filter of the program decides what
+// becomes of it.
+class KeysSeen : public QObject {
+public:
+    KeysSeen() { QCoreApplication::instance()->installEventFilter(this); }
+    ~KeysSeen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void restart() { m_since.start(); }
+    // Whether no key came for the time since the last one, or since restart().
+    bool quietFor(int milliseconds) const { return m_since.isValid() && m_since.elapsed() >= milliseconds; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+            m_since.start();
+        return false;
+    }
+
+private:
+    QElapsedTimer m_since;
+};
+
 // The shown message boxes.
 QList<QMessageBox*> shownBoxes()
 {
@@ -77,6 +100,7 @@ protected:
         // The questions are the real boxes, answered from the keyboard.
         const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBoxes(MessageBox::seam(), nullptr);
         std::optional<BusyCores> busy;
+        KeysSeen keys;
         QMessageBox* first = nullptr;
         QString firstText;
         QStringList asked;
@@ -96,9 +120,12 @@ protected:
                 RealKeys::Press("Return");
             })
             .pause(1200)
-            .then([] { RealKeys::Release("Return"); })
+            .then([&] {
+                RealKeys::Release("Return");
+                keys.restart();
+            })
             // The keys the server sent, handled on the busy machine.
-            .pause(1500)
+            .waitUntil("the keys to be handled", [&] { return keys.quietFor(1000); })
             .then([&] {
                 busy.reset();
                 for (QMessageBox* box : shownBoxes())
