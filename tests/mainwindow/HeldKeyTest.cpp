@@ -18,12 +18,12 @@ namespace {
 
 using namespace Gestures;
 
-// Every core kept busy, twice over, as beside a build, until destroyed.
+// Every core kept busy, four times over, as beside builds, until destroyed.
 class BusyCores {
 public:
     BusyCores()
     {
-        const unsigned int threads = 2 * std::max(2U, std::thread::hardware_concurrency());
+        const unsigned int threads = 4 * std::max(2U, std::thread::hardware_concurrency());
         for (unsigned int n = 0; n < threads; ++n) {
             m_threads.emplace_back([this] {
                 volatile unsigned long spun = 0;
@@ -89,7 +89,7 @@ protected:
     // answer, the student is still stored and no other window opened.
     void holdEnterOnTheDeleteQuestion(const QString& language)
     {
-        ASSERT_TRUE(RealKeys::RepeatHeldKeys(500, 30)) << "the display's key repeat could not be set";
+        ASSERT_TRUE(RealKeys::RepeatHeldKeys(400, 15)) << "the display's key repeat could not be set";
         QWidget* form = start(language);
         ASSERT_NE(form, nullptr);
         QWidget* list = openStudentList(form);
@@ -101,6 +101,7 @@ protected:
         const ScopedSeam<MessageBox::Answer(const MessageBox::Request&)> realBoxes(MessageBox::seam(), nullptr);
         std::optional<BusyCores> busy;
         KeysSeen keys;
+        QElapsedTimer secondActive;
         QMessageBox* first = nullptr;
         QString firstText;
         QStringList asked;
@@ -120,6 +121,20 @@ protected:
                 RealKeys::Press("Return");
             })
             .pause(1200)
+            // Held on, if need be, until the second question has had the keyboard for a moment: a busy
+            // machine may take that long to give it the keyboard.
+            .waitUntil("the second question to have the keyboard",
+                       [&] {
+                           QWidget* active = QApplication::activeWindow();
+                           auto* box = qobject_cast<QMessageBox*>(active);
+                           if (!box || box->text() == firstText) {
+                               secondActive.invalidate();
+                               return false;
+                           }
+                           if (!secondActive.isValid())
+                               secondActive.start();
+                           return secondActive.elapsed() >= 300;
+                       })
             .then([&] {
                 RealKeys::Release("Return");
                 keys.restart();
@@ -142,9 +157,12 @@ protected:
             });
         script.start();
         list->findChild<QAction*>("delete")->trigger();
-        ASSERT_TRUE(script.finished()) << script.failure().toStdString();
+        // Let up in any case: the questions may all have been answered while it was down.
+        RealKeys::Release("Return");
+        EXPECT_EQ(liveStudents(), before) << "the held key deleted the student";
+        ASSERT_TRUE(script.finished()) << "the held key answered every question before it was let up; "
+                                       << script.failure().toStdString();
         EXPECT_EQ(liveAfterwards, before) << "the held key deleted the student";
-        EXPECT_EQ(liveStudents(), before);
         EXPECT_FALSE(cardShown) << "the held key opened a card";
         ASSERT_EQ(asked.size(), 1) << "the held key answered the second question";
         EXPECT_NE(asked.front(), firstText) << "the first question was not answered";
