@@ -25,10 +25,15 @@ bool IsMouseButtonEvent(QEvent::Type type)
 bool OpeningClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // Shown, or brought forward by raising.
-    if (type == QEvent::Show || type == QEvent::ZOrderChange) {
-        if (m_handlingClick && watched->isWidgetType())
-            NoteOpened(static_cast<QWidget*>(watched));
+    // Shown, brought forward by raising, or hidden.
+    if (type == QEvent::Show || type == QEvent::ZOrderChange || type == QEvent::Hide) {
+        if (m_handlingClick && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (type == QEvent::Hide)
+                NoteClosed(widget);
+            else
+                NoteOpened(widget);
+        }
         return false;
     }
     // A mouse event reaches the window before its widgets, and reaches it once.
@@ -42,19 +47,21 @@ bool OpeningClickGuard::FilterMouse(QWindow* window, const QMouseEvent& mouse)
     if (mouse.type() == QEvent::MouseButtonPress) {
         m_swallowing = EndsOpeningGesture(window, mouse);
         if (m_swallowing) {
-            if (m_opened->windowHandle() != window) {
+            if (m_opened && m_opened->isVisible() && m_opened->windowHandle() != window) {
                 m_opened->raise();
                 m_opened->activateWindow();
             }
             // The gesture is over: a further press is a click of its own.
             m_pressed = false;
             m_opened = nullptr;
+            m_closed = false;
             return true;
         }
         m_pressed = true;
         m_pressTime = mouse.timestamp();
         m_pressPoint = mouse.globalPosition();
         m_opened = nullptr;
+        m_closed = false;
         BeginHandlingClick();
         return false;
     }
@@ -95,9 +102,16 @@ void OpeningClickGuard::NoteOpened(QWidget* widget)
         m_opened = widget;
 }
 
+void OpeningClickGuard::NoteClosed(const QWidget* widget)
+{
+    if (widget->isWindow() && !IsPopup(widget->windowType()))
+        m_closed = true;
+}
+
 bool OpeningClickGuard::EndsOpeningGesture(const QWindow* window, const QMouseEvent& press) const
 {
-    if (!m_pressed || !m_opened || !m_opened->isVisible() || IsPopup(window->type()))
+    const bool opened = m_opened && m_opened->isVisible();
+    if (!m_pressed || !(opened || m_closed) || IsPopup(window->type()))
         return false;
     const QStyleHints* hints = QGuiApplication::styleHints();
     const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());

@@ -16,11 +16,15 @@ class QWindow;
 // does from the menu; and when the second press lands in another window, which the window manager
 // then raises, the opened window is put back in front.
 //
+// The same holds when the first click closed or hid a window: the toolkit hands the second press to
+// the window beneath as a double-click, where it would select a row or run a command the user never
+// aimed at.
+//
 // A press ends such a gesture only as the toolkit's own double-click does: within the desktop's
 // double-click time and distance of the previous press. And only when that previous click itself
-// opened a window or brought one forward, while its press or release was handled: a window shown
-// later (by a key, a timer) or one merely hidden by the click leaves the next click alone. Menus,
-// drop-down lists and tooltips open under the pointer to be clicked at once, and are never guarded.
+// opened, brought forward, closed or hid a window, while its press or release was handled: a window
+// shown later (by a key, a timer) leaves the next click alone. Menus, drop-down lists and tooltips
+// open under the pointer to be clicked at once, close as they are clicked, and are never guarded.
 class OpeningClickGuard : public QObject {
     Q_OBJECT
 
@@ -33,9 +37,10 @@ protected:
 private:
     bool FilterMouse(QWindow* window, const QMouseEvent& mouse);
     void BeginHandlingClick();
-    // Notes a window shown or raised while a click is handled.
+    // Notes a window shown, raised or hidden while a click is handled.
     void NoteOpened(QWidget* widget);
-    // Whether the press ends a gesture whose first click opened a window.
+    void NoteClosed(const QWidget* widget);
+    // Whether the press ends a gesture whose first click opened or closed a window.
     bool EndsOpeningGesture(const QWindow* window, const QMouseEvent& press) const;
 
     // The press of the last click: whether there is one, when and where on the screen.
@@ -48,6 +53,8 @@ private:
     quint64 m_clicks = 0;
     // The window that click opened or brought forward.
     QPointer<QWidget> m_opened;
+    // Whether that click closed or hid a window.
+    bool m_closed = false;
     // Set from a press that ends an opening gesture until its last button is released.
     bool m_swallowing = false;
 };

@@ -11,12 +11,14 @@ ProgramStartWindows::ProgramStartWindows(MainWindowFactory createMainWindow)
 {
     QCoreApplication::instance()->installEventFilter(&m_helpKeys);
     QCoreApplication::instance()->installEventFilter(&m_buttonEnter);
+    QCoreApplication::instance()->installEventFilter(&m_heldKeys);
     QCoreApplication::instance()->installEventFilter(&m_openingClicks);
 }
 
 ProgramStartWindows::~ProgramStartWindows()
 {
     QCoreApplication::instance()->removeEventFilter(&m_openingClicks);
+    QCoreApplication::instance()->removeEventFilter(&m_heldKeys);
     QCoreApplication::instance()->removeEventFilter(&m_buttonEnter);
     QCoreApplication::instance()->removeEventFilter(&m_helpKeys);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonEnterKey.h"
+#include "HeldKeyGuard.h"
 #include "HelpKeyFilter.h"
 #include "LoginWindows.h"
 #include "OpeningClickGuard.h"
@@ -11,8 +12,8 @@
 #include <functional>
 
 // The windows of a real run: the login windows, the main window the factory makes, F1 for help in
-// every window from the login on, Enter pressing the focused button, and no window taking the rest
-// of the click that opened it.
+// every window from the login on, Enter pressing the focused button, a held key acting once, and no
+// window taking the rest of the click that opened it.
 class ProgramStartWindows : public StartWindows {
 public:
     using MainWindowFactory = std::function<QWidget*()>;
@@ -30,5 +31,6 @@ private:
     LoginWindows m_login;
     HelpKeyFilter m_helpKeys;
     ButtonEnterKey m_buttonEnter;
+    HeldKeyGuard m_heldKeys;
     OpeningClickGuard m_openingClicks;
 };

@@ -104,36 +104,66 @@ TEST_F(ClickGestureTest, ADoubleClickOnYesAnswersTheFirstQuestionOnlyAndTheSecon
     }
 }
 
-TEST_F(ClickGestureTest, AQuickClickOnTheListRightAfterACardClosesSelectsTheRowUnderIt)
+TEST_F(ClickGestureTest, AfterACardClosesADoubleClickOnCloseEndsThereAndAQuickClickOnAnotherRowSelectsIt)
 {
     QWidget* form = start();
     ASSERT_NE(form, nullptr);
     QWidget* list = openStudentList(form);
     ASSERT_NE(list, nullptr);
     QAbstractItemView* view = listOf(list);
-    view->setCurrentIndex(view->model()->index(0, 1));
-    list->findChild<QAction*>("edit")->trigger();
-    QWidget* card = nullptr;
-    ASSERT_TRUE(waitFor("the card to open", [&] { return (card = shownWindow("FormStudent")) != nullptr; }));
-    waitSettled(card);
-    // The card near the screen's corner, and the list moved so that a row lies under its Close
-    // button: the quick click lands where Close was.
-    ASSERT_TRUE(moveFrameTo(card, QPoint(10, 10)));
-    auto* close = card->findChild<QPushButton*>("btnCancel");
-    ASSERT_NE(close, nullptr);
-    const QPoint point = middleOf(close);
-    const QPoint corner = outerOf(list).topLeft() + (point - middleOf(view->viewport()));
-    ASSERT_TRUE(moveFrameTo(list, corner));
-    const QModelIndex underClose = view->indexAt(view->viewport()->mapFromGlobal(point));
-    ASSERT_TRUE(underClose.isValid());
-    ASSERT_NE(underClose.row(), 0);
+    const struct {
+        const char* name;
+        // Rows below the row under Close where the second click lands.
+        int rowsBelow;
+        bool selects;
+    } cases[] = {
+        {"a double-click on Close", 0, false},
+        {"a quick click on another row", 1, true},
+    };
+    QPoint point;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setCurrentIndex(view->model()->index(0, 1));
+        list->findChild<QAction*>("edit")->trigger();
+        QWidget* card = nullptr;
+        ASSERT_TRUE(waitFor("the card to open", [&] { return (card = shownWindow("FormStudent")) != nullptr; }));
+        waitSettled(card);
+        // The card near the screen's corner, and the list moved so that a row other than the card's
+        // lies under its Close button.
+        ASSERT_TRUE(moveFrameTo(card, QPoint(10, 10)));
+        auto* close = card->findChild<QPushButton*>("btnCancel");
+        ASSERT_NE(close, nullptr);
+        if (point.isNull()) {
+            point = middleOf(close);
+            const QPoint corner = outerOf(list).topLeft() + (point - middleOf(view->viewport()));
+            ASSERT_TRUE(moveFrameTo(list, corner));
+        }
+        ASSERT_EQ(middleOf(close), point);
+        const QModelIndex underClose = view->indexAt(view->viewport()->mapFromGlobal(point));
+        ASSERT_TRUE(underClose.isValid());
+        ASSERT_NE(underClose.row(), 0);
+        const QModelIndex target = view->model()->index(underClose.row() + c.rowsBelow, underClose.column());
+        const QPoint second = view->viewport()->mapToGlobal(view->visualRect(target).center());
+        ASSERT_EQ(view->indexAt(view->viewport()->mapFromGlobal(second)), target);
 
-    pointAt(point, card);
-    click();
-    ASSERT_TRUE(waitFor("the card to close", [&] { return !card->isVisible(); }));
-    ASSERT_TRUE(waitFor("the list under the pointer", [&] { return RealMouse::IsUnderPointer(list); }));
-    click();
-    EXPECT_TRUE(waitFor("the row under the pointer to be selected",
-                        [&] { return view->currentIndex().row() == underClose.row(); }));
+        pointAt(point, card);
+        click();
+        ASSERT_TRUE(waitFor("the card to close", [&] { return !card->isVisible(); }));
+        pointAt(second, list);
+        const PressCount count(list);
+        click();
+        if (c.selects) {
+            EXPECT_TRUE(waitFor("the row under the pointer to be selected",
+                                [&] { return view->currentIndex().row() == target.row(); }));
+        } else {
+            ASSERT_TRUE(waitFor("the second press to reach the program", [&] { return count.presses() == 1; }));
+            QTest::qWait(300);
+            EXPECT_EQ(view->currentIndex().row(), 0) << "the second click selected the row beneath";
+            EXPECT_EQ(shownWindow("FormStudent"), nullptr) << "the second click opened a card";
+        }
+        if (QWidget* reopened = shownWindow("FormStudent"))
+            reopened->close();
+        pause();
+    }
     EXPECT_TRUE(boxes.shown().empty());
 }

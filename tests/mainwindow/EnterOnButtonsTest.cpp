@@ -68,8 +68,8 @@ protected:
     }
 
     // Shows the dialog, moves the focus with Tab from where it opens to the case's control, presses
-    // Enter there and gives the names of the buttons that were pressed.
-    static QStringList pressEnter(QDialog* dialog, const EnterCase& c)
+    // Enter there (the keypad's, or the main one) and gives the names of the buttons that were pressed.
+    static QStringList pressEnter(QDialog* dialog, const EnterCase& c, bool keypad)
     {
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -82,7 +82,10 @@ protected:
         std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             clicks[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
-        QTest::keyClick(keys, Qt::Key_Return);
+        if (keypad)
+            QTest::keyClick(keys, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(keys, Qt::Key_Return);
         QStringList pressed;
         for (const auto& [name, spy] : clicks) {
             for (qsizetype click = 0; click < spy->count(); ++click)
@@ -93,15 +96,15 @@ protected:
         return pressed;
     }
 
-    QStringList run(MainForm& form, const EnterCase& c)
+    QStringList run(MainForm& form, const EnterCase& c, bool keypad)
     {
         if (c.build) {
             const std::unique_ptr<QDialog> dialog(c.build());
-            return pressEnter(dialog.get(), c);
+            return pressEnter(dialog.get(), c, keypad);
         }
         QStringList pressed;
         dialogs.queue([&](QDialog* dialog) {
-            pressed = pressEnter(dialog, c);
+            pressed = pressEnter(dialog, c, keypad);
             dialog->reject();
         });
         item(form, c.menuItem)->trigger();
@@ -119,9 +122,12 @@ TEST_F(EnterOnButtonsTest, EnterOnAFocusedButtonPressesItAndInAFieldKeepsItsOwnM
     MainForm form;
     form.show();
     QCoreApplication::processEvents();
-    for (const EnterCase& c : Cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(form, c), c.pressed ? QStringList{c.pressed} : QStringList{});
+    for (const bool keypad : {false, true}) {
+        SCOPED_TRACE(keypad ? "the keypad's Enter" : "Enter");
+        for (const EnterCase& c : Cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(run(form, c, keypad), c.pressed ? QStringList{c.pressed} : QStringList{});
+        }
     }
 }
 

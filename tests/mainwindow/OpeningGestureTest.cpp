@@ -9,30 +9,6 @@ namespace {
 
 using namespace Gestures;
 
-// Counts the presses that reach the program in one window, before any filter of the program
-// decides what becomes of them.
-class PressCount : public QObject {
-public:
-    explicit PressCount(const QWidget* window) : m_window(window->windowHandle())
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~PressCount() override { QCoreApplication::instance()->removeEventFilter(this); }
-    int presses() const { return m_presses; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::MouseButtonPress)
-            ++m_presses;
-        return false;
-    }
-
-private:
-    const QWindow* m_window;
-    int m_presses = 0;
-};
-
 class OpeningGestureTest : public GestureFixture {
 protected:
     // The user double-clicks the entry of the list window: a tenth of a second each press, the

@@ -27,8 +27,16 @@ public:
     std::function<void()> onPress;
     std::function<void()> onRelease;
     QList<QEvent::Type> received;
+    // How often the window was raised.
+    int raised = 0;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++raised;
+        return QWidget::event(event);
+    }
     void mousePressEvent(QMouseEvent*) override { note(QEvent::MouseButtonPress, onPress); }
     void mouseDoubleClickEvent(QMouseEvent*) override { note(QEvent::MouseButtonDblClick, {}); }
     void mouseReleaseEvent(QMouseEvent*) override { note(QEvent::MouseButtonRelease, onRelease); }
@@ -65,7 +73,14 @@ enum class FirstClick {
     PrecedesOpening,
     // Hides its window, as a card's Close does, showing the window beneath.
     HidesItsWindow,
+    // A menu item, in a popup, that opens no window: only the menu closes.
+    MenuItemRuns,
+    // Opens a window that is destroyed at once; another, shown without a click, takes its place.
+    OpensAndIsReplaced,
 };
+
+// Which way the pointer moved between the presses.
+enum class Toward { Across, Below };
 
 // Where the second press lands.
 enum class Lands { InOpened, WhereTheClickWas, InPopup };
@@ -80,6 +95,10 @@ struct Case {
     int moved;
     // Whether the second press reaches the window it lands in.
     bool reaches;
+    Toward toward = Toward::Across;
+    // The event loop turns between the first click's press and release, as when a hand holds the
+    // button while the program waits.
+    bool turnWhileHeld = false;
 };
 
 constexpr int Interval = 400;
@@ -159,25 +178,48 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
         {"a window opened before the press", FirstClick::FollowsOpening, Lands::InOpened, 150, 0, true},
         {"a window opened by itself after the click", FirstClick::PrecedesOpening, Lands::InOpened, 150, 0, true},
         {"the window beneath a window the click hid", FirstClick::HidesItsWindow, Lands::WhereTheClickWas, 150, 0,
-         true},
+         false},
+        {"the window beneath a window the click hid, past the double-click time", FirstClick::HidesItsWindow,
+         Lands::WhereTheClickWas, -1, 0, true},
+        {"the window beneath a window the click hid, past the double-click distance", FirstClick::HidesItsWindow,
+         Lands::WhereTheClickWas, 150, -1, true},
+        {"the window beneath a window the click hid, straight below past the double-click distance",
+         FirstClick::HidesItsWindow, Lands::WhereTheClickWas, 150, -1, true, Toward::Below},
+        {"the window beneath a window the held click hid", FirstClick::HidesItsWindow, Lands::WhereTheClickWas, 150,
+         0, false, Toward::Across, true},
+        {"the window beneath a menu whose item opened no window", FirstClick::MenuItemRuns, Lands::WhereTheClickWas,
+         150, 0, true},
+        {"straight below, just inside the double-click distance", FirstClick::OpensOnRelease, Lands::InOpened, 150,
+         distance, false, Toward::Below},
+        {"straight below, past the double-click distance", FirstClick::OpensOnRelease, Lands::InOpened, 150, -1,
+         true, Toward::Below},
+        {"a window opened by the release of a held click", FirstClick::OpensOnRelease, Lands::InOpened, 150, 0, false,
+         Toward::Across, true},
+        {"where the click was, the window the held click opened lying elsewhere", FirstClick::OpensOnRelease,
+         Lands::WhereTheClickWas, 150, 0, false, Toward::Across, true},
+        {"a window shown without a click in place of the destroyed one the click opened",
+         FirstClick::OpensAndIsReplaced, Lands::InOpened, 150, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool elsewhere = c.lands == Lands::WhereTheClickWas && c.first != FirstClick::HidesItsWindow;
+        const bool hides = c.first == FirstClick::HidesItsWindow || c.first == FirstClick::MenuItemRuns;
+        const bool elsewhere = c.lands == Lands::WhereTheClickWas && !hides;
+        const bool inMenu = c.first == FirstClick::MenuItemOpens || c.first == FirstClick::MenuItemRuns;
         Recorder beneath(Spot);
-        auto clicked = std::make_unique<Recorder>(Spot, c.first == FirstClick::MenuItemOpens ? Qt::Popup : Qt::Window);
+        auto clicked = std::make_unique<Recorder>(Spot, inMenu ? Qt::Popup : Qt::Window);
         const Qt::WindowType openedType = c.first == FirstClick::OpensPopup     ? Qt::Popup
                                           : c.first == FirstClick::ShowsTooltip ? Qt::ToolTip
                                                                                 : Qt::Window;
-        Recorder opened(elsewhere ? Elsewhere : Spot, openedType);
+        const QRect openedPlace = elsewhere ? Elsewhere : Spot;
+        auto opened = std::make_unique<Recorder>(openedPlace, openedType);
         Recorder popup(Spot, Qt::Popup);
         showInFront(&beneath);
         if (c.first == FirstClick::BringsForward || c.first == FirstClick::FollowsOpening)
-            showInFront(&opened);
+            showInFront(opened.get());
         showInFront(clicked.get());
         const auto open = [&] {
-            opened.show();
-            opened.activateWindow();
+            opened->show();
+            opened->activateWindow();
         };
         switch (c.first) {
         case FirstClick::OpensOnPress:
@@ -186,6 +228,7 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
         case FirstClick::OpensOnRelease:
         case FirstClick::OpensPopup:
         case FirstClick::ShowsTooltip:
+        case FirstClick::OpensAndIsReplaced:
             clicked->onRelease = open;
             break;
         case FirstClick::OpensWindowAndPopup:
@@ -202,11 +245,12 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
             break;
         case FirstClick::BringsForward:
             clicked->onRelease = [&] {
-                opened.raise();
-                opened.activateWindow();
+                opened->raise();
+                opened->activateWindow();
             };
             break;
         case FirstClick::HidesItsWindow:
+        case FirstClick::MenuItemRuns:
             clicked->onRelease = [&] { clicked->hide(); };
             break;
         default:
@@ -216,6 +260,8 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
         const quint64 time = newMoment();
         const QPoint first = Spot.center();
         ScreenMouse::Press(clicked.get(), first, time);
+        if (c.turnWhileHeld)
+            QCoreApplication::processEvents();
         ScreenMouse::Release(clicked.get(), first, time + 80);
         if (c.first == FirstClick::AnswersAndNextAsks) {
             // The answered question is gone; the code that asked goes on to the next one.
@@ -226,10 +272,18 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
             QTest::qWait(1);
             open();
         }
-        Recorder* target = c.lands == Lands::InOpened                 ? &opened
-                           : c.lands == Lands::InPopup                 ? &popup
-                           : c.first == FirstClick::HidesItsWindow ? &beneath
-                                                                   : clicked.get();
+        if (c.first == FirstClick::OpensAndIsReplaced) {
+            // The new window is made right after the old one is freed, so that it may well take its
+            // place in memory: only a guard that lets go of a destroyed window tells them apart.
+            QTest::qWait(1);
+            opened.reset();
+            opened.reset(new Recorder(openedPlace, openedType));
+            open();
+        }
+        Recorder* target = c.lands == Lands::InOpened ? opened.get()
+                           : c.lands == Lands::InPopup ? &popup
+                           : hides                     ? &beneath
+                                                       : clicked.get();
         if (elsewhere) {
             // The window manager makes the window under the pointer the active one as it is
             // pressed; the guard must put the opened one back in front.
@@ -237,14 +291,17 @@ TEST_F(OpeningClickGuardTest, ASecondPressReachesItsWindowUnlessTheFirstClickOpe
             ASSERT_TRUE(QTest::qWaitForWindowActive(target));
         }
         target->received.clear();
+        opened->raised = 0;
         const int moved = c.moved < 0 ? distance + 1 : c.moved;
         const quint64 after = c.after < 0 ? Interval : static_cast<quint64>(c.after);
-        const QPoint second = first + QPoint(moved, 0);
+        const QPoint second = first + (c.toward == Toward::Below ? QPoint(0, moved) : QPoint(moved, 0));
         ScreenMouse::Press(target, second, time + after);
         ScreenMouse::Release(target, second, time + after + 80);
         EXPECT_EQ(buttonEvents(target->received), c.reaches ? 2 : 0);
         if (elsewhere && !c.reaches) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&opened)) << "the opened window is not in front";
+            // Raised as well as made active: a window manager may activate a window it leaves behind.
+            EXPECT_GT(opened->raised, 0) << "the opened window was not raised";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(opened.get())) << "the opened window is not in front";
         }
     }
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+// The keyboard as a user presses it, through the X server of the display the tests run on: the
+// server sends each key to the window that has the keyboard, and repeats a key held down as it
+// does for a real keyboard.
+namespace RealKeys {
+
+// Has the server repeat a held key after `delayMs`, every `intervalMs`, as a desktop's keyboard
+// settings do. False when it could not.
+bool RepeatHeldKeys(unsigned int delayMs, unsigned int intervalMs);
+// Puts the key, named as X names it ("Return"), down or lets it up; returns once the server has it.
+void Press(const char* key);
+void Release(const char* key);
+
+}
