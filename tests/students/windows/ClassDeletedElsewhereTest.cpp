@@ -113,7 +113,7 @@ TEST_F(ClassDeletedElsewhereTest, MarksForAClassAnotherCopyDeletedAreRefusedInPl
         SCOPED_TRACE(c.language);
         useLanguage(c.language);
         FormStudentList* list = showStudents();
-        list->Refresh();
+        list->findChild<QAction*>("refresh")->trigger();
         select(list, "Ann");
         QWidget* marks = openMarks(list, "Running");
         ASSERT_NE(marks, nullptr);
@@ -162,7 +162,7 @@ TEST_F(ClassDeletedElsewhereTest, EnrolmentIntoAClassAnotherCopyDeletedIsRefused
         SCOPED_TRACE(c.language);
         useLanguage(c.language);
         FormStudentList* list = showStudents();
-        list->Refresh();
+        list->findChild<QAction*>("refresh")->trigger();
         select(list, "Ann");
         const Lines before = annsRows();
         QStringList offered;
