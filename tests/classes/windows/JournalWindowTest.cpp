@@ -517,7 +517,7 @@ TEST_F(JournalWindowTest, TheArrowsMoveTheCellFrameOnTheScreenTheWayTheyPointInE
         auto window = open();
         ClassJornal* grid = window->Grid();
         ASSERT_EQ(grid->isRightToLeft(), inArabic);
-        QTest::mouseMove(grid->viewport(), centre(grid, c.from, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(grid, c.from, 1));
         ASSERT_EQ(grid->CurrentCol(), c.from);
         const int before = centre(grid, c.from, 1).x();
         QTest::keyClick(grid, c.key);
