@@ -89,3 +89,14 @@ void CommandListView::keyPressEvent(QKeyEvent* event)
     const QList<QListWidgetItem*> selected = selectedItems();
     emit RunEntry(selected.isEmpty() ? nullptr : selected.first());
 }
+
+QModelIndex CommandListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // The entries are laid out mirrored right to left, but the list steps in their order: each
+    // arrow is turned round so that it moves the selection the way it points on the screen.
+    if (isRightToLeft() && cursorAction == MoveLeft)
+        cursorAction = MoveRight;
+    else if (isRightToLeft() && cursorAction == MoveRight)
+        cursorAction = MoveLeft;
+    return QListWidget::moveCursor(cursorAction, modifiers);
+}

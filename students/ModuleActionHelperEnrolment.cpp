@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStudentStorage.h"
+#include "RowClaim.h"
 #include "RowReader.h"
 #include "RowStatements.h"
 #include "StudentsById.h"
@@ -159,6 +160,12 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
             ado::RowStatements::Insert(connection, QStringLiteral("StudentClass"), row);
         }
     });
+}
+
+bool ClassIsLive(qint32 classId)
+{
+    return ado::RowClaim::IsLive(GetConnection(), {QStringLiteral("Classes"), QStringLiteral("id"), classId,
+                                                   QStringLiteral("[deleted]=false")});
 }
 
 bool IsEnrolled(const Student& student, double today)

@@ -33,6 +33,9 @@ std::shared_ptr<Class> ReadEnrolledClass(const RecordSetWrapper& row);
 // student's save): the attendance and marks of each class left are marked deleted. A class marked
 // deleted is enrolled anew only where its enrolment was live already.
 void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classes);
+// Whether the class's row is there and not marked deleted; inside a save's transaction, so that
+// nothing is stored beside a class that another copy deleted.
+bool ClassIsLive(qint32 classId);
 // Some class of the student is running or not started yet on the calendar date today.
 bool IsEnrolled(const Student& student, double today = Class::Today());
 // Some class of the student has finished before the calendar date today.

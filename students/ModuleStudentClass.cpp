@@ -4,6 +4,7 @@
 #include "ClassStudentDataCollection.h"
 #include "Connection.h"
 #include "ModuleActionHelper.h"
+#include "ModuleActionHelperEnrolment.h"
 #include "ModuleSchema.h"
 #include "ModuleStudentStorage.h"
 #include "RecordSetWrapper.h"
@@ -118,7 +119,7 @@ void SaveStudentMarks(Student& student)
     Transaction::Run([&] {
         for (qint32 i = 1; i <= marks->count(); ++i) {
             const ClassStudentData& entry = *marks->Item(i);
-            if (entry.sid != student.id() || !hasClass(student, entry.cid))
+            if (entry.sid != student.id() || !hasClass(student, entry.cid) || !ModuleActionHelper::ClassIsLive(entry.cid))
                 continue;
             if (!UpdateExamRow(entry))
                 InsertExamRow(entry);

@@ -22,7 +22,8 @@ std::shared_ptr<ClassStudentData> LoadClassStudentData(const Student& student, c
 // reading their marks asks nothing more of the database.
 void LoadMarksOfStudents(const std::vector<std::shared_ptr<Student>>& students);
 // Writes the entries of the student's marks list in one transaction, each by update or else
-// insert; entries of classes the student no longer has, or of another id, are not written.
+// insert; entries of classes the student no longer has, of classes deleted meanwhile, or of another
+// id, are not written.
 void SaveStudentMarks(Student& student);
 // Reads the student's marks in the class again into the marks list, when the list was built and
 // the student still has the class, so that a later save writes what another window stored.

@@ -1,6 +1,7 @@
 #include "ModuleStudentStorage.h"
 
 #include "AppError.h"
+#include "Class.h"
 #include "Connection.h"
 #include "EventDispatcher.h"
 #include "LanguageTexts.h"
@@ -21,6 +22,8 @@
 #include "TransactionScope.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -86,6 +89,38 @@ void keepStoredVersion(Student& student)
     EventDispatcher::instance().FireOnStudentStored(student.id(), student.RowVersion());
 }
 
+// The classes not held by the student before, in the order given.
+std::vector<std::shared_ptr<Class>> newClasses(const Student& student, const std::vector<std::shared_ptr<Class>>& classes)
+{
+    std::vector<std::shared_ptr<Class>> added;
+    std::copy_if(classes.begin(), classes.end(), std::back_inserter(added), [&](const std::shared_ptr<Class>& candidate) {
+        return std::none_of(student.Classes().begin(), student.Classes().end(),
+                            [&](const std::shared_ptr<Class>& held) { return held->id() == candidate->id(); });
+    });
+    return added;
+}
+
+// Inside a save's transaction: the first of the classes that another copy deleted, or nullptr.
+std::shared_ptr<Class> firstGoneClass(const std::vector<std::shared_ptr<Class>>& classes)
+{
+    const auto gone = std::find_if(classes.begin(), classes.end(), [](const std::shared_ptr<Class>& candidate) {
+        return !ModuleActionHelper::ClassIsLive(candidate->id());
+    });
+    return gone == classes.end() ? nullptr : *gone;
+}
+
+// After the refused save's transaction: this copy's windows drop the class as if it had been
+// deleted here, and the refusal names it in the words of the window's language file.
+[[noreturn]] void refuseDeletedClass(const Class& gone, const QString& window, const QString& section,
+                                     const QString& builtIn)
+{
+    EventDispatcher::instance().FireOnClassDeleted(gone.id());
+    throw AppError(AppError::UserMessage, QStringLiteral("Student"),
+                   LanguageTexts::ForWindow(window)
+                       .Text(section, QStringLiteral("class_deleted"), builtIn)
+                       .replace(QStringLiteral("{1}"), gone.ToString()));
+}
+
 // Writes the parts asked for, in the one order of every save.
 void writeParts(Student& student, const ModuleStudentStorage::Parts& parts)
 {
@@ -109,6 +144,14 @@ void writeParts(Student& student, const ModuleStudentStorage::Parts& parts)
 }
 
 namespace ModuleStudentStorage {
+
+const QString EnrolmentClassDeletedWords = QStringLiteral(
+    "The class \"{1}\" no longer exists: another copy of the program deleted it after the classes were listed. "
+    "Nothing was changed: the list now shows what is stored.");
+
+const QString MarksClassDeletedWords = QStringLiteral(
+    "The class \"{1}\" no longer exists: another copy of the program deleted it after you opened the marks, so "
+    "nothing was saved, and nothing can be stored for it any more. Close the marks with Cancel.");
 
 const Parts& AllParts()
 {
@@ -222,11 +265,19 @@ void DeleteStudent(const Student& student)
 
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes)
 {
+    std::shared_ptr<Class> gone;
     Transaction::Run([&] {
+        // A class chosen from a list shown before another copy deleted it is refused before the
+        // claim, so that the refused save leaves the student's version as it was.
+        gone = firstGoneClass(newClasses(student, classes));
+        if (gone)
+            return;
         // Enrolments are changed from the student list only, which reads itself again after a refusal.
         ClaimStudent(student, ado::RowClaim::Intent::ChangeFromList);
         ModuleActionHelper::SaveStudentClasses(student.id(), classes);
     });
+    if (gone)
+        refuseDeletedClass(*gone, QStringLiteral("students"), QStringLiteral("Messages"), EnrolmentClassDeletedWords);
     student.setClasses(classes);
     keepStoredVersion(student);
 }
@@ -241,12 +292,18 @@ void SavePhoto(Student& student, const QByteArray& picture)
     keepStoredVersion(student);
 }
 
-void SaveMarks(Student& student)
+void SaveMarks(Student& student, const Class& editedClass)
 {
+    bool gone = false;
     Transaction::Run([&] {
+        gone = !ModuleActionHelper::ClassIsLive(editedClass.id());
+        if (gone)
+            return;
         ClaimStudent(student);
         ModuleStudentClass::SaveStudentMarks(student);
     });
+    if (gone)
+        refuseDeletedClass(editedClass, QStringLiteral("student"), QStringLiteral("Marks"), MarksClassDeletedWords);
     keepStoredVersion(student);
 }
 

@@ -57,12 +57,22 @@ void ClaimStudent(const Student& student, ado::RowClaim::Intent intent = ado::Ro
 // transaction; refused (666) when another copy changed or deleted the student meanwhile.
 void DeleteStudent(const Student& student);
 
-// Saves only the student's classes, or only its marks, after claiming its row (see ClaimStudent),
-// in one transaction; the student holds the row's new version (and its new classes) after the save.
-// Every update here announces the stored version (EventDispatcher::FireOnStudentStored). A refused
-// change of the classes is told in the words of a change made from the student list.
+// Saves only the student's classes, or only its marks after an edit of those in one class, after
+// claiming its row (see ClaimStudent), in one transaction; the student holds the row's new version
+// (and its new classes) after the save. Every update here announces the stored version
+// (EventDispatcher::FireOnStudentStored). A refused change of the classes is told in the words of a
+// change made from the student list.
+// A class that another copy deleted takes nothing: a class not held before, or the class whose
+// marks were edited, that is no longer live is refused (666, in the words of the student list or of
+// the marks) before anything is written, and its deletion is announced
+// (EventDispatcher::FireOnClassDeleted), so that this copy's windows show what is stored.
 void SaveEnrolments(Student& student, const std::vector<std::shared_ptr<Class>>& classes);
-void SaveMarks(Student& student);
+void SaveMarks(Student& student, const Class& editedClass);
+// What the refusals of a deleted class say, "{1}" standing for the class; the language files of
+// the student list ([Messages] class_deleted) and of the student card ([Marks] class_deleted) give
+// them in the interface language.
+extern const QString EnrolmentClassDeletedWords;
+extern const QString MarksClassDeletedWords;
 // Saves only the student's photo the same way; the student holds the photo and the row's new
 // version after the save.
 void SavePhoto(Student& student, const QByteArray& picture);

@@ -270,9 +270,12 @@ void ClassJornal::keyPressEvent(QKeyEvent* event)
         ErrorManager::instance().HandleErrorsOf([this] { Act(m_currentCol, m_currentRow); });
         return;
     case Qt::Key_Left:
-        return setCurrentCell(std::max(0, m_currentCol - 1), m_currentRow);
-    case Qt::Key_Right:
-        return setCurrentCell(std::min(m_matrix->ColCount() - 1, m_currentCol + 1), m_currentRow);
+    case Qt::Key_Right: {
+        // Right to left the columns run leftwards, so each arrow moves the frame the way it points.
+        const bool towardsLaterColumns = (event->key() == Qt::Key_Right) != isRightToLeft();
+        return setCurrentCell(std::clamp(m_currentCol + (towardsLaterColumns ? 1 : -1), 0, m_matrix->ColCount() - 1),
+                              m_currentRow);
+    }
     case Qt::Key_Up:
         return setCurrentCell(m_currentCol, std::max(0, m_currentRow - 1));
     case Qt::Key_Down:

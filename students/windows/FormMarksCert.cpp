@@ -240,7 +240,7 @@ void FormMarksCert::Confirm()
     // The dialog stores the marks itself, so that a refused or failed save is reported here and
     // the dialog stays open with what was typed; the lists only show the stored marks.
     try {
-        ModuleStudentStorage::SaveMarks(*m_student);
+        ModuleStudentStorage::SaveMarks(*m_student, *m_class);
     } catch (...) {
         *entry = before;
         if (!held)

@@ -502,3 +502,44 @@ TEST_F(MainFormTest, TheBirthdayEntryBlinksOnABirthdayFromAMinuteOnUntilTheBirth
     EXPECT_TRUE(boxes.shown().empty());
     form.close();
 }
+
+TEST_F(MainFormTest, TheArrowsMoveTheSelectionAmongTheEntriesOnTheScreenTheWayTheyPointInEnglishAndArabic)
+{
+    enum Way { Leftwards, Rightwards };
+    const struct {
+        const char* name;
+        const char* language;
+        Qt::Key key;
+        Way onScreen;
+    } cases[] = {
+        {"English, Right", "English", Qt::Key_Right, Rightwards},
+        {"English, Left", "English", Qt::Key_Left, Leftwards},
+        {"Arabic, Right", "Arabic", Qt::Key_Right, Rightwards},
+        {"Arabic, Left", "Arabic", Qt::Key_Left, Leftwards},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useLanguage(c.language);
+        ActionManager::Destroy();
+        MainForm form;
+        form.resize(600, 400);
+        QListWidget* list = commandList(form);
+        list->doItemsLayout();
+        const auto centreOf = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        // An entry with a neighbour on either side along its line of entries.
+        int middle = -1;
+        for (int row = 1; row + 1 < list->count() && middle < 0; ++row) {
+            if (centreOf(row - 1).y() == centreOf(row).y() && centreOf(row + 1).y() == centreOf(row).y())
+                middle = row;
+        }
+        ASSERT_GE(middle, 0) << "a line of three entries";
+        list->setCurrentRow(middle);
+        QTest::keyClick(list, c.key);
+        ASSERT_NE(list->currentRow(), middle);
+        const QPoint before = centreOf(middle);
+        const QPoint after = centreOf(list->currentRow());
+        EXPECT_EQ(after.y(), before.y()) << "along the line";
+        EXPECT_EQ(after.x() < before.x() ? Leftwards : Rightwards, c.onScreen);
+        EXPECT_TRUE(boxes.shown().empty()) << "moving the selection runs nothing";
+    }
+}

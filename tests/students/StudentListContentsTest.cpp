@@ -131,7 +131,9 @@ std::shared_ptr<Student> copyOf(qint32 id)
 void saveMarkOfAnn(Student& ann, qint32 classId, qint16 mark)
 {
     ann.ClassStudentDataCollection()->Find(1, classId)->Mark1 = mark;
-    ModuleStudentStorage::SaveMarks(ann);
+    Class edited;
+    edited.setId(classId);
+    ModuleStudentStorage::SaveMarks(ann, edited);
     EventDispatcher::instance().FireOnMarksChanged(&ann, nullptr, true);
 }
 

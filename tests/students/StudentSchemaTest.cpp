@@ -97,7 +97,7 @@ TEST_F(StudentSchemaTest, AStudentsOwnWorkFindsItsRowsWithoutReadingAWholeTable)
              ModuleStudentStorage::SaveEnrolments(*student, {student->Classes().front()});
              student->setClasses({student->Classes().front()});
              student->ClassStudentDataCollection()->Find(20, first)->Mark1 = 70;
-             ModuleStudentStorage::SaveMarks(*student);
+             ModuleStudentStorage::SaveMarks(*student, *student->Classes().front());
          }},
         {"delete",
          [] {

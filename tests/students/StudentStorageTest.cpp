@@ -532,7 +532,7 @@ TEST_F(StudentStorageTest, TwoCopiesOfOneStudentNeverLoseAChangeUnseen)
     second->setStreet("New Street 5");
     expectRefused([&] { second->UpdateInDB(*second); });
     expectRefused([&] { ModuleStudentStorage::SaveEnrolments(*second, {}); });
-    expectRefused([&] { ModuleStudentStorage::SaveMarks(*second); });
+    expectRefused([&] { ModuleStudentStorage::SaveMarks(*second, *second->Classes().front()); });
     EXPECT_EQ(rows(names).front().substr(0, 5), "Anna|");
 
     // Read again, the other copy's change goes in beside the first one's.

@@ -486,3 +486,45 @@ TEST_F(JournalWindowTest, TheCommandOpensTheJournalModallyAndItsPrintButtonPrint
         EXPECT_EQ(book.cell(cell)["value"], text) << cell;
     EXPECT_EQ(stored(), std::vector<std::string>{}) << "printing saves nothing";
 }
+
+TEST_F(JournalWindowTest, TheArrowsMoveTheCellFrameOnTheScreenTheWayTheyPointInEitherReadingDirection)
+{
+    enum Way { Leftwards, Rightwards, Stays };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        qint32 from;
+        qint32 to;
+        Way onScreen;
+    } cases[] = {
+        {"Right", Qt::Key_Right, 3, 4, Rightwards},
+        {"Left", Qt::Key_Left, 3, 2, Leftwards},
+        {"Left at the first column", Qt::Key_Left, 0, 0, Stays},
+        {"Right at the last column", Qt::Key_Right, Day2, Day2, Stays},
+        {"Arabic: Right", Qt::Key_Right, 3, 2, Rightwards},
+        {"Arabic: Left", Qt::Key_Left, 3, 4, Leftwards},
+        {"Arabic: Left into the class days", Qt::Key_Left, Day1, Day2, Leftwards},
+        {"Arabic: Right at the first column", Qt::Key_Right, 0, 0, Stays},
+        {"Arabic: Left at the last column", Qt::Key_Left, Day2, Day2, Stays},
+    };
+    bool inArabic = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArray(c.name).startsWith("Arabic") && !inArabic) {
+            useLanguageFile("journal.ara", "Arabic");
+            inArabic = true;
+        }
+        auto window = open();
+        ClassJornal* grid = window->Grid();
+        ASSERT_EQ(grid->isRightToLeft(), inArabic);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(grid, c.from, 1));
+        ASSERT_EQ(grid->CurrentCol(), c.from);
+        const int before = centre(grid, c.from, 1).x();
+        QTest::keyClick(grid, c.key);
+        EXPECT_EQ(grid->CurrentCol(), c.to);
+        EXPECT_EQ(grid->CurrentRow(), 1) << "the row stays";
+        const int after = centre(grid, grid->CurrentCol(), 1).x();
+        EXPECT_EQ(after < before ? Leftwards : after > before ? Rightwards : Stays, c.onScreen);
+        EXPECT_FALSE(grid->Dirty()) << "moving the frame changes nothing";
+    }
+}

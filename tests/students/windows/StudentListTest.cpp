@@ -136,7 +136,9 @@ TEST_F(StudentListTest, AnnouncedMarksAreShownWithoutAListWritingAndRepaintOnlyT
     // The marks dialog stores the marks and then announces them.
     const auto storeAndAnnounce = [&](qint16 mark) {
         ann->ClassStudentDataCollection()->Find(1, running)->Mark1 = mark;
-        ModuleStudentStorage::SaveMarks(*ann);
+        Class edited;
+        edited.setId(running);
+        ModuleStudentStorage::SaveMarks(*ann, edited);
         int writes = 0;
         ModuleActionHelper::GetConnection().setStatementHook([&](const QString& sql) {
             writes += !sql.trimmed().startsWith("select", Qt::CaseInsensitive);
