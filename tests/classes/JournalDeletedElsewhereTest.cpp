@@ -216,3 +216,29 @@ TEST_F(JournalDeletedElsewhereTest, AChangeMadeAgainInADeletedStudentsRowIsRefus
     EXPECT_EQ(refusal(journal), "saved");
     EXPECT_EQ(liveRows(), (Lines{"Ann|0|1|", "Ann|2|1|", "Bob|0|3|flu", "marks Ann|40|0|0"}));
 }
+
+TEST_F(JournalDeletedElsewhereTest, ADeletedStudentsDayShowsItsDescriptionAgainSoTheOtherChangesCanBeStored)
+{
+    const struct {
+        const char* what;
+        qint32 day;
+        qint32 state;
+        const char* description;
+    } cases[] = {
+        {"state and description", Day1, GridCell::Absent, "away"},
+        {"description alone", Day1, GridCell::Sick, "doctor"},
+        {"a new day with a description", Day2, GridCell::Late, "bus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeClassWithStudents();
+        ClassJournalData journal = open();
+        journal.matrix()->setCellType(c.day, Bob, c.state);
+        journal.matrix()->setDescription(c.day, Bob, c.description);
+        journal.matrix()->setCellType(Day2, Ann, GridCell::Present);
+        inAnotherCopy(DeleteBob);
+        EXPECT_EQ(refusal(journal), "666 " + studentsGone("\"Bob Moss\""));
+        EXPECT_EQ(journal.matrix()->Description(c.day, Bob).toStdString(), c.day == Day1 ? "flu" : "");
+        EXPECT_EQ(refusal(journal), "saved");
+    }
+}
