@@ -80,6 +80,7 @@ FormStudent::FormStudent(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyLanguage();
+    DialogLayout::KeepLabelsLineHigh(this);
     ctrlGeneral->setM_Parent(this);
     ctrlParents->hide();
     ctrlEmergency->hide();
@@ -98,10 +99,7 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         OpenForTyping();
     } else if (!isVisible()) {
         ShowStudent(std::move(student));
-        tabPages->setCurrentIndex(0);
-        TabClick();
-        OpenAtTop();
-        OpenForTyping();
+        OpenAtStart();
     } else if (student->id() != m_student->id()) {
         if (AskToSave()) {
             UpdateData(true);
@@ -109,7 +107,16 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
             EventDispatcher::instance().FireOnStudentChanged(m_student->id());
         }
         ShowStudent(std::move(student));
+        OpenAtStart();
     }
+}
+
+void FormStudent::OpenAtStart()
+{
+    tabPages->setCurrentIndex(0);
+    TabClick();
+    OpenAtTop();
+    OpenForTyping();
 }
 
 void FormStudent::OpenAtTop()
