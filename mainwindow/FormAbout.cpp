@@ -84,6 +84,7 @@ FormAbout::FormAbout(QWidget* owner)
 
     setProperty("HelpContextID", HelpTopic);
     ApplyLanguage();
+    DialogLayout::KeepLabelsLineHigh(this);
 }
 
 void FormAbout::ApplyLanguage()

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +89,16 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
 QString BuiltInText(const QLabel* label)
 {
     return label->property(BuiltInCaption).toString();
+}
+
+void KeepLabelsLineHigh(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        // Its frame and margins stay around the line.
+        const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
+        const int line = label->fontMetrics().height() + around;
+        label->setMinimumHeight(std::max(label->minimumHeight(), line));
+    }
 }
 
 void PassTabToFocus(QWidget* control)

@@ -45,6 +45,11 @@ QLabel* TitleBar(QWidget* parent, const QString& caption);
 // fixed left side, which suits a caption beside its box but leaves a title bar, or a caption
 // standing above its box, on the wrong edge of a right-to-left page.
 void AlignToReadingStart(QLabel* label);
+// Gives every label of the window at least the height of its font's line, once its fonts are set. A
+// label is laid out as high as the text it shows, and the font that draws another script (Arabic
+// beside a Latin font) may have a lower line than the label's own font, which a machine's other
+// fonts make taller: its own line is what any of its texts needs.
+void KeepLabelsLineHigh(QWidget* window);
 // The page's font: the pixel layouts of the pages were designed for an 8-point dialog font.
 void UseDesignFont(QWidget* page);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip = {});
