@@ -29,6 +29,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    DialogLayout::KeepLineHigh(label);
     return label;
 }
 
@@ -84,7 +85,6 @@ FormAbout::FormAbout(QWidget* owner)
 
     setProperty("HelpContextID", HelpTopic);
     ApplyLanguage();
-    DialogLayout::KeepLabelsLineHigh(this);
 }
 
 void FormAbout::ApplyLanguage()

@@ -12,7 +12,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -74,6 +73,31 @@ private:
     }
 };
 
+
+// Keeps a label as high as its font's line at least, its frame and margins around it.
+class LineHeight : public QObject {
+public:
+    explicit LineHeight(QLabel* label) : QObject(label)
+    {
+        fit(label);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            fit(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    static void fit(QLabel* label)
+    {
+        const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
+        label->setMinimumHeight(label->fontMetrics().height() + around);
+    }
+};
 }
 
 namespace DialogLayout {
@@ -83,6 +107,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setProperty(BuiltInCaption, text);
+    KeepLineHigh(label);
     return label;
 }
 
@@ -91,14 +116,9 @@ QString BuiltInText(const QLabel* label)
     return label->property(BuiltInCaption).toString();
 }
 
-void KeepLabelsLineHigh(QWidget* window)
+void KeepLineHigh(QLabel* label)
 {
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        // Its frame and margins stay around the line.
-        const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
-        const int line = label->fontMetrics().height() + around;
-        label->setMinimumHeight(std::max(label->minimumHeight(), line));
-    }
+    new LineHeight(label);
 }
 
 void PassTabToFocus(QWidget* control)

@@ -80,7 +80,6 @@ FormStudent::FormStudent(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyLanguage();
-    DialogLayout::KeepLabelsLineHigh(this);
     ctrlGeneral->setM_Parent(this);
     ctrlParents->hide();
     ctrlEmergency->hide();

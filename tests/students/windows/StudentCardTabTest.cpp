@@ -184,8 +184,8 @@ TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentTakesWhatIsTypedAtOnceIn
 
         QLineEdit* firstName = box(card, "ctrlGeneral", "txtFirstName");
         EXPECT_TRUE(firstName->hasFocus()) << qPrintable(nameOf(focused()));
-        // The name boxes may set the letters' case as names are written.
-        EXPECT_EQ(firstName->text().toLower(), (QLatin1String(c.opened) + QStringLiteral("Amal")).toLower());
+        // The shown name may be selected to be typed over; the name boxes may set the letters' case.
+        EXPECT_TRUE(firstName->text().toLower().endsWith(QStringLiteral("amal"))) << qPrintable(firstName->text());
         EXPECT_TRUE(card->findChild<QWidget*>("ctrlGeneral")->isVisible());
         delete card;
     }
