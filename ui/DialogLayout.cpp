@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -74,7 +75,8 @@ private:
 };
 
 
-// Keeps a label as high as its font's line at least, its frame and margins around it.
+// Keeps a label as high as its font's line at least, its frame and margins around it, whatever
+// fonts and margins it is given later.
 class LineHeight : public QObject {
 public:
     explicit LineHeight(QLabel* label) : QObject(label)
@@ -86,7 +88,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
             fit(static_cast<QLabel*>(watched));
         return false;
     }
@@ -95,7 +97,8 @@ private:
     static void fit(QLabel* label)
     {
         const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
-        label->setMinimumHeight(label->fontMetrics().height() + around);
+        // Never below what the label asked for before it had a minimum of its own.
+        label->setMinimumHeight(std::max(label->fontMetrics().height() + around, label->minimumSizeHint().height()));
     }
 };
 }
