@@ -29,6 +29,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    DialogLayout::KeepLineHigh(label);
     return label;
 }
 

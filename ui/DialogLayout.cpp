@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +74,33 @@ private:
     }
 };
 
+
+// Keeps a label as high as its font's line at least, its frame and margins around it, whatever
+// fonts and margins it is given later.
+class LineHeight : public QObject {
+public:
+    explicit LineHeight(QLabel* label) : QObject(label)
+    {
+        fit(label);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+            fit(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    static void fit(QLabel* label)
+    {
+        const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
+        // Never below what the label asked for before it had a minimum of its own.
+        label->setMinimumHeight(std::max(label->fontMetrics().height() + around, label->minimumSizeHint().height()));
+    }
+};
 }
 
 namespace DialogLayout {
@@ -82,12 +110,18 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setProperty(BuiltInCaption, text);
+    KeepLineHigh(label);
     return label;
 }
 
 QString BuiltInText(const QLabel* label)
 {
     return label->property(BuiltInCaption).toString();
+}
+
+void KeepLineHigh(QLabel* label)
+{
+    new LineHeight(label);
 }
 
 void PassTabToFocus(QWidget* control)

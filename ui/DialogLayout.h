@@ -17,7 +17,8 @@ namespace DialogLayout {
 inline constexpr Qt::WindowFlags FixedDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// A label that remembers the text it was made with, for a language that lacks its key.
+// A label that remembers the text it was made with, for a language that lacks its key, as high as
+// its font's line at least.
 QLabel* Label(QWidget* parent, const QString& name, const QString& text);
 // The text the label was made with.
 QString BuiltInText(const QLabel* label);
@@ -45,6 +46,11 @@ QLabel* TitleBar(QWidget* parent, const QString& caption);
 // fixed left side, which suits a caption beside its box but leaves a title bar, or a caption
 // standing above its box, on the wrong edge of a right-to-left page.
 void AlignToReadingStart(QLabel* label);
+// Keeps the label at least as high as its font's line, now and whenever its font changes. A label is
+// laid out as high as the text it shows, and the font that draws another script (Arabic beside a
+// Latin font) may have a lower line than the label's own font, which a machine's other fonts make
+// taller: its own line is what any of its texts needs.
+void KeepLineHigh(QLabel* label);
 // The page's font: the pixel layouts of the pages were designed for an 8-point dialog font.
 void UseDesignFont(QWidget* page);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip = {});

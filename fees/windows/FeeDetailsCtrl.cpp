@@ -72,7 +72,9 @@ void FeeDetailsCtrl::buildControls()
     titlePalette.setColor(QPalette::Window, QColor(192, 255, 255));
     titlePalette.setColor(QPalette::WindowText, Qt::black);
     labTitle->setPalette(titlePalette);
-    labTitle->setFixedHeight(pixels(225));
+    // The designed band, or the line of the font the machine picks where that is taller.
+    labTitle->setMinimumHeight(pixels(225));
+    labTitle->setSizePolicy(labTitle->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     txtPaymentStartDate = box<QLineEdit>(this, "txtPaymentStartDate", 1695);
     txtPaymentEndDate = box<QLineEdit>(this, "txtPaymentEndDate", 1695);
     txtNotificationDaysPrior = box<QLineEdit>(this, "txtNotificationDaysPrior", 1695);

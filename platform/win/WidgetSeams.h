@@ -3,17 +3,23 @@
 // Installs the window system's message box, file dialog, beep, screen size and desktop opener
 // behind the seams the engines call. The program does it first thing at start, and so does every
 // test of windows.
+#include "FileDialog.h"
 #include "MessageBox.h"
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace WidgetSeams {
 
 void Install();
 // The box the real message box shows for the request, not yet shown, reading in the direction of the
-// window it comes from: the owner's window, else the active window, else the one last worked in.
+// window it comes from: the owner's window, else the active window, else the one last worked in that
+// is still shown.
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request);
+// The file-open dialog for the request, not yet shown, reading in the direction of the window it
+// comes from, as a box does.
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialog::Request& request);
 
 }

@@ -140,6 +140,7 @@ QLabel* TeacherGenCtrl::AddRow(QGridLayout* grid, const QString& name, const QSt
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    DialogLayout::KeepLineHigh(label);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0, field ? Qt::AlignVCenter : Qt::AlignBottom);
     if (field)

@@ -98,10 +98,7 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         OpenForTyping();
     } else if (!isVisible()) {
         ShowStudent(std::move(student));
-        tabPages->setCurrentIndex(0);
-        TabClick();
-        OpenAtTop();
-        OpenForTyping();
+        OpenAtStart();
     } else if (student->id() != m_student->id()) {
         if (AskToSave()) {
             UpdateData(true);
@@ -109,7 +106,16 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
             EventDispatcher::instance().FireOnStudentChanged(m_student->id());
         }
         ShowStudent(std::move(student));
+        OpenAtStart();
     }
+}
+
+void FormStudent::OpenAtStart()
+{
+    tabPages->setCurrentIndex(0);
+    TabClick();
+    OpenAtTop();
+    OpenForTyping();
 }
 
 void FormStudent::OpenAtTop()

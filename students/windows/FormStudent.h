@@ -52,7 +52,9 @@ private:
     void ApplyLanguage();
     void UpdateCaption();
     void ShowStudent(std::shared_ptr<::Student> student);
-    // The hidden card opens for another student as a new card does: at the top of its page.
+    // Another student opens as a new card does, whether the card was hidden or shown: the General
+    // page in front, at its top, with the focus in First Name, wherever the last student was left.
+    void OpenAtStart();
     void OpenAtTop();
     // The card opens with the focus in First Name, so that what is typed at once lands there.
     void OpenForTyping();

@@ -109,16 +109,19 @@ protected:
     // of its text, in the box's view.
     static std::pair<int, int> textEnds(QWidget* box)
     {
-        const auto caretAt = [box](QTextCursor::MoveOperation where) {
-            QTextCursor cursor(documentOf(box));
-            cursor.movePosition(where);
-            if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-                return plain->cursorRect(cursor).center().x();
-            return qobject_cast<QTextEdit*>(box)->cursorRect(cursor).center().x();
-        };
-        const int start = caretAt(QTextCursor::Start);
-        const int end = caretAt(QTextCursor::End);
+        const int start = caretAt(box, 0);
+        const int end = caretAt(box, documentOf(box)->characterCount() - 1);
         return {std::min(start, end), std::max(start, end)};
+    }
+
+    // Where the caret stands, in the box's view, before the character at that place in its text.
+    static int caretAt(QWidget* box, int position)
+    {
+        QTextCursor cursor(documentOf(box));
+        cursor.setPosition(position);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            return plain->cursorRect(cursor).center().x();
+        return qobject_cast<QTextEdit*>(box)->cursorRect(cursor).center().x();
     }
 
     static QTextDocument* documentOf(QWidget* box)
@@ -144,6 +147,15 @@ protected:
             EXPECT_EQ(box->property("plainText").toString(), QString::fromUtf8("سلام"));
             const auto [left, right] = textEnds(box);
             EXPECT_TRUE(onStartSide(left) && onStartSide(right)) << "typed, from " << left << " to " << right;
+            // A text of both scripts reads in the window's direction whichever it starts with: its
+            // first word stands on the side where the window's reading starts.
+            for (const QString words : {QString::fromUtf8("Amal سلام"), QString::fromUtf8("سلام Amal")}) {
+                box->setProperty("plainText", words);
+                const int first = caretAt(box, 2);
+                const int second = caretAt(box, static_cast<int>(words.size()) - 2);
+                EXPECT_TRUE(rightToLeft ? first > second : first < second)
+                    << qPrintable(words) << ": first word at " << first << ", second at " << second;
+            }
         };
     }
 

@@ -5,11 +5,16 @@
 #include "WidgetSeams.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -150,5 +155,121 @@ TEST(WidgetSeams, BothQuestionsOfADeletionAskedFromAMirroredWindowAreMirrored)
         EXPECT_TRUE(at.no >= 0 && at.text >= 0);
         EXPECT_GT(at.yes, at.no);
         EXPECT_GT(at.icon, at.text);
+    }
+}
+
+TEST(WidgetSeams, ABoxAskedAfterAChooserClosedReadsInTheDirectionOfTheWindowThatOpenedIt)
+{
+    WidgetSeams::Install();
+    const struct {
+        const char* name;
+        // The chooser reads from the left, as a dialog whose texts stay English does; once closed it
+        // is gone, or kept hidden for its next opening.
+        bool destroyed;
+    } cases[] = {{"the chooser gone", true}, {"the chooser hidden", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingWindow asking(Qt::RightToLeft);
+        auto chooser = std::make_unique<QDialog>(&asking.window);
+        chooser->setLayoutDirection(Qt::LeftToRight);
+        auto* choice = new QLineEdit(chooser.get());
+        chooser->show();
+        QApplication::setActiveWindow(chooser.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chooser.get()));
+        choice->setFocus();
+        chooser->accept();
+        // The window that opened the chooser is not active again yet when the refusal comes.
+        QApplication::setActiveWindow(nullptr);
+        if (c.destroyed)
+            chooser.reset();
+
+        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+            {"The class is full.", MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation, "Title", nullptr});
+        EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+        const BoxPlaces at = PlacesOn(*box);
+        EXPECT_GT(at.icon, at.text);
+    }
+}
+
+namespace {
+
+// Where each line of a shown box's text begins and ends, from the left of the box's text.
+std::vector<std::pair<int, int>> LinesOn(QMessageBox& box)
+{
+    box.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+    std::vector<std::pair<int, int>> lines;
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const QTextDocument* text = label ? label->findChild<QTextDocument*>() : nullptr;
+    if (!text) {
+        ADD_FAILURE() << "the box's text is not laid out as a document";
+        return lines;
+    }
+    for (QTextBlock paragraph = text->begin(); paragraph.isValid(); paragraph = paragraph.next()) {
+        const QTextLayout* layout = paragraph.layout();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            const QRectF drawn = layout->lineAt(line).naturalTextRect().translated(layout->position());
+            lines.emplace_back(qRound(drawn.left()), qRound(drawn.right()));
+        }
+    }
+    return lines;
+}
+
+}
+
+TEST(WidgetSeams, ABoxsTextIsOneBlockAlignedOnTheSideItsWindowReadsFrom)
+{
+    const QString arabic = QString::fromUtf8(
+        "حُذف الصف في نسخة أخرى من البرنامج بعد أن فتحت سجله، فلم يُحفظ شيء، ولا يمكن أن يُخزَّن له شيء بعد "
+        "الآن. تغييراتك ما زالت معروضة: لتحتفظ بنسخة منها اطبع السجل، ثم أغلقه وأجب بـ«لا» حين يسأل عن حفظ التغييرات.");
+    const QString english = QStringLiteral(
+        "The class was deleted in another copy of the program after you opened its journal, so nothing was saved, "
+        "and nothing can be stored for it any more. Your changes are still shown.");
+    const struct {
+        const char* name;
+        Qt::LayoutDirection window;
+        QString text;
+    } cases[] = {
+        {"an Arabic refusal behind an English word", Qt::RightToLeft,
+         QStringLiteral("Error: ") + arabic + QStringLiteral("\nSend bug report now?")},
+        {"Arabic words after a Latin name", Qt::RightToLeft, QStringLiteral("Amal ") + arabic},
+        {"Arabic words alone", Qt::RightToLeft, arabic},
+        {"English words after an Arabic name", Qt::LeftToRight, QString::fromUtf8("أمل ") + english},
+        {"an English refusal", Qt::LeftToRight, QStringLiteral("Error: ") + english + QStringLiteral("\nSend bug report now?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingWindow asking(c.window);
+        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+            {c.text, MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation, "Title", asking.field});
+        const std::vector<std::pair<int, int>> lines = LinesOn(*box);
+        ASSERT_GE(lines.size(), 3U) << "the text is long enough to wrap";
+        const auto startSide = [&c](const std::pair<int, int>& line) {
+            return c.window == Qt::RightToLeft ? line.second : line.first;
+        };
+        for (const auto& line : lines)
+            EXPECT_NEAR(startSide(line), startSide(lines.front()), 1) << line.first << " to " << line.second;
+    }
+}
+
+TEST(WidgetSeams, TheFileDialogReadsInTheDirectionOfTheWindowItComesFrom)
+{
+    const struct {
+        const char* name;
+        Qt::LayoutDirection window;
+        bool owned;
+    } cases[] = {
+        {"owned by a field of a mirrored window", Qt::RightToLeft, true},
+        {"no owner, from the active mirrored window", Qt::RightToLeft, false},
+        {"owned by a field of a window read from the left", Qt::LeftToRight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingWindow asking(c.window);
+        const std::unique_ptr<QFileDialog> dialog = WidgetSeams::BuildFileDialog(
+            {c.owned ? asking.field : nullptr, "Select student's picture", "Jpg files (*.jpg)", QString()});
+        EXPECT_EQ(dialog->layoutDirection(), c.window);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->windowTitle(), "Select student's picture");
     }
 }

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -145,6 +147,62 @@ TEST_F(StudentCardTabTest, ABirthdayTypedPartByPartIsStoredAsThatDateAndTheLastT
         click(card, "btnSave");
         EXPECT_EQ(rows("select dob from Students order by id desc limit 1"),
                   Lines{std::to_string(static_cast<qint64>(DayNumber::FromDate(c.typed)))});
+        delete card;
+    }
+}
+
+TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentTakesWhatIsTypedAtOnceInFirstName)
+{
+    const auto stored = [](const char* name) {
+        auto student = std::make_shared<Student>();
+        student->setFirstName(QLatin1String(name));
+        student->setSurname(QStringLiteral("Stored"));
+        student->InsertIntoDB(*student);
+        return student;
+    };
+    // Where the user left the focus on the shown student's card before opening another.
+    const auto onParentsTabs = [](FormStudent* card) {
+        auto* tabs = card->findChild<QTabBar*>("tabPages");
+        tabs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QTest::keyClick(tabs, Qt::Key_Right);
+        EXPECT_EQ(tabs->currentIndex(), 2);
+    };
+    const auto inParentField = [](FormStudent* card) {
+        card->findChild<QTabBar*>("tabPages")->setCurrentIndex(2);
+        box(card, "ctrlFather", "txtName")->setFocus(Qt::MouseFocusReason);
+    };
+    const auto lowOnGeneralPage = [](FormStudent* card) {
+        box(card, "ctrlGeneral", "txtHowHear")->setFocus(Qt::MouseFocusReason);
+    };
+    const struct {
+        const char* name;
+        const char* shown;
+        std::function<void(FormStudent*)> leaveFocus;
+        // None for New Student.
+        const char* opened;
+    } cases[] = {
+        {"the Parents tabs, another student", "Ann", onParentsTabs, "Bob"},
+        {"a Parents field, New Student", "Cid", inParentField, nullptr},
+        {"low on the General page, another student", nullptr, lowOnGeneralPage, "Dan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormStudent* card = openCard(c.shown ? stored(c.shown) : std::make_shared<Student>());
+        QApplication::setActiveWindow(card);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        c.leaveFocus(card);
+        ASSERT_FALSE(box(card, "ctrlGeneral", "txtFirstName")->hasFocus());
+
+        ASSERT_EQ(openCard(c.opened ? stored(c.opened) : std::make_shared<Student>()), card);
+        for (const char letter : QByteArray("Amal"))
+            QTest::keyClick(card->windowHandle(), letter);
+
+        QLineEdit* firstName = box(card, "ctrlGeneral", "txtFirstName");
+        EXPECT_TRUE(firstName->hasFocus()) << qPrintable(nameOf(focused()));
+        // The shown name may be selected to be typed over; the name boxes may set the letters' case.
+        EXPECT_TRUE(firstName->text().toLower().endsWith(QStringLiteral("amal"))) << qPrintable(firstName->text());
+        EXPECT_TRUE(card->findChild<QWidget*>("ctrlGeneral")->isVisible());
         delete card;
     }
 }
