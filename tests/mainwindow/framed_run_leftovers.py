@@ -170,7 +170,7 @@ def end_run(binary, how, whole_tree):
         helpers = {pid: name for pid, name in started.items() if name in ("Xvfb", "openbox")}
         display_files = [path for path, made_as in made.items() if made_as is not None]
         held = hold_displays(displays)
-        # The run's folders go last, once what it started has ended.
+        # The run's folders go last, after its display's files, once what it started has ended.
         wait_until(lambda: not any(alive(pid) for pid in helpers) and not os.listdir(scratch))
         left = [f"{name} ({pid}) still running" for pid, name in helpers.items() if alive(pid)]
         left += [f"{entry} left in the temporary folder" for entry in os.listdir(scratch)]
