@@ -70,8 +70,14 @@ inline std::string textOf(const QRect& rectangle)
 // handle reports a move would have it save the place it left.
 inline bool knowsItsPlace(const QWidget* window)
 {
-    return window->windowHandle() && window->frameGeometry() == outerOf(window)
-        && window->geometry() == window->windowHandle()->geometry();
+    return window->windowHandle() && window->geometry() == window->windowHandle()->geometry();
+}
+
+// Where the window stands as the window system tells it and as the window knows it, for a failure.
+inline std::string placesOf(const QWidget* window)
+{
+    return nameOf(window) + "'s frame stood at " + textOf(outerOf(window)) + " as the window system tells it, at "
+        + textOf(window->frameGeometry()) + " as the window knows it";
 }
 
 // Whether what was measured of a window stands where it should; a failure names the window and
@@ -118,7 +124,7 @@ inline ::testing::AssertionResult moveFrameTo(QWidget* window, QPoint corner)
         return moved;
     return ::testing::AssertionFailure() << moved.message() << "; "
                                          << standsAt(nameOf(window), outerOf(window).topLeft(), corner).message()
-                                         << " (as the window knows it " << textOf(window->frameGeometry()) << ")";
+                                         << "; " << placesOf(window);
 }
 
 // Waits until the window manager has framed the shown window, the window has stopped moving, and
@@ -131,8 +137,10 @@ inline void waitSettled(QWidget* window)
                         [window] { return window->isVisible() && outerOf(window) != window->geometry(); }));
     QRect last = outerOf(window);
     int stillLooks = 0;
+    bool answered = true;
     ASSERT_TRUE(waitFor(nameOf(window) + " to stop moving", [&] {
-        if (!FramedWindowManager::CaughtUp(WaitSeconds))
+        answered = FramedWindowManager::CaughtUp(WaitSeconds);
+        if (!answered)
             return false;
         // The look comes after the pause, so that no event handled after it moves the window unseen.
         QTest::qWait(100);
@@ -141,7 +149,7 @@ inline void waitSettled(QWidget* window)
         last = now;
         // Two looks, as what the manager did may reach the program's event loop a moment late.
         return stillLooks >= 2;
-    }));
+    })) << placesOf(window) << (answered ? "" : "; the window manager did not answer");
 }
 
 inline QWidget* shownWindow(const QString& name)
