@@ -59,8 +59,7 @@ TEST_F(FramedWindowsTest, EachRememberingWindowReopensExactlyWhereItWasLeft)
             ASSERT_NE(window, nullptr);
             waitSettled(window);
             if (opening > 0) {
-                EXPECT_EQ(outerOf(window), outer);
-                EXPECT_EQ(window->size(), inside);
+                EXPECT_TRUE(standsAt(window, outer, inside));
             }
             if (opening == movedAt) {
                 ASSERT_TRUE(moveFrameTo(window, leftAt));
@@ -104,13 +103,13 @@ TEST_F(FramedWindowsTest, AChooserCentredOnItsOwnerLiesWholeOnTheScreen)
         });
         item(*form, "mnuClassList")->trigger();
         ASSERT_FALSE(chooser.isNull());
-        EXPECT_TRUE(area.contains(chooser)) << "the chooser's frame at " << chooser.x() << "," << chooser.y() << " "
-                                            << chooser.width() << "x" << chooser.height();
+        EXPECT_TRUE(area.contains(chooser)) << "the chooser's frame stood at " << textOf(chooser)
+                                            << " where it should stand within " << textOf(area);
         EXPECT_GT(chooser.width(), ownerOuter.width()) << "the chooser is larger than its owner";
         if (c.touches & Qt::TopEdge)
-            EXPECT_EQ(chooser.topLeft(), area.topLeft());
+            EXPECT_TRUE(standsAt("the chooser's top left corner", chooser.topLeft(), area.topLeft()));
         else
-            EXPECT_EQ(chooser.bottomRight(), area.bottomRight());
+            EXPECT_TRUE(standsAt("the chooser's bottom right corner", chooser.bottomRight(), area.bottomRight()));
     }
     EXPECT_TRUE(boxes.shown().empty());
 }

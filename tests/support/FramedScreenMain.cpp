@@ -1,3 +1,4 @@
+#include "FramedWindowManager.h"
 #include "RunLeftovers.h"
 #include "ScopedSeam.h"
 #include "UnansweredBox.h"
@@ -59,7 +60,13 @@ int startDisplay(RunLeftovers& leftovers, pid_t& server)
     while (::poll(&ready, 1, StartSeconds * 1000) > 0 && ::read(ends[0], &digit, 1) == 1 && digit != '\n')
         number += digit;
     ::close(ends[0]);
-    return number.empty() ? -1 : std::stoi(number);
+    if (number.empty())
+        return -1;
+    // The display's socket, and its lock where the server takes one, which it cannot remove itself
+    // when killed with the whole run at once.
+    leftovers.removeWithRun("/tmp/.X11-unix/X" + number);
+    leftovers.removeWithRun("/tmp/.X" + number + "-lock");
+    return std::stoi(number);
 }
 
 // A home, configuration, cache, runtime and temporary folder of this run's own, so that two runs'
@@ -95,55 +102,21 @@ private:
     std::filesystem::path m_root;
 };
 
-// Whether the window has the property, of any type.
-bool hasProperty(Display* display, Window window, Atom property)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, window, property, 0, 4, False, AnyPropertyType, &type, &format,
-                                          &items, &left, &data)
-                           == Success
-                       && type != None;
-    if (data)
-        XFree(data);
-    return found;
-}
-
-// Waits until the window manager answers on the display: it sets the frame a window would have on
-// a window that asks for it. A manager answers only from its event loop, once it frames every
-// window mapped; one that has only taken the screen may still let a window's first mapping pass
-// unframed. False when the manager ended or did not answer in time.
+// Waits until the window manager answers on the display. A manager answers only from its event
+// loop, once it frames every window mapped; one that has only taken the screen may still let a
+// window's first mapping pass unframed. False when the manager ended or did not answer in time.
 bool windowManagerReady(pid_t windowManager)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    const Window root = DefaultRootWindow(display);
-    const Window asking = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
-    bool ready = false;
-    for (int attempt = 0; !ready && std::chrono::steady_clock::now() < deadline; ++attempt) {
-        // The question is asked again now and then: a manager not yet listening never hears it.
-        if (attempt % 50 == 0) {
-            XEvent ask{};
-            ask.xclient.type = ClientMessage;
-            ask.xclient.window = asking;
-            ask.xclient.message_type = request;
-            ask.xclient.format = 32;
-            XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
-            XSync(display, False);
-        }
-        ready = hasProperty(display, asking, extents);
-        if (ready || ::waitpid(windowManager, nullptr, WNOHANG) == windowManager)
-            break;
+    const bool ready = FramedWindowManager::Answers(display, [&] {
+        if (std::chrono::steady_clock::now() >= deadline || ::waitpid(windowManager, nullptr, WNOHANG) == windowManager)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    XDestroyWindow(display, asking);
+        return true;
+    });
     XCloseDisplay(display);
     return ready;
 }
@@ -195,7 +168,8 @@ int main(int argc, char** argv)
         stop(server);
         return 1;
     }
-    ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    const std::string name = ':' + std::to_string(display);
+    ::setenv("DISPLAY", name.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     const pid_t windowManager = leftovers.start("openbox", {"--sm-disable"});
     if (!windowManagerReady(windowManager)) {

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,7 +36,20 @@ bool running(pid_t process)
     return nameEnd == std::string::npos || line.find(" Z ", nameEnd) != nameEnd + 1;
 }
 
-// Reads the started programs' ids until the run ends, then waits for them and removes the folders.
+// What tells a file apart from one made later under the same name, by another run's display: the
+// file system's number for it and the time it was made, or nothing when there is no such file.
+std::string identityOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return {};
+    return std::to_string(status.st_ino) + '-' + std::to_string(status.st_ctim.tv_sec) + '-'
+        + std::to_string(status.st_ctim.tv_nsec);
+}
+
+// Reads the ids of the started programs and the files their display made until the run ends, then
+// waits for the programs, removes the files still as they were made, and removes the folders. A
+// display server killed with the whole run at once has no time to remove its socket and lock.
 [[noreturn]] void removeWhenDone(int pipe, const std::filesystem::path& root)
 {
     std::string read;
@@ -47,9 +62,20 @@ bool running(pid_t process)
             break;
     }
     std::vector<pid_t> started;
-    std::size_t from = 0;
-    for (std::size_t end; (end = read.find('\n', from)) != std::string::npos; from = end + 1)
-        started.push_back(static_cast<pid_t>(std::stol(read.substr(from, end - from))));
+    std::vector<std::pair<std::string, std::filesystem::path>> made;
+    std::istringstream lines(read);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string identity;
+        std::string path;
+        long process = 0;
+        words >> kind;
+        if (kind == "process" && words >> process)
+            started.push_back(static_cast<pid_t>(process));
+        else if (kind == "file" && words >> identity && std::getline(words >> std::ws, path))
+            made.emplace_back(identity, path);
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (const pid_t process : started) {
         while (running(process) && std::chrono::steady_clock::now() < deadline)
@@ -57,7 +83,16 @@ bool running(pid_t process)
         if (running(process))
             ::kill(process, SIGKILL);
     }
+    // What was killed just now may take a moment to end.
+    for (const pid_t process : started) {
+        for (int wait = 0; running(process) && wait < 100; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::error_code ignored;
+    for (const auto& [identity, path] : made) {
+        if (identityOf(path) == identity)
+            std::filesystem::remove(path, ignored);
+    }
     std::filesystem::remove_all(root, ignored);
     ::_exit(0);
 }
@@ -107,9 +142,22 @@ pid_t RunLeftovers::start(const char* program, const std::vector<std::string>& a
         ::execvp(program, argv.data());
         ::_exit(127);
     }
-    if (child > 0 && m_pipe >= 0) {
-        const std::string line = std::to_string(child) + '\n';
-        [[maybe_unused]] const ssize_t written = ::write(m_pipe, line.data(), line.size());
-    }
+    if (child > 0)
+        tell("process " + std::to_string(child));
     return child;
+}
+
+void RunLeftovers::removeWithRun(const std::filesystem::path& file)
+{
+    const std::string identity = identityOf(file);
+    if (!identity.empty())
+        tell("file " + identity + ' ' + file.string());
+}
+
+void RunLeftovers::tell(const std::string& line)
+{
+    if (m_pipe < 0)
+        return;
+    const std::string text = line + '\n';
+    [[maybe_unused]] const ssize_t written = ::write(m_pipe, text.data(), text.size());
 }
