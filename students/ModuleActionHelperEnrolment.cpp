@@ -168,6 +168,16 @@ bool ClassIsLive(qint32 classId)
                                                    QStringLiteral("[deleted]=false")});
 }
 
+QSet<qint32> EnrolmentRowsOf(qint32 studentId)
+{
+    QSet<qint32> classes;
+    RecordSetWrapper rows(GetConnection().Execute(
+        QStringLiteral("select [idclass] from StudentClass where [idstudent]=%1").arg(studentId)));
+    for (; rows.Ready(); rows.MoveNext())
+        classes.insert(rows.Value(0).toInt());
+    return classes;
+}
+
 bool IsEnrolled(const Student& student, double today)
 {
     return anyClassIn(student, today, {Class::Running, Class::NotStarted});

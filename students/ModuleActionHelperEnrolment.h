@@ -4,6 +4,7 @@
 #include "RecordSetWrapper.h"
 #include "Student.h"
 
+#include <QSet>
 #include <optional>
 
 // The enrolment routines of the program's shared helper module: a student's classes out of the
@@ -36,6 +37,9 @@ void SaveStudentClasses(qint32 studentId, const Student::ClassCollection& classe
 // Whether the class's row is there and not marked deleted; inside a save's transaction, so that
 // nothing is stored beside a class that another copy deleted.
 bool ClassIsLive(qint32 classId);
+// The class ids of all the student's enrolment rows, live or marked deleted (as another copy's
+// deletion of a class marks them), so that a save tells the classes held before from those added.
+QSet<qint32> EnrolmentRowsOf(qint32 studentId);
 // Some class of the student is running or not started yet on the calendar date today.
 bool IsEnrolled(const Student& student, double today = Class::Today());
 // Some class of the student has finished before the calendar date today.

@@ -21,6 +21,7 @@
 #include "Transaction.h"
 #include "TransactionScope.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -67,19 +68,6 @@ Columns ownColumns(const Student& student, bool inserting)
     return columns;
 }
 
-// Runs the save; when it fails, the student gets back the family record it had, which the
-// rolled-back statements would otherwise point at.
-void keepingFamilyOnFailure(Student& student, const std::function<void()>& save)
-{
-    const FamilyRecord family = student.FamilyInfo();
-    try {
-        save();
-    } catch (...) {
-        student.setFamilyInfo(family);
-        throw;
-    }
-}
-
 // After a committed update: the student holds the row's new version, and this copy's other
 // windows holding the student hear of it, so that they carry on from it rather than take their own
 // copy's earlier version for another copy's change.
@@ -109,6 +97,32 @@ std::shared_ptr<Class> firstGoneClass(const std::vector<std::shared_ptr<Class>>&
     return gone == classes.end() ? nullptr : *gone;
 }
 
+// The classes the card holds that the student has no enrolment row of: those chosen in the card.
+// Read inside the save's transaction, so that a class held before and deleted since by another
+// copy is not taken for a new one.
+std::vector<std::shared_ptr<Class>> chosenInCard(const Student& student)
+{
+    const QSet<qint32> held = ModuleActionHelper::EnrolmentRowsOf(student.id());
+    std::vector<std::shared_ptr<Class>> chosen;
+    std::copy_if(student.Classes().begin(), student.Classes().end(), std::back_inserter(chosen),
+                 [&](const std::shared_ptr<Class>& candidate) { return !held.contains(candidate->id()); });
+    return chosen;
+}
+
+// A class chosen in the card that another copy deleted: raised inside the save's transaction,
+// before anything is written, so that all of it is rolled back; told after the rollback.
+struct ChosenClassGone {
+    std::shared_ptr<Class> gone;
+};
+
+void refuseGoneChosenClass(const Student& student, const ModuleStudentStorage::Parts& parts)
+{
+    if (parts.count(ModuleStudentStorage::Part::Enrolments) == 0)
+        return;
+    if (std::shared_ptr<Class> gone = firstGoneClass(chosenInCard(student)))
+        throw ChosenClassGone{std::move(gone)};
+}
+
 // After the refused save's transaction: this copy's windows drop the class as if it had been
 // deleted here, and the refusal names it in the words of the window's language file.
 [[noreturn]] void refuseDeletedClass(const Class& gone, const QString& window, const QString& section,
@@ -119,6 +133,24 @@ std::shared_ptr<Class> firstGoneClass(const std::vector<std::shared_ptr<Class>>&
                    LanguageTexts::ForWindow(window)
                        .Text(section, QStringLiteral("class_deleted"), builtIn)
                        .replace(QStringLiteral("{1}"), gone.ToString()));
+}
+
+// Runs the card's save; when it fails, the student gets back the family record it had, which the
+// rolled-back statements would otherwise point at, and a chosen class another copy deleted is told
+// in the card's words.
+void runSave(Student& student, const std::function<void()>& save)
+{
+    const FamilyRecord family = student.FamilyInfo();
+    try {
+        save();
+    } catch (const ChosenClassGone& refused) {
+        student.setFamilyInfo(family);
+        refuseDeletedClass(*refused.gone, QStringLiteral("student"), QStringLiteral("General"),
+                           ModuleStudentStorage::CardClassDeletedWords);
+    } catch (...) {
+        student.setFamilyInfo(family);
+        throw;
+    }
 }
 
 // Writes the parts asked for, in the one order of every save.
@@ -148,6 +180,10 @@ namespace ModuleStudentStorage {
 const QString EnrolmentClassDeletedWords = QStringLiteral(
     "The class \"{1}\" no longer exists: another copy of the program deleted it after the classes were listed. "
     "Nothing was changed: the list now shows what is stored.");
+
+const QString CardClassDeletedWords = QStringLiteral(
+    "The class \"{1}\" no longer exists: another copy of the program deleted it after you chose it, so nothing "
+    "was saved. Remove the class from the student's classes and save again.");
 
 const QString MarksClassDeletedWords = QStringLiteral(
     "The class \"{1}\" no longer exists: another copy of the program deleted it after you opened the marks, so "
@@ -208,9 +244,13 @@ void CheckBeforeSave(Student& student)
 void InsertStudent(Student& student, const Parts& parts)
 {
     CheckBeforeSave(student);
-    keepingFamilyOnFailure(student, [&] {
+    runSave(student, [&] {
         ado::InsertInTransaction(
-            ModuleActionHelper::GetConnection(), [&] { InsertRow(QStringLiteral("Students"), ownColumns(student, true)); },
+            ModuleActionHelper::GetConnection(),
+            [&] {
+                refuseGoneChosenClass(student, parts);
+                InsertRow(QStringLiteral("Students"), ownColumns(student, true));
+            },
             [&](qint64 id) { student.setId(Variant(id).toInt()); }, [&] { writeParts(student, parts); });
     });
     student.setRowVersion(0);
@@ -219,8 +259,9 @@ void InsertStudent(Student& student, const Parts& parts)
 void UpdateStudent(Student& student, const Parts& parts)
 {
     CheckBeforeSave(student);
-    keepingFamilyOnFailure(student, [&] {
+    runSave(student, [&] {
         Transaction::Run([&] {
+            refuseGoneChosenClass(student, parts);
             // Another copy's save since this student was loaded, or its deletion, is refused, never
             // written over or brought back as a new row.
             ClaimStudent(student);

@@ -48,6 +48,9 @@ void InsertStudent(Student& student, const Parts& parts = AllParts());
 // loaded with, updates it and writes the parts, in one transaction; a student whose row is gone or marked deleted, or was saved by
 // another copy since it was loaded, is reported (666) and nothing is written. On success the
 // student holds the row's new version, so it can be saved again.
+// Either save, when it writes the enrolments, first refuses (666, in the card's words) a class the
+// student has no enrolment row of that another copy deleted, and announces its deletion
+// (EventDispatcher::FireOnClassDeleted); classes held before are kept as SaveStudentClasses keeps them.
 void UpdateStudent(Student& student, const Parts& parts = AllParts());
 // A student not stored yet is inserted, a stored one updated, with every part.
 void SaveStudent(Student& student);
@@ -73,6 +76,9 @@ void SaveMarks(Student& student, const Class& editedClass);
 // them in the interface language.
 extern const QString EnrolmentClassDeletedWords;
 extern const QString MarksClassDeletedWords;
+// What the card's refused save says of a class chosen in it that another copy deleted; the card's
+// language file gives it as [General] class_deleted.
+extern const QString CardClassDeletedWords;
 // Saves only the student's photo the same way; the student holds the photo and the row's new
 // version after the save.
 void SavePhoto(Student& student, const QByteArray& picture);

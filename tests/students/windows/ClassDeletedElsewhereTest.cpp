@@ -1,6 +1,7 @@
 #include "AnotherCopy.h"
 #include "DialogScripts.h"
 #include "FormManager.h"
+#include "FormStudent.h"
 #include "MessageBoxRecorder.h"
 #include "Settings.h"
 #include "StudentForms.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,11 @@ protected:
                     .arg(running)
                     .arg(finished));
     }
-    ~ClassDeletedElsewhereTest() override { delete window(QStringLiteral("FormMarksCert")); }
+    ~ClassDeletedElsewhereTest() override
+    {
+        for (const char* name : {"FormMarksCert", "FormStudent"})
+            delete window(QLatin1String(name));
+    }
 
     static QWidget* window(const QString& name)
     {
@@ -86,6 +93,39 @@ protected:
         return window(QStringLiteral("FormMarksCert"));
     }
 
+    // The card refuses to save the list's odd phone numbers, which are there for its search.
+    void annHasAPhoneTheCardTakes() { execute("update Students set phonehome='5000' where id=1"); }
+
+    // Opens the card on Ann from the list, types a first name on it, and enrols her there into the
+    // first class the chooser offers, which another copy deletes while it is shown when asked to.
+    QWidget* enrolOnCard(FormStudentList* list, const QString& firstName, std::optional<qint32> deletedMeanwhile)
+    {
+        select(list, "Ann");
+        list->findChild<QAction*>("edit")->trigger();
+        QWidget* card = window(QStringLiteral("FormStudent"));
+        if (!card)
+            return nullptr;
+        card->findChild<QWidget*>("ctrlGeneral")->findChild<QLineEdit*>("txtFirstName")->setText(firstName);
+        dialogs.queue([&](QDialog* chooser) {
+            if (deletedMeanwhile)
+                deleteInAnotherCopy(*deletedMeanwhile);
+            setCurrentRow(chooser->findChild<QTreeView*>("lstClasses"), 0);
+            DialogScripts::Click(chooser, "btnSelect");
+        });
+        QTest::mouseClick(card->findChild<QPushButton*>("btnClass"), Qt::LeftButton);
+        return card;
+    }
+
+    static QStringList cardClasses(QWidget* card)
+    {
+        auto* list = card->findChild<QWidget*>("ctrlGeneral")->findChild<QTreeWidget*>("lstClasses");
+        QStringList names;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            names << list->topLevelItem(row)->text(0);
+        names.sort();
+        return names;
+    }
+
     MessageBoxRecorder boxes;
 };
 
@@ -100,6 +140,12 @@ const QString EnrolmentRefused[] = {
     "Nothing was changed: the list now shows what is stored.",
     QString::fromUtf8("الصف \"Coming\" لم يعد موجودًا: حذفته نسخة أخرى من البرنامج بعد أن عُرضت الصفوف. لم يتغيّر "
                       "شيء: القائمة تعرض الآن ما هو مخزَّن.")};
+
+const QString CardRefused[] = {
+    "The class \"Coming\" no longer exists: another copy of the program deleted it after you chose it, so nothing was "
+    "saved. Remove the class from the student's classes and save again.",
+    QString::fromUtf8("الصف \"Coming\" لم يعد موجودًا: حذفته نسخة أخرى من البرنامج بعد أن اخترته، فلم يُحفظ شيء. "
+                      "أزل الصف من صفوف الطالب واحفظ مرة أخرى.")};
 
 }
 
@@ -186,4 +232,57 @@ TEST_F(ClassDeletedElsewhereTest, EnrolmentIntoAClassAnotherCopyDeletedIsRefused
         EXPECT_EQ(shownClasses(classes(list)), QStringList({"Finished", "Running"})) << "the list shows what is stored";
         execute(QStringLiteral("update Classes set deleted=false where id=%1").arg(coming));
     }
+}
+
+TEST_F(ClassDeletedElsewhereTest, AClassChosenOnTheCardThatAnotherCopyDeletedRefusesTheWholeSaveInPlainWords)
+{
+    const struct {
+        const char* language;
+        const QString& words;
+    } cases[] = {{"English", CardRefused[0]}, {"Arabic", CardRefused[1]}};
+    annHasAPhoneTheCardTakes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        useLanguage(c.language);
+        FormStudentList* list = showStudents();
+        list->findChild<QAction*>("refresh")->trigger();
+        QWidget* card = enrolOnCard(list, "Anna", coming);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(cardClasses(card), QStringList({"Coming", "Finished", "Running"}));
+        Lines before = annsRows();
+        before.push_back(rows("select firstname from Students where id=1").front());
+        const qsizetype shown = boxes.prompts().size();
+
+        QTest::mouseClick(card->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+
+        Lines after = annsRows();
+        after.push_back(rows("select firstname from Students where id=1").front());
+        EXPECT_EQ(after, before) << "nothing stored, the student's version kept";
+        ASSERT_EQ(boxes.prompts().size(), shown + 1);
+        EXPECT_TRUE(boxes.prompts().back().contains(c.words)) << boxes.prompts().back().toStdString();
+        EXPECT_TRUE(card->isVisible()) << "the card keeps what was typed";
+        EXPECT_EQ(card->findChild<QWidget*>("ctrlGeneral")->findChild<QLineEdit*>("txtFirstName")->text(), "Anna");
+        EXPECT_EQ(cardClasses(card), QStringList({"Coming", "Finished", "Running"}));
+        delete card;
+        execute(QStringLiteral("update Classes set deleted=false where id=%1").arg(coming));
+    }
+}
+
+// A class Ann was enrolled in when the card opened, deleted since by another copy, is no new choice:
+// the save goes through, with a class newly chosen that is still there.
+TEST_F(ClassDeletedElsewhereTest, AClassHeldBeforeThatAnotherCopyDeletedDoesNotBlockTheCardsSave)
+{
+    annHasAPhoneTheCardTakes();
+    FormStudentList* list = showStudents();
+    QWidget* card = enrolOnCard(list, "Anna", std::nullopt);
+    ASSERT_NE(card, nullptr);
+    deleteInAnotherCopy(finished);
+
+    QTest::mouseClick(card->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.prompts().isEmpty()) << boxes.prompts().join("|").toStdString();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(rows("select firstname from Students where id=1"), Lines{"Anna"});
+    EXPECT_EQ(rows("select idclass from StudentClass where idstudent=1 and deleted=false order by idclass"),
+              Lines({std::to_string(running), std::to_string(coming)}));
 }
