@@ -74,7 +74,6 @@ private:
     }
 };
 
-
 // Keeps a label as high as its font's line at least, its frame and margins around it, whatever
 // fonts and margins it is given later.
 class LineHeight : public QObject {
@@ -101,6 +100,7 @@ private:
         label->setMinimumHeight(std::max(label->fontMetrics().height() + around, label->minimumSizeHint().height()));
     }
 };
+
 }
 
 namespace DialogLayout {
