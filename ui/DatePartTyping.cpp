@@ -57,6 +57,24 @@ private:
     bool m_pressed;
 };
 
+// The events through which the user goes on with the box (and not those the box sends itself while
+// its text is being changed).
+bool IsUsersTurn(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Hands the application's clicks to the box's typing, which watches the box's own events apart.
 class ClickWatch : public QObject {
 public:
@@ -76,6 +94,12 @@ DatePartTyping::DatePartTyping(QDateTimeEdit* box)
     box->installEventFilter(this);
     if (m_edit)
         m_edit->installEventFilter(this);
+    // What is typed belongs to the date it was typed over: a date the box is given from elsewhere
+    // (another record shown, the calendar, the window's own correction) ends it.
+    connect(box, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_storing)
+            Drop();
+    });
     // A click on a button that takes no focus (a toolbar's) would act on the date the box stores.
     qApp->installEventFilter(new ClickWatch(this));
 }
@@ -85,6 +109,8 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
     // A box being destroyed is a plain widget by now, its text box's checks gone with it.
     if (!m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
         return false;
+    if ((watched == m_box || watched == m_edit) && IsUsersTurn(event->type()))
+        DropIfGivenAnotherDate();
     if (watched == m_box)
         return BoxEvent(event);
     if (watched != m_edit)
@@ -104,7 +130,10 @@ bool DatePartTyping::ClickElsewhere(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !watched->isWidgetType()
-        || !m_typed || !m_typed->Pending() || !m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
+        || !m_typed || !m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
+        return false;
+    DropIfGivenAnotherDate();
+    if (!m_typed || !m_typed->Pending())
         return false;
     // A click in another window leaves the typing to go on when the user comes back.
     const auto* widget = static_cast<QWidget*>(watched);
@@ -125,7 +154,9 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool commanding = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (commanding && !Finish()) {
+        // Escape takes back what is typed first; only the next one is the window's.
+        const bool takesBack = key->key() == Qt::Key_Escape && !commanding && Holding();
+        if (takesBack || (commanding && !Finish())) {
             key->accept();
             return true;
         }
@@ -192,13 +223,16 @@ bool DatePartTyping::KeyPress(const QKeyEvent& key)
         case Qt::Key_Home:
         case Qt::Key_End:
             if (TypedDate* typed = Typing()) {
+                m_movedOn = false;
+                m_full = false;
                 Select(key.key() == Qt::Key_Home ? 0 : typed->Count() - 1);
                 return true;
             }
             return false;
+        // Escape takes back a date half typed or refused, and only that: the next one acts for the
+        // window.
         case Qt::Key_Escape:
-            Cancel();
-            return false;
+            return Cancel();
         case Qt::Key_Shift:
         case Qt::Key_Control:
         case Qt::Key_Alt:
@@ -352,17 +386,32 @@ bool DatePartTyping::MoveOnScreen(bool toTheRight)
 
 TypedDate* DatePartTyping::Typing()
 {
-    if (m_typed && m_box->text() != m_shown) {
-        Mark(false);
-        Forget();
-    }
     if (!m_typed) {
         m_typed = TypedDate::Of(*m_box);
         if (!m_typed)
             return nullptr;
         m_stored = m_shown = m_box->text();
+        m_typedOver = m_box->dateTime();
     }
     return &*m_typed;
+}
+
+bool DatePartTyping::Holding() const
+{
+    return m_marked || (m_typed && m_typed->Pending());
+}
+
+void DatePartTyping::DropIfGivenAnotherDate()
+{
+    // A date given the same value shows it again, over what was typed.
+    if (m_typed && (m_box->text() != m_shown || m_box->dateTime() != m_typedOver))
+        Drop();
+}
+
+void DatePartTyping::Drop()
+{
+    Mark(false);
+    Forget();
 }
 
 void DatePartTyping::Select(int part)
@@ -402,14 +451,15 @@ void DatePartTyping::FinishOrCancel()
         Cancel();
 }
 
-void DatePartTyping::Cancel()
+bool DatePartTyping::Cancel()
 {
+    const bool holding = Holding();
     if (m_typed && m_typed->Pending() && m_box->text() == m_shown) {
         SetText(m_stored);
         m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
     }
-    Mark(false);
-    Forget();
+    Drop();
+    return holding;
 }
 
 void DatePartTyping::Evaluate()
@@ -428,11 +478,23 @@ void DatePartTyping::Store(const QDateTime& value)
     // Shown as the box stored it, so that a value it holds already leaves the box as it shows it.
     SetText(m_stored);
     // The box tells its window of the new date, which may set another or ask a question first.
+    m_storing = true;
     m_box->setDateTime(value);
-    if (!alive || !m_typed)
+    if (!alive)
         return;
+    m_storing = false;
+    if (!m_typed)
+        return;
+    if (m_box->dateTime() != value) {
+        // The window gave the box another date: what was typed is over.
+        Drop();
+        return;
+    }
     m_typed->Stored(*m_box);
     m_stored = m_shown = m_box->text();
+    m_typedOver = m_box->dateTime();
+    // A date retyped after this one is held until it is whole again, as the first one was.
+    m_whole = false;
     m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
 }
 
@@ -448,13 +510,18 @@ void DatePartTyping::Show()
     }
     SetText(m_typed->Text());
     const auto [start, length] = m_typed->Span(m_typed->Current());
-    m_edit->setSelection(start, length);
+    {
+        // The box reads its text again whenever its selection moves, and would remember a day it
+        // read there (a 31 typed into April) to put into the next month it shows.
+        const QSignalBlocker blocker(m_edit);
+        m_edit->setSelection(start, length);
+    }
     m_shown = m_box->text();
 }
 
 void DatePartTyping::SetText(const QString& text)
 {
-    // Neither the box's check, which would make the nearest date of it, nor the box's handler of a
+    // Neither the box's check, which would make the nearest date of it, nor the box's handlers of a
     // change may see what the typing shows.
     const QSignalBlocker blocker(m_edit);
     const QValidator* check = m_edit->validator();

@@ -56,13 +56,19 @@ private:
     bool Finish();
     // Stores the typed date when it is one, else puts back what the box stores.
     void FinishOrCancel();
-    void Cancel();
+    // Puts back what the box stores; says whether anything was typed or refused to take back.
+    bool Cancel();
     void Evaluate();
     void Store(const QDateTime& value);
     void Show();
     void SetText(const QString& text);
     void Mark(bool refused);
     void Forget();
+    // Whether the box holds typing it does not store, or a refused date.
+    bool Holding() const;
+    // Drops the typing when the box was given a date since it began or was stored.
+    void DropIfGivenAnotherDate();
+    void Drop();
     bool InRange(const QDateTime& value) const;
 
     QDateTimeEdit* m_box;
@@ -70,6 +76,10 @@ private:
     std::optional<TypedDate> m_typed;
     // The box's text when the typing began or the box last stored what was typed.
     QString m_stored;
+    // The box's value then.
+    QDateTime m_typedOver;
+    // The box is storing the typed date: the change it reports is the typing's own.
+    bool m_storing = false;
     // The text last shown: another text means the box showed a value set since.
     QString m_shown;
     // A part became whole and the box moved on by itself: the Tab or separator the user types
@@ -77,7 +87,8 @@ private:
     bool m_movedOn = false;
     // The last part is whole: nothing more goes in until the user moves to a part.
     bool m_full = false;
-    // The date was whole once: every part completed since is checked with the others.
+    // The date typed since the box last stored one was whole once: every part completed since is
+    // checked with the others, so that a refused date is stored as soon as it is mended.
     bool m_whole = false;
     bool m_marked = false;
     QPalette m_palette;

@@ -24,7 +24,13 @@ inline QString ClickPart(int part)
     return QStringLiteral("<Click %1>").arg(part);
 }
 
-inline void ClickInPart(QWidget* focused, int part)
+// A click on the right half of the last character of a part, just past its middle.
+inline QString ClickPartEnd(int part)
+{
+    return QStringLiteral("<ClickEnd %1>").arg(part);
+}
+
+inline void ClickInPart(QWidget* focused, int part, bool atEnd = false)
 {
     QDateTimeEdit* box = nullptr;
     for (QWidget* widget = focused; widget && !box; widget = widget->parentWidget())
@@ -43,18 +49,30 @@ inline void ClickInPart(QWidget* focused, int part)
         }
     }
     ASSERT_GE(at, 0) << "the box shows no part " << part << " in " << qPrintable(text);
-    const int wanted = at + 1;
-    for (int x = 0; x < edit->width(); ++x) {
+    int end = at;
+    while (end < text.size() && text.at(end).isLetterOrNumber())
+        ++end;
+    // Digits are laid from the left in every direction: the caret after the last one takes over
+    // from the one before it at the digit's middle, and a point just past that lies on its right half.
+    const int before = atEnd ? end - 1 : at;
+    const int wanted = before + 1;
+    for (int x = 1; x < edit->width(); ++x) {
         const QPoint point(x, edit->height() / 2);
-        if (edit->cursorPositionAt(point) == wanted) {
+        if (edit->cursorPositionAt(point) != wanted)
+            continue;
+        if (!atEnd) {
             QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, point);
+            return;
+        }
+        if (edit->cursorPositionAt(point - QPoint(1, 0)) == before) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, point + QPoint(1, 0));
             return;
         }
     }
     FAIL() << "no point of the box lies inside part " << part << " of " << qPrintable(text);
 }
 
-// Tab, ShiftTab, Backspace and Escape press those keys, ClickPart clicks; any other step is typed character by character, the
+// Tab, ShiftTab, Backspace and Escape press those keys, ClickPart and ClickPartEnd click; any other step is typed character by character, the
 // characters beyond ASCII as the text of a key, as a keyboard of their script sends them.
 inline void Press(const QStringList& steps)
 {
@@ -75,6 +93,10 @@ inline void Press(const QStringList& steps)
         }
         if (step.startsWith(QStringLiteral("<Click "))) {
             ClickInPart(focused, step.mid(7).chopped(1).toInt());
+            continue;
+        }
+        if (step.startsWith(QStringLiteral("<ClickEnd "))) {
+            ClickInPart(focused, step.mid(10).chopped(1).toInt(), true);
             continue;
         }
         for (const QChar character : step) {

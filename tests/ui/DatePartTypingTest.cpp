@@ -3,14 +3,20 @@
 #include "MessageBoxRecorder.h"
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
 using KeyStrokes::Backspace;
 using KeyStrokes::ClickPart;
+using KeyStrokes::ClickPartEnd;
 using KeyStrokes::Escape;
 using KeyStrokes::ShiftTab;
 using KeyStrokes::Tab;
@@ -197,6 +203,15 @@ TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
          FocusEnds::BeforeIt},
         {Arabic, "", {2027, 3, 14}, {ClickPart(0), "٢٠", Tab, Tab, "٢٠٢٨", Tab}, {2028, 3, 20}, FocusEnds::AfterIt,
          Qt::RightToLeft},
+        // A click on the right half of a part's last digit picks that part, not the next.
+        {British, "", {2027, 3, 14}, {ClickPartEnd(0), "20", Tab, Tab, "2028", Tab}, {2028, 3, 20}, FocusEnds::AfterIt},
+        {British, "", {2027, 3, 14}, {ClickPartEnd(1), "4", Tab, "2028"}, {2028, 4, 14}, FocusEnds::InTheBox},
+        {British, AppointmentFormat, {2027, 3, 14}, {ClickPartEnd(0), "20", Tab, Tab, "2028", Tab}, {2028, 3, 20},
+         FocusEnds::AfterIt},
+        {Arabic, "", {2027, 3, 14}, {ClickPartEnd(0), "٢٠", Tab, Tab, "٢٠٢٨", Tab}, {2028, 3, 20}, FocusEnds::AfterIt,
+         Qt::RightToLeft},
+        {Arabic, "", {2027, 3, 14}, {ClickPartEnd(1), "٤", Tab, "٢٠٢٨"}, {2028, 4, 14}, FocusEnds::InTheBox,
+         Qt::RightToLeft},
         // Digits of the Arabic script in a box of Latin digits, and the other way round.
         {British, "", {2027, 2, 1}, {"٣١/٣/٢٠٢٧", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
         {Arabic, "", {2027, 2, 1}, {"٣١/٣/٢٠٢٧"}, {2027, 3, 31}, FocusEnds::InTheBox, Qt::RightToLeft},
@@ -249,15 +264,28 @@ TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMend
         EXPECT_NE(picker->palette().color(QPalette::Base), normal) << "the refused date is marked";
         EXPECT_GT(boxes.beeps(), beeps);
 
-        // A click on a button of the window does nothing but leave the box where it was.
-        auto* button = place(new QPushButton(QStringLiteral("Save"), &window));
+        // A click on a button of the window, one that takes the focus or one that takes none (a
+        // toolbar's), does nothing but leave the box where it was.
+        auto* save = place(new QPushButton(QStringLiteral("Save"), &window));
+        auto* level = place(new QPushButton(QStringLiteral("..."), &window));
+        level->setFocusPolicy(Qt::NoFocus);
+        auto* toolbar = place(new QToolBar(&window));
+        QAction* next = toolbar->addAction(QStringLiteral("Next"));
         int pressed = 0;
-        QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(pressed, 0);
-        EXPECT_EQ(QApplication::focusWidget(), picker);
-        EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
-        delete button;
+        QObject::connect(save, &QPushButton::clicked, [&] { ++pressed; });
+        QObject::connect(level, &QPushButton::clicked, [&] { ++pressed; });
+        QObject::connect(next, &QAction::triggered, [&] { ++pressed; });
+        for (QWidget* button : {toolbar->widgetForAction(next), static_cast<QWidget*>(level), static_cast<QWidget*>(save)}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            // What the event loop does between two clicks.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(pressed, 0) << qPrintable(button->metaObject()->className());
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
+        }
+        delete save;
+        delete level;
+        delete toolbar;
 
         KeyStrokes::Press(c.mend);
         const QWidget* expected = c.ends == FocusEnds::InTheBox ? static_cast<QWidget*>(picker) : after;
@@ -266,5 +294,203 @@ TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMend
         EXPECT_EQ(picker->palette().color(QPalette::Base), normal);
         EXPECT_EQ(after->text(), QString());
         takeAway(picker);
+    }
+}
+
+// What is typed belongs to the date it was typed over: a date the box is given from code while
+// typing is held (another record shown in the window) drops that typing, whichever way the user
+// goes on, and the box then takes typing into the date it was given.
+TEST_F(DatePartTypingTest, TypingHeldEndsWhenTheBoxIsGivenAnotherDate)
+{
+    MessageBoxRecorder boxes;
+    const QDate first(2001, 2, 3);
+    const QDate second(2010, 6, 20);
+    enum class Then { Enter, SaveClicked, Shortcut, ClickDay, WindowLeftAndBack, Escape };
+    const struct {
+        QDate given;
+        Then then;
+        QStringList more;
+        QDate stored;
+    } cases[] = {
+        {second, Then::Enter, {}, second},
+        {second, Then::SaveClicked, {}, second},
+        {second, Then::Shortcut, {}, second},
+        {second, Then::ClickDay, {"7", Tab, Tab, Tab}, {2010, 6, 7}},
+        {second, Then::WindowLeftAndBack, {}, second},
+        {second, Then::Escape, {}, second},
+        // Given the date it already held, the box shows it again and drops what was typed.
+        {first, Then::Enter, {}, first},
+        {first, Then::WindowLeftAndBack, {}, first},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("given %1, then %2").arg(c.given.toString(Qt::ISODate)).arg(int(c.then)).toStdString());
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        picker->setDate(first);
+        auto* save = place(new QPushButton(QStringLiteral("Save"), &window));
+        QDate saved;
+        QObject::connect(save, &QPushButton::clicked, [&] { saved = picker->date(); });
+        auto* shortcut = new QAction(&window);
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [&] { saved = picker->date(); });
+
+        typeInto(picker, {"15"}, FocusEnds::InTheBox);
+        picker->setDate(c.given);
+        EXPECT_EQ(picker->text(), c.given.toString(QStringLiteral("dd/MM/yyyy")));
+        switch (c.then) {
+        case Then::Enter:
+            QTest::keyClick(picker, Qt::Key_Return);
+            saved = picker->date();
+            break;
+        case Then::SaveClicked:
+            QTest::mouseClick(save, Qt::LeftButton);
+            break;
+        case Then::Shortcut:
+            QTest::keyClick(picker, Qt::Key_S, Qt::ControlModifier);
+            break;
+        case Then::ClickDay:
+            KeyStrokes::Press({ClickPart(0)});
+            saved = picker->date();
+            break;
+        case Then::WindowLeftAndBack: {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&window);
+            EXPECT_EQ(picker->text(), c.given.toString(QStringLiteral("dd/MM/yyyy"))) << "the box shows its date";
+            QTest::mouseClick(save, Qt::LeftButton);
+            break;
+        }
+        case Then::Escape:
+            QTest::keyClick(picker, Qt::Key_Escape);
+            saved = picker->date();
+            break;
+        }
+        EXPECT_EQ(saved.toString(Qt::ISODate), c.given.toString(Qt::ISODate));
+        KeyStrokes::Press(c.more);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.stored.toString(Qt::ISODate));
+        delete save;
+        delete shortcut;
+        takeAway(picker);
+    }
+}
+
+// A box given another date from code after a whole date was typed into it takes typing again at
+// once, into the date it was given.
+TEST_F(DatePartTypingTest, ABoxGivenADateAfterAWholeDateWasTypedTakesTypingAgain)
+{
+    auto* picker = placePicker<QDateEdit>();
+    picker->setLocale(British);
+    DatePicker::SetUp(picker);
+    picker->setDate(QDate(2001, 2, 3));
+    typeInto(picker, {"14/03/2027"}, FocusEnds::InTheBox);
+    ASSERT_EQ(picker->date(), QDate(2027, 3, 14));
+    picker->setDate(QDate(2010, 6, 20));
+    KeyStrokes::Press({"2030"});
+    EXPECT_EQ(picker->date(), QDate(2030, 6, 20));
+}
+
+// A date retyped in place is held until it is whole again, as the first typing is: no part
+// completed on the way is stored, and Escape puts back the date stored before.
+TEST_F(DatePartTypingTest, ADateRetypedInPlaceIsHeldUntilWholeAgain)
+{
+    MessageBoxRecorder boxes;
+    const QString Home = QStringLiteral("<Home>");
+    const struct {
+        QStringList retyped;
+        QDate meanwhile;
+        QStringList rest;
+        QDate stored;
+        FocusEnds ends;
+    } cases[] = {
+        {{Home, "15", Tab, "3"}, {2026, 5, 30}, {"2027"}, {2027, 3, 15}, FocusEnds::InTheBox},
+        {{Home, "15", Tab, "3", Tab}, {2026, 5, 30}, {"2027", Tab}, {2027, 3, 15}, FocusEnds::AfterIt},
+        {{ClickPart(0), "31", Tab, "4", Tab}, {2026, 5, 30}, {"2027", Escape}, {2026, 5, 30}, FocusEnds::InTheBox},
+        {{ClickPart(0), "31", Tab, "4", Tab, "2027"}, {2026, 5, 30}, {Escape}, {2026, 5, 30}, FocusEnds::InTheBox},
+        {{ClickPart(1), "4"}, {2026, 5, 30}, {Tab, Tab}, {2026, 4, 30}, FocusEnds::AfterIt},
+        // Leaving the box takes what is typed whole.
+        {{Home, "15"}, {2026, 5, 30}, {Tab, Tab, Tab}, {2026, 5, 15}, FocusEnds::AfterIt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.retyped.join('|') + " then " + c.rest.join('|')).toStdString());
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        picker->setDate(QDate(2024, 6, 20));
+        QSignalSpy changes(picker, &QDateEdit::dateChanged);
+        typeInto(picker, {"30", Tab, "5", Tab, "2026"}, FocusEnds::InTheBox);
+        ASSERT_EQ(picker->date(), QDate(2026, 5, 30));
+        for (const QString& step : c.retyped) {
+            if (step == Home)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            else
+                KeyStrokes::Press({step});
+        }
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.meanwhile.toString(Qt::ISODate));
+        EXPECT_EQ(changes.count(), 1) << "no date was stored on the way";
+        KeyStrokes::Press(c.rest);
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.stored.toString(Qt::ISODate));
+        const QWidget* expected = c.ends == FocusEnds::InTheBox ? static_cast<QWidget*>(picker) : after;
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        if (c.stored == QDate(2026, 5, 30))
+            EXPECT_EQ(picker->text(), "30/05/2026") << "Escape shows the stored date";
+        takeAway(picker);
+    }
+}
+
+// Escape takes back a date half typed or refused, and nothing else: the window stays open with
+// everything else that was typed, and the next Escape acts for the window as ever.
+TEST_F(DatePartTypingTest, EscapeTakesBackTheTypedDateAndOnlyTheNextOneActsForTheWindow)
+{
+    MessageBoxRecorder boxes;
+    const struct {
+        QStringList typed;
+        bool shortcut;
+    } cases[] = {
+        {{"15"}, false},
+        {{"31", Tab, "4", Tab, "2027"}, false},
+        {{"15", Tab, "3"}, true},
+        {{"31", Tab, "4", Tab, "2027"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.typed.join('|') + (c.shortcut ? " with an Escape shortcut" : " in a dialog")).toStdString());
+        QDialog dialog;
+        auto* name = new QLineEdit(&dialog);
+        auto* picker = new QDateEdit(&dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(name);
+        layout->addWidget(picker);
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        picker->setDate(QDate(2027, 2, 1));
+        int closes = 0;
+        if (c.shortcut) {
+            auto* close = new QAction(&dialog);
+            close->setShortcut(QKeySequence(Qt::Key_Escape));
+            dialog.addAction(close);
+            QObject::connect(close, &QAction::triggered, [&] { ++closes; });
+        }
+        QObject::connect(&dialog, &QDialog::rejected, [&] { ++closes; });
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        name->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(name, "Ann");
+        QTest::keyClick(name, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        KeyStrokes::Press(c.typed);
+        KeyStrokes::Press({Escape});
+        EXPECT_EQ(closes, 0);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->text(), "01/02/2027");
+        EXPECT_EQ(picker->date(), QDate(2027, 2, 1));
+        EXPECT_EQ(name->text(), "Ann");
+        KeyStrokes::Press({Escape});
+        EXPECT_EQ(closes, 1) << "the next Escape acts for the window";
+        EXPECT_EQ(picker->date(), QDate(2027, 2, 1)) << "Escape never stores anything";
+        QApplication::setActiveWindow(&window);
     }
 }
