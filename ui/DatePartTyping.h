@@ -25,9 +25,15 @@ class QMouseEvent;
 // and is entered, from the start of the date as it reads, so that day, month and year are typed
 // in the same order in every language.
 class DatePartTyping : public QObject {
+    Q_OBJECT
+
 public:
     // Watches the box's keys, focus and clicks for the life of the box.
     explicit DatePartTyping(QDateTimeEdit* box);
+
+    // Stores the typed date when it is one, else puts back what the box stores: for a window about
+    // to read the box while the user is still in it.
+    void FinishOrCancel();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A click outside the box while it holds typing: stores the typed date first, or refuses the
@@ -54,8 +60,6 @@ private:
     // Stores the typed date when it is one and says whether it is; a typed date that is not is
     // marked.
     bool Finish();
-    // Stores the typed date when it is one, else puts back what the box stores.
-    void FinishOrCancel();
     // Puts back what the box stores; says whether anything was typed or refused to take back.
     bool Cancel();
     void Evaluate();

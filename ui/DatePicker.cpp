@@ -79,6 +79,12 @@ void SetUpTime(QDateTimeEdit* picker, const QString& format)
     new DatePartTyping(picker);
 }
 
+void FinishTyping(QWidget* window)
+{
+    for (DatePartTyping* typing : window->findChildren<DatePartTyping*>())
+        typing->FinishOrCancel();
+}
+
 void SetUpCalendar(QDateTimeEdit* picker)
 {
     picker->setCalendarPopup(true);

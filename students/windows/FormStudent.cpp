@@ -1,6 +1,7 @@
 #include "FormStudent.h"
 
 #include "Class.h"
+#include "DatePicker.h"
 #include "DialogLayout.h"
 #include "EmergencyCtrl.h"
 #include "ErrorManager.h"
@@ -100,6 +101,8 @@ void FormStudent::setStudent(std::shared_ptr<::Student> student)
         ShowStudent(std::move(student));
         OpenAtStart();
     } else if (student->id() != m_student->id()) {
+        // A date half typed belongs to the student shown: it is his to save or to lose.
+        DatePicker::FinishTyping(this);
         if (AskToSave()) {
             UpdateData(true);
             m_student->UpdateInDB(*m_student);

@@ -9,6 +9,7 @@
 #include "EventDispatcher.h"
 #include "FileDialog.h"
 #include "FormStudent.h"
+#include "KeyStrokes.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelperStudents.h"
 #include "ScopedSeam.h"
@@ -620,4 +621,53 @@ TEST_F(StudentCardTest, TheBirthDateShowsItsWholeYearWhereTheLocaleShortensIt)
     auto* birthDate = card->findChild<QDateEdit*>("txtDOB");
     birthDate->setDate(QDate(1998, 5, 4));
     EXPECT_EQ(birthDate->text(), "5/4/1998");
+}
+
+// A day typed into one student's birthday belongs to that student: the card switched to another
+// student saves it with the first one on Yes, drops it on No, and never stores it with the other.
+TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
+{
+    const QDate first(2001, 2, 3);
+    const QDate second(2010, 6, 20);
+    const auto stored = [](const char* name, const QDate& birthday) {
+        auto student = std::make_shared<Student>();
+        student->setFirstName(QLatin1String(name));
+        student->setSurname(QStringLiteral("Stored"));
+        student->setDOB(DayNumber::FromDate(birthday));
+        student->DubaiStudent()->m_DOB = DayNumber::FromDate(birthday);
+        student->InsertIntoDB(*student);
+        return student;
+    };
+    const auto dayNumber = [](const QDate& date) { return std::to_string(static_cast<qint64>(DayNumber::FromDate(date))); };
+    for (const MessageBox::Answer answer : {MessageBox::Answer::No, MessageBox::Answer::Yes}) {
+        SCOPED_TRACE(answer == MessageBox::Answer::Yes ? "Yes" : "No");
+        execute("delete from Students");
+        const std::shared_ptr<Student> a = stored("Ann", first);
+        const std::shared_ptr<Student> b = stored("Ben", second);
+        const QWidget list;
+        FormStudent* card = openCard(listedStudent(a->id()));
+        QApplication::setActiveWindow(card);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        auto* birthday = card->findChild<QDateEdit*>("txtDOB");
+        ASSERT_EQ(birthday->date(), first);
+        birthday->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press({KeyStrokes::ClickPart(0), "15"});
+
+        // The user goes to the list and opens the other student in the same card.
+        QApplication::setActiveWindow(const_cast<QWidget*>(&list));
+        boxes.queueAnswer(answer);
+        EXPECT_EQ(openCard(listedStudent(b->id())), card);
+        QApplication::setActiveWindow(card);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        EXPECT_EQ(birthday->date(), second);
+        EXPECT_EQ(birthday->text(), QLocale().toString(second, birthday->displayFormat()));
+        KeyStrokes::ClickInPart(birthday, 0);
+        EXPECT_EQ(birthday->text(), QLocale().toString(second, birthday->displayFormat()));
+        click(card, "btnSave");
+
+        const QDate firstStored = answer == MessageBox::Answer::Yes ? QDate(2001, 2, 15) : first;
+        EXPECT_EQ(rows("select firstname, dob from Students order by id"),
+                  (Lines{"Ann|" + dayNumber(firstStored), "Ben|" + dayNumber(second)}));
+        delete card;
+    }
 }
