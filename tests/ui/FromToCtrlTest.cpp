@@ -167,3 +167,57 @@ TEST_F(FromToCtrlTest, ATypedDateIsCheckedAgainstTheOtherOnceWhole)
         EXPECT_EQ(elsewhere->text(), QString());
     }
 }
+
+// A date retyped in place is checked against the other once it is whole again, never half-way;
+// Escape takes back what is typed and stores nothing; and a box that the check gave another date
+// takes typing again at once.
+TEST_F(FromToCtrlTest, ARetypedDateIsCheckedOnceWholeAndEscapeStoresNothing)
+{
+    using KeyStrokes::Escape;
+    using KeyStrokes::Tab;
+    const QString Home = QStringLiteral("<Home>");
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const struct {
+        const char* picker;
+        QStringList first;
+        QStringList retyped;
+        QDate from;
+        QDate to;
+        int warnings;
+    } cases[] = {
+        {"txtTo", {"30", Tab, "5", Tab, "2026"}, {Home, "15", Tab, "3", Tab, "2027"}, {2026, 4, 1}, {2027, 3, 15}, 0},
+        {"txtTo", {"30", Tab, "5", Tab, "2026"}, {Home, "15", Tab, "3", Tab, "2026"}, {2026, 3, 15}, {2026, 3, 15}, 1},
+        {"txtTo", {"15", Tab, "12", Tab, "2026"}, {Home, "31", Tab, "4", Tab, "2027", Escape}, {2026, 4, 1},
+         {2026, 12, 15}, 0},
+        {"txtTo", {}, {"31", Tab, "4", Tab, Escape}, {2026, 4, 1}, {2026, 4, 2}, 0},
+        // From typed after To is moved to To; the box takes the next date typed into it.
+        {"txtFrom", {"20", Tab, "4", Tab, "2026"}, {Home, "1", Tab, "3", Tab, "2026"}, {2026, 3, 1}, {2026, 4, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString(c.picker) + ' ' + c.first.join('|') + " then " + c.retyped.join('|')).toStdString());
+        delete range;
+        const ScopedDefaultLocale locale(british);
+        range = place(new FromToCtrl(&window));
+        range->setDateFrom(Day(QDate(2026, 4, 1)));
+        range->setDateTo(Day(QDate(2026, 4, 2)));
+        QDateEdit* box = picker(c.picker);
+        box->setFocus(Qt::TabFocusReason);
+        const std::size_t shownFirst = boxes.shown().size();
+        KeyStrokes::Press(c.first);
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(shownBefore - shownFirst, box == picker("txtFrom") ? 1u : 0u);
+        for (const QString& step : c.retyped) {
+            if (step == Home)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            else
+                KeyStrokes::Press({step});
+            if (step != c.retyped.back())
+                EXPECT_EQ(boxes.shown().size(), shownBefore) << "no check before the date is whole";
+        }
+        EXPECT_EQ(boxes.shown().size() - shownBefore, std::size_t(c.warnings));
+        EXPECT_EQ(range->DateFrom(), Day(c.from));
+        EXPECT_EQ(range->DateTo(), Day(c.to));
+        EXPECT_EQ(QApplication::focusWidget(), box) << "no key typed left the box";
+        EXPECT_EQ(elsewhere->text(), QString());
+    }
+}
