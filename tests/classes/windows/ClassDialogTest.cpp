@@ -412,3 +412,53 @@ TEST_F(ClassDialogTest, ATimeTypedPartByPartIsThatTimeAndTheEndTimeKeepsItsOwn)
         });
     }
 }
+
+// A date retyped in place is held until whole again; refused, it keeps the dialog from acting on
+// a click of the level button, and Escape takes back only the date, so that the next Escape is
+// the one that closes the dialog.
+TEST_F(ClassDialogTest, ARetypedDateIsRefusedWholeAndEscapeTakesBackOnlyIt)
+{
+    using KeyStrokes::ClickPart;
+    using KeyStrokes::Escape;
+    using KeyStrokes::Tab;
+    const struct {
+        const char* language;
+        const char* file;
+        QLocale locale;
+        QStringList first;
+        QStringList retyped;
+    } cases[] = {
+        {"English", "class.eng", QLocale(QLocale::English, QLocale::UnitedKingdom), {"14", Tab, "3", Tab, "2027"},
+         {ClickPart(0), "31", Tab, "4", Tab, "2027"}},
+        {"Arabic", "class.ara", QLocale(QLocale::Arabic), {"١٤", Tab, "٣", Tab, "٢٠٢٧"},
+         {ClickPart(0), "٣١", Tab, "٤", Tab, "٢٠٢٧"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        bool rejected = false;
+        newClassIn(c.language, c.file, c.locale, [&](QDialog* dialog) {
+            QObject::connect(dialog, &QDialog::rejected, [&] { rejected = true; });
+            DialogScripts::Type(dialog, "txtSchoolCode", "S-7");
+            auto* end = control<QDateEdit>(dialog, "txtEnd");
+            end->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press(c.first);
+            ASSERT_EQ(end->date(), QDate(2027, 3, 14));
+            const QString stored = end->text();
+            KeyStrokes::Press(c.retyped);
+            EXPECT_EQ(end->date(), QDate(2027, 3, 14)) << "no part retyped on the way was stored";
+            const qsizetype opened = dialogs.shown().size();
+            click(dialog, "btnSelectLevel");
+            EXPECT_EQ(dialogs.shown().size(), opened) << "the level button did nothing";
+            EXPECT_EQ(QApplication::focusWidget(), end);
+            KeyStrokes::Press({Escape});
+            EXPECT_FALSE(rejected);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(end->text(), stored);
+            EXPECT_EQ(end->date(), QDate(2027, 3, 14));
+            EXPECT_EQ(control<QLineEdit>(dialog, "txtSchoolCode")->text(), "S-7");
+            KeyStrokes::Press({Escape});
+            EXPECT_TRUE(rejected) << "the next Escape closes the dialog";
+        });
+        EXPECT_EQ(rows("select count(*) from Classes"), Lines{"0"});
+    }
+}
