@@ -410,8 +410,12 @@ void DatePartTyping::DropIfGivenAnotherDate()
 
 void DatePartTyping::Drop()
 {
+    const int part = m_typed ? m_typed->Current() : -1;
     Mark(false);
     Forget();
+    // The box shows its own date again: what is typed next goes into the part the user was in.
+    if (part >= 0 && m_box->hasFocus())
+        m_box->setSelectedSection(m_box->sectionAt(part));
 }
 
 void DatePartTyping::Select(int part)

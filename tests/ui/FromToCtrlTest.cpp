@@ -192,6 +192,7 @@ TEST_F(FromToCtrlTest, ARetypedDateIsCheckedOnceWholeAndEscapeStoresNothing)
         {"txtTo", {}, {"31", Tab, "4", Tab, Escape}, {2026, 4, 1}, {2026, 4, 2}, 0},
         // From typed after To is moved to To; the box takes the next date typed into it.
         {"txtFrom", {"20", Tab, "4", Tab, "2026"}, {Home, "1", Tab, "3", Tab, "2026"}, {2026, 3, 1}, {2026, 4, 2}, 0},
+        {"txtFrom", {"20", Tab, "4", Tab, "2026"}, {"2025"}, {2025, 4, 2}, {2026, 4, 2}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((QString(c.picker) + ' ' + c.first.join('|') + " then " + c.retyped.join('|')).toStdString());
