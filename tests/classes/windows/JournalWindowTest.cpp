@@ -211,6 +211,37 @@ TEST_F(JournalWindowTest, AMarkIsTypedInTheDigitsBoxAndCommittedOnEnterOrScroll)
     EXPECT_EQ(matrix.CellValue(8, 1), "12");
 }
 
+TEST_F(JournalWindowTest, AMarkTakesTheDigitsOfAnyScriptAndARefusedCharacterIsHeard)
+{
+    const struct {
+        QString typed;
+        Qt::Key finish;
+        const char* stored;
+        int beeps;
+    } cases[] = {
+        {"٧٥", Qt::Key_Return, "75", 0},
+        {"2٣", Qt::Key_Return, "23", 0},
+        {"۸۰", Qt::Key_Space, "80", 0},
+        {"9x", Qt::Key_Return, "9", 1},
+    };
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    QLineEdit* digits = grid->ScoreBox()->findChild<QLineEdit*>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        doubleClick(grid, 7, 1);
+        ASSERT_TRUE(grid->ScoreBox()->isVisible());
+        digits->selectAll();
+        const int before = boxes.beeps();
+        for (const QChar character : c.typed)
+            QTest::sendKeyEvent(QTest::Click, digits, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(digits, c.finish);
+        EXPECT_FALSE(grid->ScoreBox()->isVisible());
+        EXPECT_EQ(grid->DataSource()->CellValue(7, 1), c.stored);
+        EXPECT_EQ(boxes.beeps() - before, c.beeps);
+    }
+}
+
 TEST_F(JournalWindowTest, ClosingAsksOnceAndYesSavesNoDropsCancelStays)
 {
     // The close box reaches the window through the window system; Esc and a close from code too.
