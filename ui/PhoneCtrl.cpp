@@ -1,11 +1,14 @@
 #include "PhoneCtrl.h"
 
+#include "Beep.h"
 #include "ErrorManager.h"
 #include "FocusChange.h"
 #include "ModuleStart.h"
+#include "NumberText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
 PhoneCtrl::PhoneCtrl(QWidget* parent) : QWidget(parent), txtValue(new QLineEdit(this))
@@ -35,8 +38,12 @@ bool PhoneCtrl::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
             KeyDown(keyEvent->key());
-            if (IsRefusedCharacter(*keyEvent))
+            if (IsRefusedCharacter(*keyEvent)) {
+                // The space that finishes a host's entry (the journal's mark) is its key, not typing.
+                if (keyEvent->key() != Qt::Key_Space || !isSignalConnected(QMetaMethod::fromSignal(&PhoneCtrl::OnSpace)))
+                    Beep::Sound();
                 return true;
+            }
             break;
         }
         case QEvent::FocusIn:
@@ -56,6 +63,16 @@ bool PhoneCtrl::eventFilter(QObject* watched, QEvent* event)
 
 void PhoneCtrl::TextChanged()
 {
+    // A digit of another script is kept as the Latin digit it stands for, the form stored numbers
+    // and marks are read in; showing that text is itself a change and runs these steps for it.
+    const QString latin = NumberText::LatinDigits(txtValue->text());
+    if (latin != txtValue->text()) {
+        const qsizetype shrunk = txtValue->text().size() - latin.size();
+        const qsizetype caret = std::clamp<qsizetype>(txtValue->cursorPosition() - shrunk, 0, latin.size());
+        txtValue->setText(latin);
+        txtValue->setCursorPosition(static_cast<int>(caret));
+        return;
+    }
     // Putting the accepted text back is itself a change and runs these steps again for it.
     if (txtValue->text().size() > m_maxLength) {
         PutAcceptedTextBack();
@@ -69,6 +86,9 @@ void PhoneCtrl::TextChanged()
 
 void PhoneCtrl::PutAcceptedTextBack()
 {
+    // An edit of the user's that the box takes back is heard, not silently lost.
+    if (txtValue->text() != m_acceptedText)
+        Beep::Sound();
     // The caret goes back to where the refused edit began, as near as the accepted text allows.
     const qsizetype growth = txtValue->text().size() - m_acceptedText.size();
     const qsizetype caret = std::clamp<qsizetype>(txtValue->cursorPosition() - std::max<qsizetype>(growth, 0), 0,
@@ -108,5 +128,5 @@ bool PhoneCtrl::IsRefusedCharacter(const QKeyEvent& event)
     const QString text = event.text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return false;
-    return !ModuleStart::IsAllDigits(text);
+    return !ModuleStart::IsAllDigits(NumberText::LatinDigits(text));
 }

@@ -7,9 +7,10 @@ class QKeyEvent;
 #include <QWidget>
 
 // The digits box: a one-line box that holds digits only, for telephone and fax numbers, the
-// employee number, a journal mark and a year. Typed characters other than digits never reach the
-// box, and any change that leaves something else in it, or makes it longer than MaxLength, is
-// taken back. A text set from code is kept whole even when it is longer than MaxLength.
+// employee number, a journal mark and a year. A digit of any script is taken and kept as the Latin
+// digit it stands for. Other typed characters never reach the box, and any change that leaves
+// something else in it, or makes it longer than MaxLength, is taken back; both are heard as a beep.
+// A text set from code is kept whole even when it is longer than MaxLength.
 class PhoneCtrl : public QWidget {
     Q_OBJECT
 

@@ -122,9 +122,10 @@ QRect ClassJornal::CellRect(qint32 col, qint32 row) const
     const int x = columnLeft(col) - (col < FixedColumns ? 0 : horizontalScrollBar()->value());
     const int y = row * RowHeight - (row == 0 ? 0 : verticalScrollBar()->value());
     const QRect rect(x, y, m_columnWidths[col], RowHeight);
-    if ((col >= FixedColumns && rect.right() < fixedWidth()) || (row > 0 && rect.bottom() < RowHeight))
+    if ((col >= FixedColumns && rect.right() < fixedWidth()) || (row > 0 && rect.bottom() < RowHeight)
+        || !rect.intersects(viewport()->rect()))
         return {};
-    return QStyle::visualRect(layoutDirection(), viewport()->rect(), rect.intersected(viewport()->rect()));
+    return QStyle::visualRect(layoutDirection(), viewport()->rect(), rect);
 }
 
 void ClassJornal::paintEvent(QPaintEvent*)
@@ -273,16 +274,34 @@ void ClassJornal::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: {
         // Right to left the columns run leftwards, so each arrow moves the frame the way it points.
         const bool towardsLaterColumns = (event->key() == Qt::Key_Right) != isRightToLeft();
-        return setCurrentCell(std::clamp(m_currentCol + (towardsLaterColumns ? 1 : -1), 0, m_matrix->ColCount() - 1),
-                              m_currentRow);
+        return moveFrame(m_currentCol + (towardsLaterColumns ? 1 : -1), m_currentRow);
     }
     case Qt::Key_Up:
-        return setCurrentCell(m_currentCol, std::max(0, m_currentRow - 1));
+        return moveFrame(m_currentCol, m_currentRow - 1);
     case Qt::Key_Down:
-        return setCurrentCell(m_currentCol, std::min(m_matrix->RowCount() - 1, m_currentRow + 1));
+        return moveFrame(m_currentCol, m_currentRow + 1);
+    case Qt::Key_Home:
+        return moveFrame(FixedColumns, m_currentRow);
+    case Qt::Key_End:
+        return moveFrame(m_matrix->ColCount() - 1, m_currentRow);
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }
+}
+
+bool ClassJornal::event(QEvent* event)
+{
+    // Tab and Shift+Tab step the frame along the row, as in a sheet, instead of leaving the grid.
+    if (event->type() == QEvent::KeyPress && m_matrix && m_matrix->RowCount() > 0 && m_matrix->ColCount() > 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            moveFrame(m_currentCol + (backwards ? -1 : 1), m_currentRow);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 void ClassJornal::scrollContentsBy(int, int)
@@ -344,6 +363,15 @@ void ClassJornal::setCurrentCell(qint32 col, qint32 row)
     m_currentCol = col;
     m_currentRow = row;
     viewport()->update();
+}
+
+void ClassJornal::moveFrame(qint32 col, qint32 row)
+{
+    col = std::clamp(col, 0, m_matrix->ColCount() - 1);
+    row = std::clamp(row, 0, m_matrix->RowCount() - 1);
+    setCurrentCell(col, row);
+    // The keys move the frame where the user looks: the grid follows it.
+    ensureVisible(col, row);
 }
 
 ClassJornal::Place ClassJornal::cellAt(const QPoint& visualPoint) const
@@ -459,18 +487,16 @@ void ClassJornal::updateScrollBars()
 
 void ClassJornal::ensureVisible(qint32 col, qint32 row)
 {
-    if (col >= FixedColumns) {
-        const int left = columnLeft(col) - fixedWidth();
-        const int right = columnLeft(col) + m_columnWidths[col] - viewport()->width();
-        QScrollBar* bar = horizontalScrollBar();
-        bar->setValue(std::clamp(bar->value(), std::max(0, right), std::max(0, left)));
-    }
-    if (row > 0) {
-        const int top = (row - 1) * RowHeight;
-        const int bottom = (row + 1) * RowHeight - viewport()->height();
-        QScrollBar* bar = verticalScrollBar();
-        bar->setValue(std::clamp(bar->value(), std::max(0, bottom), std::max(0, top)));
-    }
+    // The least scroll that shows the cell whole beside the fixed columns and under the fixed row;
+    // a cell larger than the room shows its start.
+    const auto scroll = [](QScrollBar* bar, int showsEnd, int showsStart) {
+        bar->setValue(std::min(std::max(bar->value(), showsEnd), showsStart));
+    };
+    if (col >= FixedColumns)
+        scroll(horizontalScrollBar(), columnLeft(col) + m_columnWidths[col] - viewport()->width(),
+               columnLeft(col) - fixedWidth());
+    if (row > 0)
+        scroll(verticalScrollBar(), (row + 1) * RowHeight - viewport()->height(), (row - 1) * RowHeight);
 }
 
 qint32 ClassJornal::columnLeft(qint32 col) const

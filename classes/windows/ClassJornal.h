@@ -27,7 +27,8 @@ public:
 
     qint32 CurrentCol() const { return m_currentCol; }
     qint32 CurrentRow() const { return m_currentRow; }
-    // Where the cell lies in the viewport; empty when it is scrolled out of view.
+    // Where the whole cell lies in the viewport, also a part of it scrolled out of view or under
+    // the fixed row and columns; empty when none of it shows.
     QRect CellRect(qint32 col, qint32 row) const;
     // The room the column's texts have, their margins left out.
     qint32 TextRoom(qint32 col) const;
@@ -43,6 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +60,8 @@ private:
     void UpdateCell(qint32 col, qint32 row);
     void WidenToTexts(qint32 col);
     void setCurrentCell(qint32 col, qint32 row);
+    // Puts the frame on the cell, kept inside the grid, and scrolls the cell whole into view.
+    void moveFrame(qint32 col, qint32 row);
     Place cellAt(const QPoint& point) const;
     // What a double-click, Enter or Space does to a cell: edit a mark, else step the state.
     void Act(qint32 col, qint32 row);

@@ -12,4 +12,8 @@ namespace NumberText {
 // ignored; nothing for any other text, the empty text included.
 std::optional<double> Read(const QLocale& locale, const QString& text);
 
+// The text with every digit of any script as the Latin digit it stands for; every other character
+// as it is.
+QString LatinDigits(const QString& text);
+
 }

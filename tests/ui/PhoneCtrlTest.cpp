@@ -1,10 +1,13 @@
 #include "AppError.h"
+#include "KeyStrokes.h"
+#include "MessageBoxRecorder.h"
 #include "PhoneCtrl.h"
 #include "WindowFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -32,11 +35,13 @@ protected:
 
     QLineEdit* inner() const { return phone->findChild<QLineEdit*>("txtValue"); }
 
-    void type(const QString& keys)
+    // Types at the end of the box, each character as a keyboard of its script sends it.
+    void type(const QString& keys, PhoneCtrl* box = nullptr)
     {
-        enter(phone);
-        inner()->end(false);
-        QTest::keyClicks(inner(), keys);
+        box = box ? box : phone;
+        enter(box);
+        box->findChild<QLineEdit*>("txtValue")->end(false);
+        KeyStrokes::Press({keys});
     }
 
     PhoneCtrl* phone = place(new PhoneCtrl(&window));
@@ -60,6 +65,8 @@ TEST_F(PhoneCtrlTest, OnlyDigitsCanBeTyped)
         {"05a1", "051"},
         {"12 34", "1234"},
         {"+44-20.7", "44207"},
+        {"٠٥٠١٢٣", "050123"},
+        {"2٣x۴", "234"},
     };
     for (const auto& c : cases) {
         phone->setText("");
@@ -78,6 +85,39 @@ TEST_F(PhoneCtrlTest, ARefusedCharacterIsNoChange)
     type("6");
     EXPECT_EQ(events, (QStringList{Key(Qt::Key_X), Key(Qt::Key_6), "change"}));
     EXPECT_EQ(phone->text(), "56");
+}
+
+TEST_F(PhoneCtrlTest, EveryEditTheBoxRefusesIsHeard)
+{
+    MessageBoxRecorder heard;
+    // A box whose host does not finish an entry on Space, as the phone boxes of the cards.
+    auto* bare = place(new PhoneCtrl(&window));
+    bare->setMaxLength(3);
+    const struct {
+        const char* name;
+        PhoneCtrl* box;
+        std::function<void()> edit;
+        int beeps;
+    } cases[] = {
+        {"a digit", phone, [&] { type("5"); }, 0},
+        {"an Arabic-Indic digit", phone, [&] { type("٥"); }, 0},
+        {"a letter", phone, [&] { type("x"); }, 1},
+        {"a sign", bare, [&] { type("+", bare); }, 1},
+        {"a blank", bare, [&] { type(" ", bare); }, 1},
+        {"the Space its host finishes an entry on", phone, [&] { type(" "); }, 0},
+        {"a digit past the limit", bare, [&] { type("1234", bare); }, 1},
+        {"a pasted letter", phone, [&] {
+             QGuiApplication::clipboard()->setText("1a");
+             inner()->paste();
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box->setText("");
+        const int before = heard.beeps();
+        c.edit();
+        EXPECT_EQ(heard.beeps() - before, c.beeps);
+    }
 }
 
 TEST_F(PhoneCtrlTest, TypingStopsAtTheLimit)
@@ -108,6 +148,8 @@ TEST_F(PhoneCtrlTest, PastedTextMustBeDigitsWithinTheLimit)
         {"+971", "0501"},
         {"1234567", "0501"},
         {"999", "0501999"},
+        {"٩٧", "050199997"},
+        {"\U0001E951", "0501999971"},
     };
     for (const auto& c : cases) {
         inner()->end(false);

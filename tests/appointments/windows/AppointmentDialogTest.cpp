@@ -166,6 +166,7 @@ TEST_F(AppointmentDialogTest, SaveCopiesBothPagesAfterSwitchingTabsAndRunsTheSto
     lineBox(&dialog, "txtCallerName")->clear();
     type(lineBox(&dialog, "txtCallerName"), "Nadia Haddad");
     type(lineBox(&dialog, "txtMotherMobile"), "0501234567");
+    type(lineBox(&dialog, "txtFatherMobile"), "٠٥٥٩٨٧");
     dialog.findChild<QDateEdit*>("txtDate")->setDate(QDate(2024, 5, 20));
     dialog.findChild<QTimeEdit*>("txtTime")->setTime(QTime(16, 45));
     tabs()->setCurrentIndex(1);
@@ -183,6 +184,7 @@ TEST_F(AppointmentDialogTest, SaveCopiesBothPagesAfterSwitchingTabsAndRunsTheSto
     EXPECT_EQ(stores, 1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(record->MotherMobile.toText(), "0501234567");
+    EXPECT_EQ(record->FatherMobile.toText(), "055987") << "typed in Arabic-Indic digits";
     EXPECT_EQ(record->AppointmentDate.toDouble(), DayNumber::FromDate(QDate(2024, 5, 20)));
     EXPECT_DOUBLE_EQ(record->AppointmentTime.toDouble(), (16 * 60 + 45) / 1440.0);
     EXPECT_EQ(record->NameOfStudent2.toText(), "Rami");

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QWindow>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,30 @@ protected:
 
 constexpr qint32 Day1 = 10;
 constexpr qint32 Day2 = 11;
+
+// The cell frame shows its whole cell: inside the viewport, beside the name columns and under the
+// header row, whichever side they are on.
+::testing::AssertionResult FrameWholeInView(ClassJornal* grid)
+{
+    const qint32 col = grid->CurrentCol();
+    const qint32 row = grid->CurrentRow();
+    const QRect cell = grid->CellRect(col, row);
+    const auto where = [&](const char* what) {
+        return ::testing::AssertionFailure() << "the frame on column " << col << ", row " << row << " lies " << what
+                                             << ": (" << cell.x() << ", " << cell.y() << ") " << cell.width() << "x"
+                                             << cell.height() << " in a viewport " << grid->viewport()->width() << "x"
+                                             << grid->viewport()->height();
+    };
+    if (cell.isEmpty() || !grid->viewport()->rect().contains(cell))
+        return where("out of view");
+    for (qint32 fixed = 0; fixed < 4 && col >= 4; ++fixed) {
+        if (cell.intersects(grid->CellRect(fixed, row)))
+            return where("under the name columns");
+    }
+    if (row > 0 && cell.intersects(grid->CellRect(col, 0)))
+        return where("under the header row");
+    return ::testing::AssertionSuccess();
+}
 
 }
 
@@ -209,6 +236,37 @@ TEST_F(JournalWindowTest, AMarkIsTypedInTheDigitsBoxAndCommittedOnEnterOrScroll)
     grid->horizontalScrollBar()->setValue(10);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(matrix.CellValue(8, 1), "12");
+}
+
+TEST_F(JournalWindowTest, AMarkTakesTheDigitsOfAnyScriptAndARefusedCharacterIsHeard)
+{
+    const struct {
+        QString typed;
+        Qt::Key finish;
+        const char* stored;
+        int beeps;
+    } cases[] = {
+        {"٧٥", Qt::Key_Return, "75", 0},
+        {"2٣", Qt::Key_Return, "23", 0},
+        {"۸۰", Qt::Key_Space, "80", 0},
+        {"9x", Qt::Key_Return, "9", 1},
+    };
+    auto window = open();
+    ClassJornal* grid = window->Grid();
+    QLineEdit* digits = grid->ScoreBox()->findChild<QLineEdit*>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        doubleClick(grid, 7, 1);
+        ASSERT_TRUE(grid->ScoreBox()->isVisible());
+        digits->selectAll();
+        const int before = boxes.beeps();
+        for (const QChar character : c.typed)
+            QTest::sendKeyEvent(QTest::Click, digits, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(digits, c.finish);
+        EXPECT_FALSE(grid->ScoreBox()->isVisible());
+        EXPECT_EQ(grid->DataSource()->CellValue(7, 1), c.stored);
+        EXPECT_EQ(boxes.beeps() - before, c.beeps);
+    }
 }
 
 TEST_F(JournalWindowTest, ClosingAsksOnceAndYesSavesNoDropsCancelStays)
@@ -526,5 +584,84 @@ TEST_F(JournalWindowTest, TheArrowsMoveTheCellFrameOnTheScreenTheWayTheyPointInE
         const int after = centre(grid, grid->CurrentCol(), 1).x();
         EXPECT_EQ(after < before ? Leftwards : after > before ? Rightwards : Stays, c.onScreen);
         EXPECT_FALSE(grid->Dirty()) << "moving the frame changes nothing";
+    }
+}
+
+TEST_F(JournalWindowTest, EveryKeyThatMovesTheCellFrameScrollsTheGridUntilItsCellIsWholeInView)
+{
+    // More class days than the window's columns and more students than its rows.
+    record = storeJournalClass("English 3", "Mon-Wed-Fri", First, First.addDays(60));
+    for (int student = 1; student <= 25; ++student)
+        enrol(record, QStringLiteral("Pupil %1").arg(student), "Lee");
+    struct Keys {
+        Qt::Key key;
+        int times = 1;
+        // Held down: one press and its repeats, no release between them.
+        bool held = false;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    enum From { FirstDay, LastDay };
+    const struct {
+        const char* name;
+        std::vector<Keys> keys;
+        From from;
+        qint32 cols;
+        qint32 row;
+    } cases[] = {
+        {"Right past the days in view", {{Qt::Key_Right, 20}}, FirstDay, 20, 1},
+        {"Right held", {{Qt::Key_Right, 20, true}}, FirstDay, 20, 1},
+        {"Tab", {{Qt::Key_Tab, 20}}, FirstDay, 20, 1},
+        {"End, then Shift+Tab", {{Qt::Key_End}, {Qt::Key_Backtab, 20, false, Qt::ShiftModifier}}, LastDay, -20, 1},
+        {"End, then Left held", {{Qt::Key_End}, {Qt::Key_Left, 20, true}}, LastDay, -20, 1},
+        {"End, Home, then Right to the first day", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Right, 6}}, FirstDay, 0, 1},
+        {"Down held past the rows in view", {{Qt::Key_Down, 20, true}}, FirstDay, 0, 21},
+        {"Arabic: Left past the days in view", {{Qt::Key_Left, 20}}, FirstDay, 20, 1},
+        {"Arabic: Left held", {{Qt::Key_Left, 20, true}}, FirstDay, 20, 1},
+        {"Arabic: Tab", {{Qt::Key_Tab, 20}}, FirstDay, 20, 1},
+        {"Arabic: End, then Right held", {{Qt::Key_End}, {Qt::Key_Right, 20, true}}, LastDay, -20, 1},
+        {"Arabic: End, Home, then Left to the first day", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Left, 6}}, FirstDay, 0, 1},
+    };
+    bool inArabic = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArray(c.name).startsWith("Arabic") && !inArabic) {
+            useLanguageFile("journal.ara", "Arabic");
+            inArabic = true;
+        }
+        auto window = open();
+        ClassJornal* grid = window->Grid();
+        const Matrix& matrix = *grid->DataSource();
+        const qint32 lastDay = matrix.ColCount() - 1;
+        ASSERT_FALSE(grid->viewport()->rect().contains(grid->CellRect(lastDay, 1))) << "the last day is out of view";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(grid, Day1, 1));
+        bool inView = true;
+        for (const Keys& keys : c.keys) {
+            for (int time = 0; time < keys.times && inView; ++time) {
+                if (keys.held) {
+                    QKeyEvent press(QEvent::KeyPress, keys.key, keys.modifiers, QString(), time > 0);
+                    QApplication::sendEvent(grid, &press);
+                } else {
+                    QTest::keyClick(grid, keys.key, keys.modifiers);
+                }
+                const auto whole = FrameWholeInView(grid);
+                EXPECT_TRUE(whole) << "after " << time + 1 << " presses of key " << keys.key;
+                inView = whole;
+            }
+            if (keys.held)
+                QTest::keyRelease(grid, keys.key, keys.modifiers);
+        }
+        EXPECT_EQ(grid->CurrentCol(), (c.from == FirstDay ? Day1 : lastDay) + c.cols);
+        EXPECT_EQ(grid->CurrentRow(), c.row);
+        // Space marks the day the frame shows, and no other.
+        QTest::keyClick(grid, Qt::Key_Space);
+        std::vector<std::pair<qint32, qint32>> marked;
+        for (qint32 row = 1; row < matrix.RowCount(); ++row) {
+            for (qint32 col = Day1; col <= lastDay; ++col) {
+                if (matrix.CellType(col, row) == GridCell::Present)
+                    marked.emplace_back(col, row);
+            }
+        }
+        EXPECT_EQ(marked, (std::vector<std::pair<qint32, qint32>>{{grid->CurrentCol(), grid->CurrentRow()}}));
+        EXPECT_TRUE(FrameWholeInView(grid));
     }
 }
