@@ -49,6 +49,12 @@ Whole readWhole(const QString& text)
     return static_cast<Whole>(rounded);
 }
 
+// A day, month or year written in the digits of any script.
+int datePart(const QString& digits)
+{
+    return static_cast<int>(NumberText::Read(QLocale::c(), digits).value_or(0));
+}
+
 template <class Conversion>
 bool converts(Conversion conversion)
 {
@@ -69,13 +75,16 @@ QString MonthAbbreviation(int month)
 
 double ParseDate(const QString& text)
 {
-    static const QRegularExpression named(QStringLiteral("^\\s*(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})\\s*$"));
-    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    // The digits may be those of any script, as a keyboard of the user's language types them.
+    static const QRegularExpression named(QStringLiteral("^\\s*(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})\\s*$"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     QDate date;
     if (const auto match = named.match(text); match.hasMatch())
-        date = QDate(match.captured(3).toInt(), monthNumber(match.captured(2)), match.captured(1).toInt());
+        date = QDate(datePart(match.captured(3)), monthNumber(match.captured(2)), datePart(match.captured(1)));
     else if (const auto match = numeric.match(text); match.hasMatch())
-        date = QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+        date = QDate(datePart(match.captured(3)), datePart(match.captured(2)), datePart(match.captured(1)));
     if (!date.isValid())
         raiseTypeMismatch();
     return DayNumber::FromDate(date);

@@ -17,7 +17,8 @@ inline constexpr double NullDate = 2.0;
 // "Jan" .. "Dec" for 1 .. 12, whatever the user's locale.
 QString MonthAbbreviation(int month);
 // The library's date parser: "15 Jul 2010" (day of one or two digits, English month name in any
-// letter case) or "15/7/2010" (day, month, year); anything else raises a type mismatch.
+// letter case) or "15/7/2010" (day, month, year), in the digits of any script; anything else
+// raises a type mismatch.
 double ParseDate(const QString& text);
 
 // The user's locale forms of numbers, as the fee windows show and read them.

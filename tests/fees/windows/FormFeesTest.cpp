@@ -4,6 +4,7 @@
 #include "FeeWindowsTest.h"
 #include "ModCalc.h"
 #include "RefusedSave.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,6 +185,57 @@ TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
     });
     FeeManager().ShowFees(con, 7);
     EXPECT_EQ(rows("select count(*) from fees union all select count(*) from cashflows"), (Lines{"0", "0"}));
+}
+
+TEST_F(FormFeesTest, DigitsOfAnyScriptAreTakenAndStoredInLatinDigits)
+{
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The fee as typed in Latin digits; each case types it in the digits of its script.
+    const std::pair<const char*, QString> fields[] = {
+        {"txtPaymentStartDate", "15 Jul 2010"}, {"txtPaymentEndDate", "15 Oct 2010"},
+        {"txtNotificationDaysPrior", "3"},      {"txtNum", "1"},
+        {"txtPaymentAmount", "12.5"},
+    };
+    const struct {
+        const char* script;
+        char16_t zero;
+        QChar decimalSeparator;
+    } scripts[] = {
+        {"Arabic-Indic", u'\u0660', QChar(0x066B)},
+        {"Extended Arabic-Indic", u'\u06F0', QChar(0x066B)},
+        {"Devanagari", u'\u0966', QLatin1Char('.')},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.script);
+        const auto inScript = [&](QString text) {
+            for (QChar& character : text) {
+                if (character.isDigit())
+                    character = QChar(script.zero + character.digitValue());
+                else if (character == QLatin1Char('.'))
+                    character = script.decimalSeparator;
+            }
+            return text;
+        };
+        con.Execute("delete from fees");
+        con.Execute("delete from cashflows");
+        windows.queue([&](QDialog* fees) {
+            windows.queue([&](QDialog* dialog) {
+                for (const auto& [box, latin] : fields)
+                    TypeAndLeave(dialog, box, inScript(latin));
+                EXPECT_EQ(boxes.beeps(), 0) << "a box refused what was typed";
+                setFrequency(dialog, "MONTHS");
+                ClickWithTheMouse(dialog, "btnSave");
+                EXPECT_FALSE(dialog->isVisible());
+            });
+            press(fees, "add");
+        });
+        FeeManager().ShowFees(con, 7);
+        EXPECT_TRUE(boxes.prompts().isEmpty()) << boxes.prompts().join('\n').toStdString();
+        EXPECT_EQ(rows("select start_date, end_date, days_prior, frequency, num, amount from fees"),
+                  (Lines{"15 Jul 2010|15 Oct 2010|3|4|1|12.5"}));
+        EXPECT_EQ(rows("select start_date from cashflows order by rowid"),
+                  (Lines{"15 Jul 2010", "15 Aug 2010", "15 Sep 2010"}));
+    }
 }
 
 TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
