@@ -39,14 +39,17 @@ int monthNumber(const QString& name)
     return 0;
 }
 
-// The whole number the text stands for, rounded half to even; an overflow outside the type.
+// The whole number the text stands for; a fraction is no whole number, however near it lies, and
+// a number outside the type overflows.
 template <class Whole>
 Whole readWhole(const QString& text)
 {
-    const double rounded = std::nearbyint(ReadDouble(text));
-    if (rounded < std::numeric_limits<Whole>::min() || rounded > std::numeric_limits<Whole>::max())
+    const double value = ReadDouble(text);
+    if (value != std::trunc(value))
+        raiseTypeMismatch();
+    if (value < std::numeric_limits<Whole>::min() || value > std::numeric_limits<Whole>::max())
         throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
-    return static_cast<Whole>(rounded);
+    return static_cast<Whole>(value);
 }
 
 // A day, month or year written in the digits of any script.

@@ -23,8 +23,8 @@ double ParseDate(const QString& text);
 
 // The user's locale forms of numbers, as the fee windows show and read them.
 QString DisplayNumber(double value);
-// Raise a type mismatch for text that is no number, an overflow for a whole number outside
-// -32768..32767 (an integer) or the 32-bit range (a long); fractions round half to even.
+// Raise a type mismatch for text that is no number (for an integer or a long, a fraction too) and
+// an overflow for a whole number outside -32768..32767 (an integer) or the 32-bit range (a long).
 double ReadDouble(const QString& text);
 std::int16_t ReadInteger(const QString& text);
 std::int32_t ReadLong(const QString& text);
