@@ -238,6 +238,74 @@ TEST_F(FormFeesTest, DigitsOfAnyScriptAreTakenAndStoredInLatinDigits)
     }
 }
 
+TEST_F(FormFeesTest, WhatTheScheduleCannotTakeIsRefusedInPlainWordsAndNothingChanges)
+{
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString notWhole = QStringLiteral(" is not a whole number from -2147483648 to 2147483647");
+    const QString notSmallWhole = QStringLiteral(" is not a whole number from -32768 to 32767");
+    const QString tooLarge = QStringLiteral("] is too large for the schedule: its dates would run past 31 Dec 9999");
+    const struct {
+        const char* box;
+        QString typed;
+        const char* frequency;
+        const char* endDate;
+        bool marked; // the box itself refuses the text when it is left
+        QString message;
+    } cases[] = {
+        {"txtNum", "2.6", "MONTHS", "01 Apr 2010", true, R"(ERROR: "2.6" in Num)" + notWhole},
+        {"txtNum", "٢٫٥", "MONTHS", "01 Apr 2010", true, R"(ERROR: "٢٫٥" in Num)" + notWhole},
+        {"txtNotificationDaysPrior", "2.5", "MONTHS", "01 Apr 2010", true,
+         R"(ERROR: "2.5" in Notification Days Prior)" + notSmallWhole},
+        {"txtNotificationDaysPrior", "٢٫٥", "MONTHS", "01 Apr 2010", true,
+         R"(ERROR: "٢٫٥" in Notification Days Prior)" + notSmallWhole},
+        {"txtNum", "4682", "WEEKS", "31 Dec 9999", false, "Number of [WEEKS" + tooLarge},
+        {"txtNum", "600000", "WEEKS", "31 Dec 9999", false, "Number of [WEEKS" + tooLarge},
+        {"txtNum", "3000000", "DAYS", "31 Dec 9999", false, "Number of [DAYS" + tooLarge},
+        {"txtNum", "100000", "MONTHS", "31 Dec 9999", false, "Number of [MONTHS" + tooLarge},
+        {"txtNum", "8000", "YEARS", "31 Dec 9999", false, "Number of [YEARS" + tooLarge},
+    };
+    const auto stored = [this] {
+        Lines all = rows("select * from fees order by rowid");
+        for (const std::string& row : rows("select * from cashflows order by rowid"))
+            all.push_back("cashflow: " + row);
+        return all;
+    };
+    windows.queue([&](QDialog* fees) {
+        windows.queue(monthlyFee("10"));
+        press(fees, "add");
+        const Lines before = stored();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                             .arg(QLatin1String(c.box), c.typed, QLatin1String(c.frequency))
+                             .toStdString());
+            selectRow(fees, 0);
+            windows.queue([&](QDialog* dialog) {
+                const auto* schedule = dialog->findChild<QTreeWidget*>(QStringLiteral("lstCashflows"));
+                const qsizetype shownBefore = boxes.prompts().size();
+                const int beepsBefore = boxes.beeps();
+                TypeAndLeave(dialog, "txtPaymentEndDate", QString::fromLatin1(c.endDate));
+                setFrequency(dialog, QString::fromLatin1(c.frequency));
+                TypeAndLeave(dialog, c.box, c.typed);
+                auto* box = dialog->findChild<QLineEdit*>(QLatin1String(c.box));
+                EXPECT_EQ(boxes.beeps() - beepsBefore, c.marked ? 1 : 0);
+                EXPECT_EQ(box->palette().color(QPalette::Base) == QColor(255, 0, 0), c.marked);
+
+                ClickWithTheMouse(dialog, "btnCalculate");
+                EXPECT_EQ(schedule->topLevelItemCount(), 3) << "the schedule shown changed";
+                ClickWithTheMouse(dialog, "btnSave");
+                EXPECT_EQ(boxes.prompts().mid(shownBefore), (QStringList{c.message, c.message}));
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(box->text(), c.typed);
+                EXPECT_EQ(stored(), before);
+                ClickWithTheMouse(dialog, "btnCancel");
+            });
+            press(fees, "edit");
+        }
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(stored().size(), 4u);
+}
+
 TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
 {
     windows.queue([&](QDialog* fees) {
