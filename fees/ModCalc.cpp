@@ -5,6 +5,9 @@
 #include "DayNumber.h"
 #include "IFee.h"
 #include "ModMain.h"
+#include "TextConverter.h"
+
+#include <optional>
 
 namespace ModCalc {
 
@@ -12,28 +15,43 @@ namespace {
 
 constexpr std::int64_t MonthsOfTheCalendar = std::int64_t{12} * 10000;
 
-[[noreturn]] void raiseInvalidArgument()
-{
-    throw AppError(5, QString(), QStringLiteral("Invalid procedure call or argument"));
-}
-
-double shifted(double d, std::int64_t days)
+// The date `days` days after `d`; nothing when it falls outside the calendar's years.
+std::optional<double> shifted(double d, std::int64_t days)
 {
     const double result = d + static_cast<double>(days);
     if (!DayNumber::InRange(result))
-        raiseInvalidArgument();
+        return std::nullopt;
     return result;
 }
 
-double shiftedByMonths(double d, std::int64_t months)
+std::optional<double> shiftedByMonths(double d, std::int64_t months)
 {
     // No date of the calendar lies this many months away within the years the program takes.
     if (months > MonthsOfTheCalendar || months < -MonthsOfTheCalendar)
-        raiseInvalidArgument();
+        return std::nullopt;
     const QDateTime moved = DayNumber::ToDateTime(d).addMonths(static_cast<int>(months));
     if (!moved.isValid() || moved.date().year() > 9999)
-        raiseInvalidArgument();
+        return std::nullopt;
     return DayNumber::FromDateTime(moved);
+}
+
+// The date `num` frequency units after `d`; nothing when it falls outside the calendar's years.
+std::optional<double> stepped(double d, PaymentFrequencies freq, std::int64_t num)
+{
+    switch (freq) {
+    case SINGLE_PAYMENT:
+        return d;
+    case DAYS:
+        return shifted(d, num);
+    case WEEKS:
+        return shifted(d, 7 * num);
+    case MONTHS:
+        return shiftedByMonths(d, num);
+    case YEARS:
+        return shiftedByMonths(d, 12 * num);
+    default:
+        throw AppError(AppError::UserMessage, QString(), QStringLiteral("Invalid payment frequency"));
+    }
 }
 
 }
@@ -60,7 +78,13 @@ void CalculateCashflows(IFee& fee)
             break;
         // Each date is counted from the start, so a date moved back to a month's end does not
         // drag the later ones with it.
-        due = NextPaymentDate(start, frequency, std::int64_t{k} * num);
+        const std::optional<double> next = stepped(start, frequency, std::int64_t{k} * num);
+        if (!next)
+            throw AppError(777, QString(),
+                           QStringLiteral("Number of [%1] is too large for the schedule: its dates would run "
+                                          "past 31 Dec 9999")
+                               .arg(TextConverter().PaymentFrequencyToString(frequency)));
+        due = *next;
         if (due >= end)
             break;
     }
@@ -69,20 +93,9 @@ void CalculateCashflows(IFee& fee)
 
 double NextPaymentDate(double d, PaymentFrequencies freq, std::int64_t num)
 {
-    switch (freq) {
-    case SINGLE_PAYMENT:
-        return d;
-    case DAYS:
-        return shifted(d, num);
-    case WEEKS:
-        return shifted(d, 7 * num);
-    case MONTHS:
-        return shiftedByMonths(d, num);
-    case YEARS:
-        return shiftedByMonths(d, 12 * num);
-    default:
-        throw AppError(AppError::UserMessage, QString(), QStringLiteral("Invalid payment frequency"));
-    }
+    if (const std::optional<double> next = stepped(d, freq, num))
+        return *next;
+    throw AppError(5, QString(), QStringLiteral("Invalid procedure call or argument"));
 }
 
 }

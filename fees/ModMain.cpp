@@ -39,14 +39,23 @@ int monthNumber(const QString& name)
     return 0;
 }
 
-// The whole number the text stands for, rounded half to even; an overflow outside the type.
+// The whole number the text stands for; a fraction is no whole number, however near it lies, and
+// a number outside the type overflows.
 template <class Whole>
 Whole readWhole(const QString& text)
 {
-    const double rounded = std::nearbyint(ReadDouble(text));
-    if (rounded < std::numeric_limits<Whole>::min() || rounded > std::numeric_limits<Whole>::max())
+    const double value = ReadDouble(text);
+    if (value != std::trunc(value))
+        raiseTypeMismatch();
+    if (value < std::numeric_limits<Whole>::min() || value > std::numeric_limits<Whole>::max())
         throw AppError(AppError::Overflow, QString(), QStringLiteral("Overflow"));
-    return static_cast<Whole>(rounded);
+    return static_cast<Whole>(value);
+}
+
+// A day, month or year written in the digits of any script.
+int datePart(const QString& digits)
+{
+    return static_cast<int>(NumberText::Read(QLocale::c(), digits).value_or(0));
 }
 
 template <class Conversion>
@@ -69,13 +78,16 @@ QString MonthAbbreviation(int month)
 
 double ParseDate(const QString& text)
 {
-    static const QRegularExpression named(QStringLiteral("^\\s*(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})\\s*$"));
-    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    // The digits may be those of any script, as a keyboard of the user's language types them.
+    static const QRegularExpression named(QStringLiteral("^\\s*(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})\\s*$"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     QDate date;
     if (const auto match = named.match(text); match.hasMatch())
-        date = QDate(match.captured(3).toInt(), monthNumber(match.captured(2)), match.captured(1).toInt());
+        date = QDate(datePart(match.captured(3)), monthNumber(match.captured(2)), datePart(match.captured(1)));
     else if (const auto match = numeric.match(text); match.hasMatch())
-        date = QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+        date = QDate(datePart(match.captured(3)), datePart(match.captured(2)), datePart(match.captured(1)));
     if (!date.isValid())
         raiseTypeMismatch();
     return DayNumber::FromDate(date);

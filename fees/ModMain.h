@@ -17,13 +17,14 @@ inline constexpr double NullDate = 2.0;
 // "Jan" .. "Dec" for 1 .. 12, whatever the user's locale.
 QString MonthAbbreviation(int month);
 // The library's date parser: "15 Jul 2010" (day of one or two digits, English month name in any
-// letter case) or "15/7/2010" (day, month, year); anything else raises a type mismatch.
+// letter case) or "15/7/2010" (day, month, year), in the digits of any script; anything else
+// raises a type mismatch.
 double ParseDate(const QString& text);
 
 // The user's locale forms of numbers, as the fee windows show and read them.
 QString DisplayNumber(double value);
-// Raise a type mismatch for text that is no number, an overflow for a whole number outside
-// -32768..32767 (an integer) or the 32-bit range (a long); fractions round half to even.
+// Raise a type mismatch for text that is no number (for an integer or a long, a fraction too) and
+// an overflow for a whole number outside -32768..32767 (an integer) or the 32-bit range (a long).
 double ReadDouble(const QString& text);
 std::int16_t ReadInteger(const QString& text);
 std::int32_t ReadLong(const QString& text);

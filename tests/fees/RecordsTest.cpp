@@ -146,7 +146,7 @@ TEST(TextChecks, WhatTheBoxesAccept)
         {"15 Jul 2010", true, false, false, false},
         {"15/07/2010", true, false, false, false},
         {"30 Feb 2010", false, false, false, false},
-        {"2.5", false, true, true, true},
+        {"2.5", false, true, false, false},
         {"-3", false, true, true, true},
         {"40000", false, true, false, true},
         {"2147483647", false, true, false, true},
@@ -166,7 +166,7 @@ TEST(TextChecks, WhatTheBoxesAccept)
         EXPECT_EQ(ModMain::IsIntegerText(text), c.integer);
         EXPECT_EQ(ModMain::IsLongText(text), c.whole32);
     }
-    EXPECT_EQ(ModMain::ReadInteger(QStringLiteral("2.5")), 2);
+    expectError([] { ModMain::ReadInteger(QStringLiteral("2.5")); }, AppError::TypeMismatch, QStringLiteral("Type mismatch"));
     expectError([] { ModMain::ReadInteger(QStringLiteral("40000")); }, AppError::Overflow, QStringLiteral("Overflow"));
     EXPECT_EQ(ModMain::ReadLong(QStringLiteral("40000")), 40000);
     expectError([] { ModMain::ReadLong(QStringLiteral("-2147483649")); }, AppError::Overflow, QStringLiteral("Overflow"));

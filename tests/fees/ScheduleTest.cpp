@@ -156,11 +156,15 @@ TEST(CalculateCashflowsTest, ARefusedScheduleLeavesTheOldInstalments)
          777, "A schedule cannot have more than 1000 instalments"},
         {"an unknown frequency", [](Fee& f) { f.setPaymentFrequency(PaymentFrequencies(7)); }, 666, "Invalid payment frequency"},
         {"beyond the year 9999", [](Fee& f) { f.setPaymentFrequency(YEARS); f.setNum(9000); f.setPaymentEndDate(day(9999, 12, 31)); },
-         5, "Invalid procedure call or argument"},
+         777, "Number of [YEARS] is too large for the schedule: its dates would run past 31 Dec 9999"},
         {"the largest Num in years", [](Fee& f) { f.setPaymentFrequency(YEARS); f.setNum(2147483647); f.setPaymentEndDate(day(9999, 12, 31)); },
-         5, "Invalid procedure call or argument"},
+         777, "Number of [YEARS] is too large for the schedule: its dates would run past 31 Dec 9999"},
+        {"days beyond the year 9999", [](Fee& f) { f.setPaymentFrequency(DAYS); f.setNum(3000000); f.setPaymentEndDate(day(9999, 12, 31)); },
+         777, "Number of [DAYS] is too large for the schedule: its dates would run past 31 Dec 9999"},
+        {"months beyond the year 9999", [](Fee& f) { f.setPaymentFrequency(MONTHS); f.setNum(100000); f.setPaymentEndDate(day(9999, 12, 31)); },
+         777, "Number of [MONTHS] is too large for the schedule: its dates would run past 31 Dec 9999"},
         {"the largest Num in weeks", [](Fee& f) { f.setPaymentFrequency(WEEKS); f.setNum(2147483647); f.setPaymentEndDate(day(9999, 12, 31)); },
-         5, "Invalid procedure call or argument"},
+         777, "Number of [WEEKS] is too large for the schedule: its dates would run past 31 Dec 9999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

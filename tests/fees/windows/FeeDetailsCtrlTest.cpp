@@ -96,7 +96,7 @@ TEST_F(FeeDetailsCtrlTest, AReadBackStopsAtTheFirstFieldThatDoesNotConvert)
     showNewFee();
     WindowInput::Type(&ctrl, "txtPaymentEndDate", "01 Jun 2010");
     WindowInput::Type(&ctrl, "txtNotificationDaysPrior", "4");
-    WindowInput::Type(&ctrl, "txtNum", "2,5");
+    WindowInput::Type(&ctrl, "txtNum", "2");
     WindowInput::Type(&ctrl, "txtPaymentAmount", "");
     WindowInput::Click(&ctrl, "btnCalculate");
     ASSERT_EQ(boxes.prompts(), (QStringList{R"(ERROR: "" in Payment Amount is not a number)"}));
@@ -133,7 +133,7 @@ TEST_F(FeeDetailsCtrlTest, LeavingABoxThatDoesNotConvertBeepsAndTurnsItRed)
     };
     const Case cases[] = {
         {"txtNum", "abc", false},   {"txtNum", "40000", true}, {"txtNum", "3000000000", false},
-        {"txtNum", "2,5", true},    {"txtNotificationDaysPrior", "40000", false},
+        {"txtNum", "2,5", false},   {"txtNotificationDaysPrior", "40000", false},
         {"txtPaymentAmount", "", false}, {"txtPaymentAmount", "1,5", true},
         {"txtPaymentStartDate", "15/07/2010", true}, {"txtPaymentStartDate", "31 Feb 2010", false},
         {"txtPaymentEndDate", "", true}, {"txtNotificationDaysPrior", "x", false},

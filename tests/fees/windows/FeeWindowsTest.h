@@ -1,13 +1,16 @@
 #pragma once
 
 #include "FeeDatabase.h"
+#include "KeyStrokes.h"
 #include "MessageBoxRecorder.h"
 #include "ModalDialog.h"
 #include "WindowInput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <deque>
 #include <functional>
 
@@ -44,3 +47,27 @@ private:
     QStringList m_shown;
     ScopedSeam<int(QDialog*)> m_seam;
 };
+
+// Types into a box of a window as a user does: the window is in front, the box takes the focus, the
+// keys replace what it held and Tab leaves it for the next control.
+inline void TypeAndLeave(QWidget* window, const char* box, const QString& text)
+{
+    QWidget* shown = window->window();
+    if (!shown->isActiveWindow()) {
+        QApplication::setActiveWindow(shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    }
+    auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(edit->hasFocus()) << box;
+    KeyStrokes::Press({text, KeyStrokes::Tab});
+}
+
+// Presses a button of a window with the mouse.
+inline void ClickWithTheMouse(QWidget* window, const char* button)
+{
+    auto* found = window->findChild<QAbstractButton*>(QLatin1String(button));
+    ASSERT_NE(found, nullptr) << button;
+    QTest::mouseClick(found, Qt::LeftButton);
+}

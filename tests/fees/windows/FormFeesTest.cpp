@@ -4,6 +4,7 @@
 #include "FeeWindowsTest.h"
 #include "ModCalc.h"
 #include "RefusedSave.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,6 +185,125 @@ TEST_F(FormFeesTest, ABoxTheFeeCannotTakeIsNamedAndNothingIsStored)
     });
     FeeManager().ShowFees(con, 7);
     EXPECT_EQ(rows("select count(*) from fees union all select count(*) from cashflows"), (Lines{"0", "0"}));
+}
+
+TEST_F(FormFeesTest, DigitsOfAnyScriptAreTakenAndStoredInLatinDigits)
+{
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The fee as typed in Latin digits; each case types it in the digits of its script.
+    const std::pair<const char*, QString> fields[] = {
+        {"txtPaymentStartDate", "15 Jul 2010"}, {"txtPaymentEndDate", "15 Oct 2010"},
+        {"txtNotificationDaysPrior", "3"},      {"txtNum", "1"},
+        {"txtPaymentAmount", "12.5"},
+    };
+    const struct {
+        const char* script;
+        char16_t zero;
+        QChar decimalSeparator;
+    } scripts[] = {
+        {"Arabic-Indic", u'\u0660', QChar(0x066B)},
+        {"Extended Arabic-Indic", u'\u06F0', QChar(0x066B)},
+        {"Devanagari", u'\u0966', QLatin1Char('.')},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.script);
+        const auto inScript = [&](QString text) {
+            for (QChar& character : text) {
+                if (character.isDigit())
+                    character = QChar(script.zero + character.digitValue());
+                else if (character == QLatin1Char('.'))
+                    character = script.decimalSeparator;
+            }
+            return text;
+        };
+        con.Execute("delete from fees");
+        con.Execute("delete from cashflows");
+        windows.queue([&](QDialog* fees) {
+            windows.queue([&](QDialog* dialog) {
+                for (const auto& [box, latin] : fields)
+                    TypeAndLeave(dialog, box, inScript(latin));
+                EXPECT_EQ(boxes.beeps(), 0) << "a box refused what was typed";
+                setFrequency(dialog, "MONTHS");
+                ClickWithTheMouse(dialog, "btnSave");
+                EXPECT_FALSE(dialog->isVisible());
+            });
+            press(fees, "add");
+        });
+        FeeManager().ShowFees(con, 7);
+        EXPECT_TRUE(boxes.prompts().isEmpty()) << boxes.prompts().join('\n').toStdString();
+        EXPECT_EQ(rows("select start_date, end_date, days_prior, frequency, num, amount from fees"),
+                  (Lines{"15 Jul 2010|15 Oct 2010|3|4|1|12.5"}));
+        EXPECT_EQ(rows("select start_date from cashflows order by rowid"),
+                  (Lines{"15 Jul 2010", "15 Aug 2010", "15 Sep 2010"}));
+    }
+}
+
+TEST_F(FormFeesTest, WhatTheScheduleCannotTakeIsRefusedInPlainWordsAndNothingChanges)
+{
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString notWhole = QStringLiteral(" is not a whole number from -2147483648 to 2147483647");
+    const QString notSmallWhole = QStringLiteral(" is not a whole number from -32768 to 32767");
+    const QString tooLarge = QStringLiteral("] is too large for the schedule: its dates would run past 31 Dec 9999");
+    const struct {
+        const char* box;
+        QString typed;
+        const char* frequency;
+        const char* endDate;
+        bool marked; // the box itself refuses the text when it is left
+        QString message;
+    } cases[] = {
+        {"txtNum", "2.6", "MONTHS", "01 Apr 2010", true, R"(ERROR: "2.6" in Num)" + notWhole},
+        {"txtNum", "٢٫٥", "MONTHS", "01 Apr 2010", true, R"(ERROR: "٢٫٥" in Num)" + notWhole},
+        {"txtNotificationDaysPrior", "2.5", "MONTHS", "01 Apr 2010", true,
+         R"(ERROR: "2.5" in Notification Days Prior)" + notSmallWhole},
+        {"txtNotificationDaysPrior", "٢٫٥", "MONTHS", "01 Apr 2010", true,
+         R"(ERROR: "٢٫٥" in Notification Days Prior)" + notSmallWhole},
+        {"txtNum", "4682", "WEEKS", "31 Dec 9999", false, "Number of [WEEKS" + tooLarge},
+        {"txtNum", "600000", "WEEKS", "31 Dec 9999", false, "Number of [WEEKS" + tooLarge},
+        {"txtNum", "3000000", "DAYS", "31 Dec 9999", false, "Number of [DAYS" + tooLarge},
+        {"txtNum", "100000", "MONTHS", "31 Dec 9999", false, "Number of [MONTHS" + tooLarge},
+        {"txtNum", "8000", "YEARS", "31 Dec 9999", false, "Number of [YEARS" + tooLarge},
+    };
+    const auto stored = [this] {
+        Lines all = rows("select * from fees order by rowid");
+        for (const std::string& row : rows("select * from cashflows order by rowid"))
+            all.push_back("cashflow: " + row);
+        return all;
+    };
+    windows.queue([&](QDialog* fees) {
+        windows.queue(monthlyFee("10"));
+        press(fees, "add");
+        const Lines before = stored();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                             .arg(QLatin1String(c.box), c.typed, QLatin1String(c.frequency))
+                             .toStdString());
+            selectRow(fees, 0);
+            windows.queue([&](QDialog* dialog) {
+                const auto* schedule = dialog->findChild<QTreeWidget*>(QStringLiteral("lstCashflows"));
+                const qsizetype shownBefore = boxes.prompts().size();
+                const int beepsBefore = boxes.beeps();
+                TypeAndLeave(dialog, "txtPaymentEndDate", QString::fromLatin1(c.endDate));
+                setFrequency(dialog, QString::fromLatin1(c.frequency));
+                TypeAndLeave(dialog, c.box, c.typed);
+                auto* box = dialog->findChild<QLineEdit*>(QLatin1String(c.box));
+                EXPECT_EQ(boxes.beeps() - beepsBefore, c.marked ? 1 : 0);
+                EXPECT_EQ(box->palette().color(QPalette::Base) == QColor(255, 0, 0), c.marked);
+
+                ClickWithTheMouse(dialog, "btnCalculate");
+                EXPECT_EQ(schedule->topLevelItemCount(), 3) << "the schedule shown changed";
+                ClickWithTheMouse(dialog, "btnSave");
+                EXPECT_EQ(boxes.prompts().mid(shownBefore), (QStringList{c.message, c.message}));
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(box->text(), c.typed);
+                EXPECT_EQ(stored(), before);
+                ClickWithTheMouse(dialog, "btnCancel");
+            });
+            press(fees, "edit");
+        }
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(stored().size(), 4u);
 }
 
 TEST_F(FormFeesTest, AFeeSavedUnchangedIsASinglePaymentOfZeroToday)
