@@ -15,10 +15,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -94,19 +98,114 @@ void followWorkedWindow()
     });
 }
 
-// The box's text takes the box's direction in every paragraph. Its paragraphs would otherwise each
-// take the direction of their first letter: in Arabic, one opening with an English word such as
-// "Error:" would read from the left, its last line hanging at the left edge under right-aligned lines.
-void readTextInBoxDirection(QMessageBox& box)
+// A part of a paragraph that is not the sentence's own words: a quoted name or text, or a file path.
+struct Inserted {
+    qsizetype from;
+    qsizetype length;
+    bool path;
+};
+
+const QString PathStart = QStringLiteral(R"((?:[/\\]|~/|[A-Za-z]:[/\\]))");
+
+// Quoted parts of a paragraph, and file paths, quoted or not: a path runs from the root, the home
+// folder or a drive to the next space, less the punctuation that ends the sentence after it.
+std::vector<Inserted> insertedParts(const QString& paragraph)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral(R"((?<!\w)(?:'[^'\n]+'|"[^"\n]+"|\x{2018}[^\x{2019}]+\x{2019}|\x{201C}[^\x{201D}]+\x{201D}|)"
+                       R"(\x{AB}[^\x{BB}]+\x{BB})(?!\w))"));
+    static const QRegularExpression quotedPath(QStringLiteral("^.") + PathStart);
+    static const QRegularExpression path(QStringLiteral(R"((?<!\S))") + PathStart
+                                         + QStringLiteral(R"(\S*?(?=[.,;:!?]*(?:\s|$)))"));
+    std::vector<Inserted> parts;
+    for (const QRegularExpressionMatch& quote : quoted.globalMatch(paragraph)) {
+        if (quotedPath.match(quote.captured()).hasMatch())
+            parts.push_back({quote.capturedStart() + 1, quote.capturedLength() - 2, true});
+        else
+            parts.push_back({quote.capturedStart(), quote.capturedLength(), false});
+    }
+    for (const QRegularExpressionMatch& unquoted : path.globalMatch(paragraph)) {
+        const bool inQuote = std::any_of(parts.begin(), parts.end(), [&unquoted](const Inserted& part) {
+            return unquoted.capturedStart() < part.from + part.length && part.from < unquoted.capturedEnd();
+        });
+        if (!inQuote)
+            parts.push_back({unquoted.capturedStart(), unquoted.capturedLength(), true});
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const Inserted& one, const Inserted& other) { return one.from < other.from; });
+    return parts;
+}
+
+// A paragraph reads in the direction of most of its own letters, those outside quoted names and
+// paths (a name or a path inside a sentence does not turn it around); only when it has no letters of
+// its own do its quoted names count, and a tie keeps the box's direction.
+Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vector<Inserted>& inserted,
+                                       Qt::LayoutDirection box)
+{
+    struct Letters {
+        int leftToRight = 0;
+        int rightToLeft = 0;
+    } own, quoted;
+    for (qsizetype at = 0; at < paragraph.size(); ++at) {
+        const auto part = std::find_if(inserted.begin(), inserted.end(), [at](const Inserted& inside) {
+            return at >= inside.from && at < inside.from + inside.length;
+        });
+        if (part != inserted.end() && part->path)
+            continue;
+        Letters& letters = part == inserted.end() ? own : quoted;
+        switch (paragraph.at(at).direction()) {
+        case QChar::DirL:
+            ++letters.leftToRight;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            ++letters.rightToLeft;
+            break;
+        default:
+            break;
+        }
+    }
+    const Letters& counted = own.leftToRight + own.rightToLeft > 0 ? own : quoted;
+    if (counted.leftToRight == counted.rightToLeft)
+        return box;
+    return counted.leftToRight > counted.rightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+// Each paragraph of the box's text reads in the direction of its own words, so that an English
+// question in an Arabic box keeps its question mark at its end; a path reads as written whatever
+// the words around it, kept apart by isolating marks. The paragraphs stand as one block on the side
+// the box reads from, whatever their own direction.
+void readEachParagraphInItsOwnDirection(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    // A label whose text cannot be selected draws it in its own direction already.
-    QTextDocument* text = label ? label->findChild<QTextDocument*>() : nullptr;
+    if (!label)
+        return;
+    const Qt::Alignment side = box.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | side | Qt::AlignAbsolute);
+    // A label whose text cannot be selected, as in some styles, draws it itself, each paragraph in the
+    // direction of its first letter.
+    QTextDocument* text = label->findChild<QTextDocument*>();
     if (!text)
         return;
-    QTextOption option = text->defaultTextOption();
-    option.setTextDirection(box.layoutDirection());
-    text->setDefaultTextOption(option);
+    // The label fills its document with its text only when it is first measured.
+    label->sizeHint();
+    for (int number = 0; number < text->blockCount(); ++number) {
+        const QTextBlock paragraph = text->findBlockByNumber(number);
+        const std::vector<Inserted> inserted = insertedParts(paragraph.text());
+        QTextCursor cursor(paragraph);
+        QTextBlockFormat format = paragraph.blockFormat();
+        format.setLayoutDirection(paragraphDirection(paragraph.text(), inserted, box.layoutDirection()));
+        cursor.setBlockFormat(format);
+        // From the last part back, so that the marks added leave the earlier places as they were.
+        for (auto part = inserted.rbegin(); part != inserted.rend(); ++part) {
+            if (!part->path)
+                continue;
+            cursor.setPosition(paragraph.position() + part->from + part->length);
+            cursor.insertText(QString(QChar(0x2069)));
+            cursor.setPosition(paragraph.position() + part->from);
+            cursor.insertText(QString(QChar(0x2066)));
+        }
+    }
 }
 
 // Qt sizes the file list's size, type and date columns for English samples, so that translated
@@ -149,7 +248,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request)
     // it reads in the direction of the window it comes from, its icon and Yes on that window's side.
     if (const QWidget* window = askingWindow(request.owner))
         box->setLayoutDirection(window->layoutDirection());
-    readTextInBoxDirection(*box);
+    readEachParagraphInItsOwnDirection(*box);
     return box;
 }
 

@@ -16,7 +16,7 @@ namespace WidgetSeams {
 void Install();
 // The box the real message box shows for the request, not yet shown, reading in the direction of the
 // window it comes from: the owner's window, else the active window, else the one last worked in that
-// is still shown.
+// is still shown. Each paragraph of its text reads in the direction of its own words.
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request);
 // The file-open dialog for the request, not yet shown, reading in the direction of the window it
 // comes from, as a box does.
