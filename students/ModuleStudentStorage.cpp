@@ -183,7 +183,7 @@ const QString EnrolmentClassDeletedWords = QStringLiteral(
 
 const QString CardClassDeletedWords = QStringLiteral(
     "The class \"{1}\" no longer exists: another copy of the program deleted it after you chose it, so nothing "
-    "was saved. Remove the class from the student's classes and save again.");
+    "was saved. Select it in the student's classes, press Remove class and save again.");
 
 const QString MarksClassDeletedWords = QStringLiteral(
     "The class \"{1}\" no longer exists: another copy of the program deleted it after you opened the marks, so "

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -41,6 +42,16 @@ QTextDocument* documentOf(QWidget* control)
     if (auto* rich = qobject_cast<QTextEdit*>(control))
         return rich->document();
     return nullptr;
+}
+
+// The room the button's style leaves between two buttons side by side.
+int ButtonSpacing(const QPushButton* button)
+{
+    const QStyle* style = button->style();
+    const int spacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, button);
+    if (spacing >= 0)
+        return spacing;
+    return style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal, nullptr, button);
 }
 
 // Gives a box's text its box's reading direction, now and whenever the box's direction changes: a
@@ -188,6 +199,10 @@ QPushButton* CloseButton(QWidget* dialog)
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 {
     auto* row = new QHBoxLayout();
+    // A row takes its spacing from the layout it is put into unless it has its own, and a window
+    // that lays its pages out tightly would set its buttons edge to edge.
+    if (buttons.size() > 0)
+        row->setSpacing(ButtonSpacing(*buttons.begin()));
     row->addStretch();
     for (QPushButton* button : buttons)
         row->addWidget(button);

@@ -58,7 +58,8 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 QPushButton* SaveButton(QWidget* dialog);
 // "&Close", with the tip "Close the form and reject changes".
 QPushButton* CloseButton(QWidget* dialog);
-// The buttons in a row at the end of the dialog's reading direction.
+// The buttons in a row at the end of the dialog's reading direction, apart by their style's spacing
+// whatever spacing the layout that holds the row keeps.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 // From now on the window opens in the middle of the screen whenever it is shown.
 void CentreOnScreen(QWidget* window);

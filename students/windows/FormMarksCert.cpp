@@ -189,6 +189,9 @@ bool FormMarksCert::Start(std::shared_ptr<::Student> student, std::shared_ptr<::
         setParent(ownerForm, windowFlags());
     if (!isVisible() && ownerForm)
         move(ownerForm->geometry().center() - rect().center());
+    // The dialog opens for typing the first mark over the shown one; the boxes before it are read-only.
+    txtMark1->setFocus();
+    txtMark1->selectAll();
     show();
     raise();
     activateWindow();

@@ -132,7 +132,10 @@ void FormStudent::OpenAtTop()
 void FormStudent::OpenForTyping()
 {
     // Without a field to start in, the window would give the focus to the tabs, which take no text.
-    m_generalPage->FirstField()->setFocus();
+    QLineEdit* firstName = m_generalPage->FirstField();
+    firstName->setFocus();
+    // What is typed then replaces the shown name instead of joining it.
+    firstName->selectAll();
 }
 
 void FormStudent::UpdateData(bool fromUI)

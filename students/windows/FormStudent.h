@@ -56,7 +56,8 @@ private:
     // page in front, at its top, with the focus in First Name, wherever the last student was left.
     void OpenAtStart();
     void OpenAtTop();
-    // The card opens with the focus in First Name, so that what is typed at once lands there.
+    // The card opens with the focus in First Name and its text selected, so that what is typed at
+    // once lands there in place of the shown name.
     void OpenForTyping();
     void TabClick();
     // Stores the shown student and announces it; true when stored.

@@ -238,7 +238,7 @@ void GenStudentCtrl::setStudent(std::shared_ptr<::Student> student)
     UpdateData(false);
 }
 
-QWidget* GenStudentCtrl::FirstField() const
+QLineEdit* GenStudentCtrl::FirstField() const
 {
     return txtFirstName;
 }

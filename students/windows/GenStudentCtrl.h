@@ -35,7 +35,7 @@ public:
     const GlosselFile& LangSet() const override { return m_texts.File(); }
     void setLangSet(const GlosselFile& langSet) override;
     // First Name, where the card opens for typing.
-    QWidget* FirstField() const;
+    QLineEdit* FirstField() const;
 
     static constexpr int PageWidth = 471;
     static constexpr int PageHeight = 717;

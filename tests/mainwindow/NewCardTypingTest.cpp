@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -49,9 +51,16 @@ protected:
     QString openAndType(MainForm& form, const NewCard& c)
     {
         QString typed;
+        open(form, c, [&](QWidget* card) { typed = typedIntoFirstField(card, c); });
+        return typed;
+    }
+
+    // Opens the card as the user does and hands it to `use` before closing it.
+    void open(MainForm& form, const NewCard& c, const std::function<void(QWidget*)>& use)
+    {
         if (c.modal) {
             dialogs.queue([&](QDialog* card) {
-                typed = typedIntoFirstField(card, c);
+                use(card);
                 card->reject();
             });
         }
@@ -72,11 +81,10 @@ protected:
         if (!c.modal) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (!before.contains(window) && window->isVisible())
-                    typed = typedIntoFirstField(window, c);
+                    use(window);
             }
         }
         closeWindowsOpenedSince(before, true);
-        return typed;
     }
 };
 
@@ -93,4 +101,31 @@ TEST_F(NewCardTypingTest, ANewCardTakesWhatIsTypedAtOnceInItsFirstField)
         EXPECT_EQ(openAndType(form, c).toLower(), QStringLiteral("amal"));
     }
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(NewCardTypingTest, EveryCardKeepsItsSaveAndCloseApartByTheSameGap)
+{
+    MainForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    int studentCardGap = -1;
+    for (const NewCard& c : Cards) {
+        SCOPED_TRACE(c.name);
+        int gap = -1;
+        open(form, c, [&gap](QWidget* card) {
+            card->show();
+            QCoreApplication::processEvents();
+            auto* save = card->findChild<QPushButton*>(QStringLiteral("btnSave"));
+            auto* close = card->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+            ASSERT_TRUE(save && close);
+            ASSERT_EQ(save->y(), close->y()) << "the buttons stand in one row";
+            const QRect first = save->x() < close->x() ? save->geometry() : close->geometry();
+            const QRect second = save->x() < close->x() ? close->geometry() : save->geometry();
+            gap = second.left() - first.right() - 1;
+        });
+        if (studentCardGap < 0)
+            studentCardGap = gap;
+        EXPECT_GT(gap, 0) << "the buttons touch";
+        EXPECT_EQ(gap, studentCardGap) << "the student card's buttons stand " << studentCardGap << " apart";
+    }
 }

@@ -1,8 +1,11 @@
 #include "DialogLayout.h"
 #include "WindowFixture.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace {
@@ -56,5 +59,42 @@ TEST_F(DialogLayoutTest, ABoxOfSeveralLinesPassesTabAndShiftTabOnAndEnterStillSt
         EXPECT_EQ(text(box), "Seen\n");
         delete after;
         delete box;
+    }
+}
+
+TEST(DialogLayoutLabelTest, ALabelSqueezedByItsWindowKeepsItsFontsLineWithItsFrameAndMarginsAfterTheFontGrows)
+{
+    const struct {
+        const char* kind;
+        std::function<void(QLabel*)> dress;
+        // What the frame and margins take of the label's height.
+        int around;
+    } cases[] = {
+        {"margin", [](QLabel* label) { label->setMargin(6); }, 12},
+        {"contents margins", [](QLabel* label) { label->setContentsMargins(0, 5, 0, 7); }, 12},
+        {"frame", [](QLabel* label) {
+             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+             label->setLineWidth(4);
+         }, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QLabel* label = DialogLayout::Label(&window, QStringLiteral("labCaption"), QStringLiteral("Caption"));
+        c.dress(label);
+        layout->addWidget(label);
+        // A box that takes the room the window has, leaving the label only its least height.
+        layout->addWidget(new QPlainTextEdit(&window), 1);
+        window.show();
+
+        QFont grown = window.font();
+        grown.setPixelSize(3 * QFontInfo(grown).pixelSize());
+        window.setFont(grown);
+        layout->activate();
+        window.resize(window.width(), 0);
+
+        ASSERT_EQ(label->font().pixelSize(), grown.pixelSize());
+        EXPECT_GE(label->height(), label->fontMetrics().height() + c.around);
     }
 }

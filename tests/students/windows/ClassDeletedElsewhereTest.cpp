@@ -93,6 +93,12 @@ protected:
         return window(QStringLiteral("FormMarksCert"));
     }
 
+    // A button's caption as the user reads it, without the mark of its access key.
+    static QString buttonText(QWidget* window, const char* name)
+    {
+        return window->findChild<QPushButton*>(QLatin1String(name))->text().remove(QLatin1Char('&'));
+    }
+
     // The card refuses to save the list's odd phone numbers, which are there for its search.
     void annHasAPhoneTheCardTakes() { execute("update Students set phonehome='5000' where id=1"); }
 
@@ -143,9 +149,9 @@ const QString EnrolmentRefused[] = {
 
 const QString CardRefused[] = {
     "The class \"Coming\" no longer exists: another copy of the program deleted it after you chose it, so nothing was "
-    "saved. Remove the class from the student's classes and save again.",
+    "saved. Select it in the student's classes, press Remove class and save again.",
     QString::fromUtf8("الصف \"Coming\" لم يعد موجودًا: حذفته نسخة أخرى من البرنامج بعد أن اخترته، فلم يُحفظ شيء. "
-                      "أزل الصف من صفوف الطالب واحفظ مرة أخرى.")};
+                      "حدّده في صفوف الطالب واضغط «حذف الصف» ثم احفظ مرة أخرى.")};
 
 }
 
@@ -173,9 +179,12 @@ TEST_F(ClassDeletedElsewhereTest, MarksForAClassAnotherCopyDeletedAreRefusedInPl
         EXPECT_EQ(annsRows(), before) << "nothing stored, the student's version kept";
         ASSERT_EQ(boxes.prompts().size(), shown + 1);
         EXPECT_TRUE(boxes.prompts().back().contains(c.words)) << boxes.prompts().back().toStdString();
+        EXPECT_TRUE(boxes.prompts().back().contains(buttonText(marks, "btnCancel")))
+            << "the words name the button as it reads";
         EXPECT_TRUE(marks->isVisible()) << "the dialog keeps what was typed";
         EXPECT_EQ(shownClasses(classes(list)), QStringList{"Finished"}) << "the list shows what is stored";
-        marks->hide();
+        // The next language's dialog is made anew, as it is after the program starts in that language.
+        delete marks;
         execute(QStringLiteral("update Classes set deleted=false where id=%1").arg(running));
         execute(QStringLiteral("update StudentClass set deleted=false where idclass=%1").arg(running));
     }
@@ -260,6 +269,8 @@ TEST_F(ClassDeletedElsewhereTest, AClassChosenOnTheCardThatAnotherCopyDeletedRef
         EXPECT_EQ(after, before) << "nothing stored, the student's version kept";
         ASSERT_EQ(boxes.prompts().size(), shown + 1);
         EXPECT_TRUE(boxes.prompts().back().contains(c.words)) << boxes.prompts().back().toStdString();
+        EXPECT_TRUE(boxes.prompts().back().contains(buttonText(card, "btnRemoveClass")))
+            << "the words name the button as it reads";
         EXPECT_TRUE(card->isVisible()) << "the card keeps what was typed";
         EXPECT_EQ(card->findChild<QWidget*>("ctrlGeneral")->findChild<QLineEdit*>("txtFirstName")->text(), "Anna");
         EXPECT_EQ(cardClasses(card), QStringList({"Coming", "Finished", "Running"}));

@@ -17,6 +17,7 @@
 #include "Student.h"
 #include "StudentCardFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -249,6 +250,25 @@ TEST_F(MarksDialogTest, ItsTextsComeFromTheStudentLanguageFileOrKeepTheirBuiltIn
         EXPECT_EQ(dialog.findChild<QLabel*>("labCertif")->text(), QString::fromUtf8(c.certificate));
         EXPECT_EQ(dialog.findChild<QPushButton*>("btnOK")->toolTip(), QString::fromUtf8(c.okTip));
         EXPECT_EQ(dialog.layoutDirection(), c.direction);
+    }
+}
+
+
+TEST_F(MarksDialogTest, DigitsTypedAtOnceGoIntoFinalMarkOneInPlaceOfTheShownMark)
+{
+    for (const char* opening : {"first opening", "reopened after Cancel"}) {
+        SCOPED_TRACE(opening);
+        QWidget* dialog = openMarks();
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        for (const char digit : QByteArray("85"))
+            QTest::keyClick(dialog->windowHandle(), digit);
+
+        QLineEdit* mark = box(dialog, "", "txtMark1");
+        EXPECT_TRUE(mark->hasFocus());
+        EXPECT_EQ(mark->text(), "85");
+        // The click leaves the focus on Cancel for the next opening.
+        click(dialog, "btnCancel");
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(StudentCardTabTest, ABirthdayTypedPartByPartIsStoredAsThatDateAndTheLastT
     }
 }
 
-TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentTakesWhatIsTypedAtOnceInFirstName)
+TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentShownOrClosedTakesWhatIsTypedAtOnceInPlaceOfFirstName)
 {
     const auto stored = [](const char* name) {
         auto student = std::make_shared<Student>();
@@ -175,16 +175,20 @@ TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentTakesWhatIsTypedAtOnceIn
     const auto lowOnGeneralPage = [](FormStudent* card) {
         box(card, "ctrlGeneral", "txtHowHear")->setFocus(Qt::MouseFocusReason);
     };
+    enum class Closed { No, WithEsc, WithClose };
     const struct {
         const char* name;
         const char* shown;
         std::function<void(FormStudent*)> leaveFocus;
+        Closed closed;
         // None for New Student.
         const char* opened;
     } cases[] = {
-        {"the Parents tabs, another student", "Ann", onParentsTabs, "Bob"},
-        {"a Parents field, New Student", "Cid", inParentField, nullptr},
-        {"low on the General page, another student", nullptr, lowOnGeneralPage, "Dan"},
+        {"the Parents tabs, another student", "Ann", onParentsTabs, Closed::No, "Bob"},
+        {"a Parents field, New Student", "Cid", inParentField, Closed::No, nullptr},
+        {"low on the General page, another student", nullptr, lowOnGeneralPage, Closed::No, "Dan"},
+        {"a Parents field, closed with Esc, another student", "Eve", inParentField, Closed::WithEsc, "Fay"},
+        {"the Parents tabs, closed with Close, another student", "Gus", onParentsTabs, Closed::WithClose, "Hal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,15 +197,26 @@ TEST_F(StudentCardTabTest, ACardSwitchedToAnotherStudentTakesWhatIsTypedAtOnceIn
         ASSERT_TRUE(QTest::qWaitForWindowActive(card));
         c.leaveFocus(card);
         ASSERT_FALSE(box(card, "ctrlGeneral", "txtFirstName")->hasFocus());
+        if (c.closed == Closed::WithEsc)
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        else if (c.closed == Closed::WithClose)
+            click(card, "btnCancel");
+        ASSERT_EQ(card->isHidden(), c.closed != Closed::No);
+        // The other student is chosen in another window, the list, which is active then.
+        QWidget list;
+        list.show();
+        QApplication::setActiveWindow(&list);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
 
         ASSERT_EQ(openCard(c.opened ? stored(c.opened) : std::make_shared<Student>()), card);
-        for (const char letter : QByteArray("Amal"))
+        QApplication::setActiveWindow(card);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        for (const char letter : QByteArray("Zed"))
             QTest::keyClick(card->windowHandle(), letter);
 
         QLineEdit* firstName = box(card, "ctrlGeneral", "txtFirstName");
         EXPECT_TRUE(firstName->hasFocus()) << qPrintable(nameOf(focused()));
-        // The shown name may be selected to be typed over; the name boxes may set the letters' case.
-        EXPECT_TRUE(firstName->text().toLower().endsWith(QStringLiteral("amal"))) << qPrintable(firstName->text());
+        EXPECT_EQ(firstName->text(), "Zed") << "what is typed replaces the shown name";
         EXPECT_TRUE(card->findChild<QWidget*>("ctrlGeneral")->isVisible());
         delete card;
     }
