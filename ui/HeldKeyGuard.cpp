@@ -10,6 +10,11 @@
 
 namespace {
 
+// The X server repeats a held key first after its repeat delay, 660 ms unless the user set another,
+// and then at a shorter interval. Qt does not tell the delay, so a press that comes later than a
+// little over the usual delay after the key's last event is a new one.
+constexpr quint32 RepeatTimingMilliseconds = 800;
+
 bool IsModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
@@ -68,15 +73,20 @@ bool HeldKeyGuard::Passes(QWindow* window, const QKeyEvent& key)
     if (key.type() == QEvent::KeyRelease) {
         held.down = false;
         held.released = true;
-        held.releaseTime = key.timestamp();
+        held.lastTime = key.timestamp();
         return !held.began || held.receiver == receiver;
     }
+    // The times come from the window system's clock, which a busy program does not slow, and which
+    // counts in 32 bits and may wrap. Without them only the toolkit's mark tells a repeat.
+    const bool timed = key.timestamp() != 0 && held.lastTime != 0;
+    const bool soon = timed && quint32(key.timestamp() - held.lastTime) <= RepeatTimingMilliseconds;
     // Only the window system pairs a repeat's release and press by their time; a key sent without
     // a scan code comes from elsewhere and may well go up and down within one millisecond.
-    const bool paired = key.nativeScanCode() != 0 && held.released && held.releaseTime == key.timestamp();
-    const bool repeat = held.down || paired || key.isAutoRepeat();
+    const bool paired = timed && key.nativeScanCode() != 0 && held.released && held.lastTime == key.timestamp();
+    const bool repeat = key.isAutoRepeat() || paired || (held.down && soon);
     held.down = true;
     held.released = false;
+    held.lastTime = key.timestamp();
     if (!repeat) {
         held.began = true;
         held.receiver = receiver;

@@ -18,9 +18,10 @@
 // A key held down, as the X server reports it: the first press, then after the repeat delay a
 // release and a press stamped with the same time for each repeat, which the toolkit marks as
 // repeats only now and then; or, where the server is asked to, presses with no release between.
+// And a key pressed again after a release that went where the program never saw it.
 namespace {
 
-// How the held key's repeats come.
+// How the key comes after its first press.
 enum class Repeats {
     // Release and press pairs the toolkit did not mark.
     Unmarked,
@@ -28,6 +29,15 @@ enum class Repeats {
     SomeMarked,
     // Presses alone.
     PressesOnly,
+    // Presses alone, each marked.
+    PressesMarked,
+    // Not held: released where the program never saw it, and pressed and released again two
+    // seconds later.
+    ReleaseLost,
+    // The same, pressed again 300 ms later.
+    ReleaseLostPressedSoon,
+    // The same, the keys carrying no time, as keys made by a program may.
+    ReleaseLostUntimed,
     // Not held: pressed, released and pressed again 30 ms later.
     TappedTwice,
     // The same within one millisecond, by keys without the window system's code, as the program
@@ -35,10 +45,14 @@ enum class Repeats {
     TappedTwiceWithoutCode,
 };
 
-// Counts the key events that reach a widget.
+// Counts the key events that reach the widgets.
 class KeyCount : public QObject {
 public:
-    explicit KeyCount(QWidget* widget) { widget->installEventFilter(this); }
+    explicit KeyCount(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
     int keys = 0;
 
 protected:
@@ -51,7 +65,7 @@ protected:
 };
 
 // A dialog with a field, a box of several lines, a list and buttons, one of which opens a second
-// window whose own button closes it.
+// window with a field and a button that closes it.
 struct Scene {
     Scene()
     {
@@ -74,6 +88,7 @@ struct Scene {
         QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
         QObject::connect(toggle, &QPushButton::clicked, [this] { ++toggled; });
         auto* openedLayout = new QVBoxLayout(&opened);
+        openedLayout->addWidget(reply);
         openedLayout->addWidget(answer);
         answer->setAutoDefault(false);
         answer->setFocus();
@@ -94,8 +109,9 @@ struct Scene {
     QPushButton* toggle = new QPushButton(QStringLiteral("Toggle"), &dialog);
     QPushButton* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     QWidget opened;
+    QLineEdit* reply = new QLineEdit(&opened);
     QPushButton* answer = new QPushButton(QStringLiteral("Answer"), &opened);
-    KeyCount openedKeys{answer};
+    KeyCount openedKeys{reply, answer};
     int asked = 0;
     int oks = 0;
     int answered = 0;
@@ -157,10 +173,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Holds the key down long enough for RepeatCount repeats, or taps it twice.
+    // Holds the key down long enough for RepeatCount repeats, taps it twice, or presses it twice with
+    // its first release lost.
     static void hold(const Key& key, Repeats repeats)
     {
         quint64 time = newMoment();
+        if (repeats == Repeats::ReleaseLost || repeats == Repeats::ReleaseLostPressedSoon
+            || repeats == Repeats::ReleaseLostUntimed) {
+            const bool timed = repeats != Repeats::ReleaseLostUntimed;
+            send(QEvent::KeyPress, key, timed ? time : 0, false, key.scanCode);
+            time += repeats == Repeats::ReleaseLostPressedSoon ? 300 : 2000;
+            send(QEvent::KeyPress, key, timed ? time : 0, false, key.scanCode);
+            send(QEvent::KeyRelease, key, timed ? time + 60 : 0, false, key.scanCode);
+            return;
+        }
         if (repeats == Repeats::TappedTwice || repeats == Repeats::TappedTwiceWithoutCode) {
             const bool coded = repeats == Repeats::TappedTwice;
             for (int tap = 0; tap < 2; ++tap, time += coded ? 90 : 60) {
@@ -172,12 +198,31 @@ protected:
         send(QEvent::KeyPress, key, time, false, key.scanCode);
         time += 660;
         for (int repeat = 0; repeat < RepeatCount; ++repeat, time += 40) {
-            const bool marked = repeats == Repeats::SomeMarked && repeat % 4 == 0;
-            if (repeats != Repeats::PressesOnly)
+            const bool marked =
+                repeats == Repeats::PressesMarked || (repeats == Repeats::SomeMarked && repeat % 4 == 0);
+            if (repeats != Repeats::PressesOnly && repeats != Repeats::PressesMarked)
                 send(QEvent::KeyRelease, key, time, marked, key.scanCode);
             send(QEvent::KeyPress, key, time, marked, key.scanCode);
         }
         send(QEvent::KeyRelease, key, time + 25, false, key.scanCode);
+    }
+
+    // Each case on a scene of its own, the dialog having the keyboard.
+    template <std::size_t Count>
+    static void run(const HeldCase (&cases)[Count])
+    {
+        for (const HeldCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Scene scene;
+            scene.dialog.show();
+            scene.dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.dialog));
+            QWidget* focus = c.focus(scene);
+            focus->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), focus);
+            hold(c.key, c.repeats);
+            c.check(scene);
+        }
     }
 
     ButtonEnterKey buttonEnter;
@@ -192,16 +237,40 @@ void opensOnce(Scene& scene)
     EXPECT_EQ(scene.openedKeys.keys, 0) << "the hold reached the opened window";
 }
 
+// A button's key acts once, and its next press, on the window the first opened, acts there.
+void opensAndAnswers(Scene& scene)
+{
+    EXPECT_EQ(scene.asked, 1);
+    EXPECT_EQ(scene.answered, 1) << "the next press was taken for a repeat";
+}
+
+QWidget* ask(Scene& scene)
+{
+    return scene.ask;
+}
+
+// The button that opens the second window as a question, which blocks the dialog.
+QWidget* askAQuestion(Scene& scene)
+{
+    scene.opened.setWindowModality(Qt::ApplicationModal);
+    return scene.ask;
+}
+
 }
 
 TEST_F(HeldKeyGuardTest, AHeldKeyActsOnceOnButtonsAndRepeatsOnlyWhereItTypesOrMoves)
 {
-    const auto ask = [](Scene& s) -> QWidget* { return s.ask; };
     const auto toggle = [](Scene& s) -> QWidget* { return s.toggle; };
     const HeldCase cases[] = {
         {"Enter on a button that opens a window", ask, Return, Repeats::Unmarked, opensOnce},
         {"Enter on a button, some repeats marked", ask, Return, Repeats::SomeMarked, opensOnce},
         {"Enter on a button, presses alone", ask, Return, Repeats::PressesOnly, opensOnce},
+        {"Enter on a button that opens a question with the focus in its field, presses alone, marked",
+         [](Scene& s) {
+             s.reply->setFocus();
+             return askAQuestion(s);
+         },
+         Return, Repeats::PressesMarked, opensOnce},
         {"Space on a button that opens a window", ask, Space, Repeats::Unmarked, opensOnce},
         {"Space on a button, presses alone", ask, Space, Repeats::PressesOnly, opensOnce},
         {"Space on a button that toggles", toggle, Space, Repeats::Unmarked,
@@ -241,16 +310,18 @@ TEST_F(HeldKeyGuardTest, AHeldKeyActsOnceOnButtonsAndRepeatsOnlyWhereItTypesOrMo
         {"Down in a list moves a row each repeat", [](Scene& s) -> QWidget* { return s.list; }, Down,
          Repeats::PressesOnly, [](Scene& s) { EXPECT_EQ(s.list->currentRow(), RepeatCount + 1); }},
     };
-    for (const HeldCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene scene;
-        scene.dialog.show();
-        scene.dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.dialog));
-        QWidget* focus = c.focus(scene);
-        focus->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), focus);
-        hold(c.key, c.repeats);
-        c.check(scene);
-    }
+    run(cases);
+}
+
+TEST_F(HeldKeyGuardTest, APressAfterAReleaseTheProgramNeverSawActs)
+{
+    const HeldCase cases[] = {
+        {"Enter on a button that opens a window, pressed there again", ask, Return, Repeats::ReleaseLost,
+         opensAndAnswers},
+        {"Enter on a button that opens a question, pressed there again at once", askAQuestion, Return,
+         Repeats::ReleaseLostPressedSoon, opensAndAnswers},
+        {"Enter on a button that opens a window, pressed there again, the keys untimed", ask, Return,
+         Repeats::ReleaseLostUntimed, opensAndAnswers},
+    };
+    run(cases);
 }
