@@ -165,7 +165,7 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     case QEvent::FocusIn:
         return FocusIn(static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut:
-        return FocusOut(*static_cast<QFocusEvent*>(event));
+        return FocusOut(static_cast<QFocusEvent*>(event));
     // The calendar's button or the wheel take the value the box stores from there.
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -263,12 +263,18 @@ bool DatePartTyping::FocusIn(QFocusEvent* event)
     return m_box->isRightToLeft() && EnterInReadingOrder(event);
 }
 
-bool DatePartTyping::FocusOut(const QFocusEvent& event)
+bool DatePartTyping::FocusOut(QFocusEvent* event)
 {
-    const Qt::FocusReason reason = event.reason();
-    // The typing goes on when the calendar, a menu or another window comes back.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return false;
+    const Qt::FocusReason reason = event->reason();
+    // The typing goes on when the calendar, a menu or another window comes back; the box would
+    // show the date it stores meanwhile, as if it had been given that one.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+        if (!m_typed || !m_typed->Pending())
+            return false;
+        static_cast<QObject*>(m_box)->event(event);
+        Show();
+        return true;
+    }
     const bool keeps = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (!keeps) {
         FinishOrCancel();

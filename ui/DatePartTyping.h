@@ -45,7 +45,7 @@ private:
     bool EditMouse(const QMouseEvent& mouse);
     bool KeyPress(const QKeyEvent& key);
     bool FocusIn(QFocusEvent* event);
-    bool FocusOut(const QFocusEvent& event);
+    bool FocusOut(QFocusEvent* event);
     bool EnterInReadingOrder(QFocusEvent* event);
     bool Tab(bool forward);
     bool Separator();

@@ -494,3 +494,31 @@ TEST_F(DatePartTypingTest, EscapeTakesBackTheTypedDateAndOnlyTheNextOneActsForTh
         QApplication::setActiveWindow(&window);
     }
 }
+
+// A visit to another window, or to a popup, leaves what is typed to go on when the user comes back:
+// the box shows it again and stores it when it is left.
+TEST_F(DatePartTypingTest, TypingGoesOnAfterAVisitToAnotherWindow)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        auto* picker = placePicker<QDateEdit>();
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        picker->setLayoutDirection(direction);
+        picker->setDate(QDate(2001, 2, 3));
+        typeInto(picker, {"15"}, FocusEnds::InTheBox);
+        {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            EXPECT_EQ(picker->text(), "15/02/2001") << "the box keeps showing what is typed";
+            QApplication::setActiveWindow(&window);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->text(), "15/02/2001");
+        KeyStrokes::Press({Tab, "4", Tab, Tab});
+        EXPECT_EQ(picker->date(), QDate(2001, 4, 15));
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        takeAway(picker);
+    }
+}

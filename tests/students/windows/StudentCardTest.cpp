@@ -644,7 +644,7 @@ TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
         execute("delete from Students");
         const std::shared_ptr<Student> a = stored("Ann", first);
         const std::shared_ptr<Student> b = stored("Ben", second);
-        const QWidget list;
+        QWidget list;
         FormStudent* card = openCard(listedStudent(a->id()));
         QApplication::setActiveWindow(card);
         ASSERT_TRUE(QTest::qWaitForWindowActive(card));
@@ -653,8 +653,10 @@ TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
         birthday->setFocus(Qt::TabFocusReason);
         KeyStrokes::Press({KeyStrokes::ClickPart(0), "15"});
 
-        // The user goes to the list and opens the other student in the same card.
-        QApplication::setActiveWindow(const_cast<QWidget*>(&list));
+        // The user clicks the list and opens the other student in the same card.
+        list.show();
+        QApplication::setActiveWindow(&list);
+        QTest::mouseClick(&list, Qt::LeftButton);
         boxes.queueAnswer(answer);
         EXPECT_EQ(openCard(listedStudent(b->id())), card);
         QApplication::setActiveWindow(card);
