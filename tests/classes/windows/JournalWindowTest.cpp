@@ -52,6 +52,16 @@ protected:
         return window;
     }
 
+    // A table runs its English cases first: the Arabic language file is put in place once, for
+    // the first Arabic case and those after it.
+    void useArabicFor(bool arabicCase)
+    {
+        if (arabicCase && !inArabic) {
+            useLanguageFile("journal.ara", "Arabic");
+            inArabic = true;
+        }
+    }
+
     static QPoint centre(ClassJornal* grid, qint32 col, qint32 row) { return grid->CellRect(col, row).center(); }
     static void doubleClick(ClassJornal* grid, qint32 col, qint32 row)
     {
@@ -79,6 +89,7 @@ protected:
     }
 
     std::shared_ptr<Class> record;
+    bool inArabic = false;
     qint32 ann = 0;
 };
 
@@ -425,13 +436,9 @@ TEST_F(JournalWindowTest, ASaveForAClassOrStudentAnotherCopyDeletedIsRefusedInTh
         {"class deleted, in Arabic", true, deleteClass, classDeleted[1], "P", false, false},
         {"student deleted, in Arabic", true, deleteBob, bobDeleted[1], "", true, true},
     };
-    bool inArabic = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.arabic && !inArabic) {
-            useLanguageFile("journal.ara", "Arabic");
-            inArabic = true;
-        }
+        useArabicFor(c.arabic);
         record = storeJournalClass("English 1", "Mon-Wed-Fri", First, Last);
         ann = enrol(record, "Ann", "Lee");
         const qint32 bob = enrol(record, "Bob", "Moss");
@@ -565,13 +572,9 @@ TEST_F(JournalWindowTest, TheArrowsMoveTheCellFrameOnTheScreenTheWayTheyPointInE
         {"Arabic: Right at the first column", Qt::Key_Right, 0, 0, Stays},
         {"Arabic: Left at the last column", Qt::Key_Left, Day2, Day2, Stays},
     };
-    bool inArabic = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (QByteArray(c.name).startsWith("Arabic") && !inArabic) {
-            useLanguageFile("journal.ara", "Arabic");
-            inArabic = true;
-        }
+        useArabicFor(QByteArray(c.name).startsWith("Arabic"));
         auto window = open();
         ClassJornal* grid = window->Grid();
         ASSERT_EQ(grid->isRightToLeft(), inArabic);
@@ -621,13 +624,9 @@ TEST_F(JournalWindowTest, EveryKeyThatMovesTheCellFrameScrollsTheGridUntilItsCel
         {"Arabic: End, then Right held", {{Qt::Key_End}, {Qt::Key_Right, 20, true}}, LastDay, -20, 1},
         {"Arabic: End, Home, then Left to the first day", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Left, 6}}, FirstDay, 0, 1},
     };
-    bool inArabic = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (QByteArray(c.name).startsWith("Arabic") && !inArabic) {
-            useLanguageFile("journal.ara", "Arabic");
-            inArabic = true;
-        }
+        useArabicFor(QByteArray(c.name).startsWith("Arabic"));
         auto window = open();
         ClassJornal* grid = window->Grid();
         const Matrix& matrix = *grid->DataSource();
