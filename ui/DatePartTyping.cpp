@@ -397,7 +397,6 @@ TypedDate* DatePartTyping::Typing()
         if (!m_typed)
             return nullptr;
         m_stored = m_shown = m_box->text();
-        m_typedOver = m_box->dateTime();
     }
     return &*m_typed;
 }
@@ -410,7 +409,7 @@ bool DatePartTyping::Holding() const
 void DatePartTyping::DropIfGivenAnotherDate()
 {
     // A date given the same value shows it again, over what was typed.
-    if (m_typed && (m_box->text() != m_shown || m_box->dateTime() != m_typedOver))
+    if (m_typed && (m_box->text() != m_shown || m_box->dateTime() != m_typed->TypedOver()))
         Drop();
 }
 
@@ -464,10 +463,8 @@ void DatePartTyping::FinishOrCancel()
 bool DatePartTyping::Cancel()
 {
     const bool holding = Holding();
-    if (m_typed && m_typed->Pending() && m_box->text() == m_shown) {
+    if (m_typed && m_typed->Pending() && m_box->text() == m_shown)
         SetText(m_stored);
-        m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
-    }
     Drop();
     return holding;
 }
@@ -502,7 +499,6 @@ void DatePartTyping::Store(const QDateTime& value)
     }
     m_typed->Stored(*m_box);
     m_stored = m_shown = m_box->text();
-    m_typedOver = m_box->dateTime();
     // A date retyped after this one is held until it is whole again, as the first one was.
     m_whole = false;
     m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));

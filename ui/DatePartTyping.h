@@ -80,8 +80,6 @@ private:
     std::optional<TypedDate> m_typed;
     // The box's text when the typing began or the box last stored what was typed.
     QString m_stored;
-    // The box's value then.
-    QDateTime m_typedOver;
     // The box is storing the typed date: the change it reports is the typing's own.
     bool m_storing = false;
     // The text last shown: another text means the box showed a value set since.

@@ -26,6 +26,8 @@ public:
     // into the parts it reports.
     static std::optional<TypedDate> Of(const QDateTimeEdit& box);
 
+    // The box's value the typing began over, or that the box last stored of it.
+    const QDateTime& TypedOver() const { return m_shown; }
     int Count() const { return static_cast<int>(m_parts.size()); }
     int Current() const { return m_current; }
     // Makes another part current; what was typed into the one left stays.
