@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,23 @@ private:
     bool m_pressed;
 };
 
+// A key that only changes what the next one means: the Ctrl of Ctrl+Z is no command of its own.
+bool IsModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The events through which the user goes on with the box (and not those the box sends itself while
 // its text is being changed).
 bool IsUsersTurn(QEvent::Type type)
@@ -88,6 +106,18 @@ private:
 
 }
 
+// Made before a call into the box; true afterwards while the typing under way then is still.
+class DatePartTyping::Still {
+public:
+    explicit Still(DatePartTyping* owner) : m_owner(owner), m_serial(owner->m_typing ? owner->m_typing->serial : 0) {}
+
+    explicit operator bool() const { return m_owner && m_owner->m_typing && m_owner->m_typing->serial == m_serial; }
+
+private:
+    QPointer<DatePartTyping> m_owner;
+    quint64 m_serial;
+};
+
 DatePartTyping::DatePartTyping(QDateTimeEdit* box)
     : QObject(box), m_box(box), m_edit(box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
 {
@@ -95,11 +125,9 @@ DatePartTyping::DatePartTyping(QDateTimeEdit* box)
     if (m_edit)
         m_edit->installEventFilter(this);
     // What is typed belongs to the date it was typed over: a date the box is given from elsewhere
-    // (another record shown, the calendar, the window's own correction) ends it.
-    connect(box, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_storing)
-            Drop();
-    });
+    // (another record shown, the calendar, the window's own correction) ends it. The typing's own
+    // stores are made with no typing under way.
+    connect(box, &QDateTimeEdit::dateTimeChanged, this, &DatePartTyping::End);
     // A click on a button that takes no focus (a toolbar's) would act on the date the box stores.
     qApp->installEventFilter(new ClickWatch(this));
 }
@@ -110,7 +138,7 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
     if (!m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
         return false;
     if ((watched == m_box || watched == m_edit) && IsUsersTurn(event->type()))
-        DropIfGivenAnotherDate();
+        EndIfGivenAnotherDate();
     if (watched == m_box)
         return BoxEvent(event);
     if (watched != m_edit)
@@ -130,10 +158,10 @@ bool DatePartTyping::ClickElsewhere(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !watched->isWidgetType()
-        || !m_typed || !m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
+        || !m_typing || !m_box->metaObject()->inherits(&QDateTimeEdit::staticMetaObject))
         return false;
-    DropIfGivenAnotherDate();
-    if (!m_typed || !m_typed->Pending())
+    EndIfGivenAnotherDate();
+    if (!m_typing || !m_typing->date.Pending())
         return false;
     // A click in another window leaves the typing to go on when the user comes back.
     const auto* widget = static_cast<QWidget*>(watched);
@@ -150,31 +178,45 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return KeyPress(*static_cast<QKeyEvent*>(event));
-    // A shortcut acts on the date the box stores: on the typed one, when it is one.
-    case QEvent::ShortcutOverride: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool commanding = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        // Escape takes back what is typed first; only the next one is the window's.
-        const bool takesBack = key->key() == Qt::Key_Escape && !commanding && Holding();
-        if (takesBack || (commanding && !Finish())) {
-            key->accept();
-            return true;
-        }
-        return false;
-    }
+    case QEvent::ShortcutOverride:
+        return ShortcutOverride(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         return FocusIn(static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut:
         return FocusOut(static_cast<QFocusEvent*>(event));
+    // A window closed or hidden by the program drops what is typed in it, as its Close button does;
+    // one the window system hides (minimised) keeps it, as for any other window the user goes to.
+    case QEvent::Hide:
+        if (!event->spontaneous())
+            Cancel();
+        return false;
     // The calendar's button or the wheel take the value the box stores from there.
     case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
+        const Still stands(this);
         FinishOrCancel();
-        Forget();
+        if (stands)
+            End();
         return false;
+    }
     default:
         return false;
     }
+}
+
+bool DatePartTyping::ShortcutOverride(QKeyEvent* key)
+{
+    // A shortcut acts on the date the box stores: on the typed one, when it is one. Escape and the
+    // undo keys take back what is typed first; only the next press is the window's.
+    if (IsModifier(key->key()))
+        return false;
+    const bool commanding = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool takesBack = (key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Escape && !commanding)) && Holding();
+    if (takesBack || (commanding && !Finish())) {
+        key->accept();
+        return true;
+    }
+    return false;
 }
 
 bool DatePartTyping::EditMouse(const QMouseEvent& mouse)
@@ -183,13 +225,12 @@ bool DatePartTyping::EditMouse(const QMouseEvent& mouse)
         return false;
     if (mouse.type() != QEvent::MouseButtonPress && mouse.type() != QEvent::MouseButtonDblClick)
         return true;
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
     if (!typed)
         return false;
     // A click picks a part, as Tab does, for the digits typed next to replace: a caret put between
     // them would have the box take the next ones as a longer number.
-    m_movedOn = false;
-    m_full = false;
+    m_typing->stage = Stage::InPart;
     Select(typed->PartAt(m_edit->cursorPositionAt(mouse.position().toPoint())));
     return true;
 }
@@ -200,66 +241,54 @@ bool DatePartTyping::KeyPress(const QKeyEvent& key)
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool commanding = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
-    if (!commanding && (key.key() == Qt::Key_Tab || backTab))
-        return Tab(!backTab);
-    if (!commanding && IsSeparator(text))
-        return Separator();
-    if (!commanding && !text.isEmpty() && text.at(0).isLetterOrNumber()) {
-        bool taken = true;
-        for (const QChar character : text)
-            taken = TypeCharacter(character) && taken;
-        return taken;
-    }
-    if (!commanding) {
-        switch (key.key()) {
-        case Qt::Key_Backspace:
-            return TakeBack();
-        // Erasing a part would leave the box to make some date of the rest.
-        case Qt::Key_Delete:
+    if (IsModifier(key.key()))
+        return false;
+    if (key.matches(QKeySequence::Undo) && Holding())
+        return Cancel();
+    if (commanding) {
+        // Its shortcut override refused the date just before, with a beep of its own.
+        if (m_typing && m_typing->refused)
             return true;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return MoveOnScreen(key.key() == Qt::Key_Right);
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            if (TypedDate* typed = Typing()) {
-                m_movedOn = false;
-                m_full = false;
-                Select(key.key() == Qt::Key_Home ? 0 : typed->Count() - 1);
-                return true;
-            }
-            return false;
-        // Escape takes back a date half typed or refused, and only that: the next one acts for the
-        // window.
-        case Qt::Key_Escape:
-            return Cancel();
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-            return false;
-        default:
-            break;
-        }
+        return !Finish();
     }
-    // Every other key (Enter, the arrows up and down, the calendar's keys) acts on the date the box
-    // stores: on the typed one, when it is one.
-    return !Finish();
+    if (key.key() == Qt::Key_Tab || backTab)
+        return Tab(!backTab);
+    if (IsSeparator(text))
+        return Separator();
+    if (!text.isEmpty() && text.at(0).isLetterOrNumber())
+        return TypeCharacters(text);
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+        return TakeBack();
+    // Erasing a part would leave the box to make some date of the rest.
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return MoveOnScreen(key.key() == Qt::Key_Right);
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return SelectEdge(key.key() == Qt::Key_Home);
+    // Escape takes back a date half typed or refused, and only that: the next one acts for the
+    // window.
+    case Qt::Key_Escape:
+        return Cancel();
+    default:
+        // Every other key (Enter, the arrows up and down, the calendar's keys) acts on the date
+        // the box stores: on the typed one, when it is one.
+        return !Finish();
+    }
 }
 
 bool DatePartTyping::FocusIn(QFocusEvent* event)
 {
-    if (m_typed && m_typed->Pending()) {
+    if (m_typing && m_typing->date.Pending()) {
         // Back from another window, or kept after a refusal: the box shows what is typed again.
-        static_cast<QObject*>(m_box)->event(event);
-        Show();
+        if (HandOn(event))
+            Show();
         return true;
     }
-    Forget();
-    Mark(false);
+    End();
     return m_box->isRightToLeft() && EnterInReadingOrder(event);
 }
 
@@ -269,13 +298,14 @@ bool DatePartTyping::FocusOut(QFocusEvent* event)
     // The typing goes on when the calendar, a menu or another window comes back; the box would
     // show the date it stores meanwhile, as if it had been given that one.
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
-        if (!m_typed || !m_typed->Pending())
+        if (!m_typing || !m_typing->date.Pending())
             return false;
-        static_cast<QObject*>(m_box)->event(event);
-        Show();
+        if (HandOn(event))
+            Show();
         return true;
     }
     const bool keeps = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    const Still stands(this);
     if (!keeps) {
         FinishOrCancel();
     } else if (!Finish()) {
@@ -284,7 +314,8 @@ bool DatePartTyping::FocusOut(QFocusEvent* event)
         m_box->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    Forget();
+    if (stands)
+        End();
     return false;
 }
 
@@ -295,21 +326,21 @@ bool DatePartTyping::EnterInReadingOrder(QFocusEvent* event)
         return false;
     // The box takes the focus as ever, picking the part at the end of the date; the part at the
     // other end is picked after it.
+    const QPointer<QDateTimeEdit> box(m_box);
     static_cast<QObject*>(m_box)->event(event);
-    m_box->setSelectedSection(m_box->sectionAt(reason == Qt::BacktabFocusReason ? m_box->sectionCount() - 1 : 0));
+    if (box)
+        box->setSelectedSection(box->sectionAt(reason == Qt::BacktabFocusReason ? box->sectionCount() - 1 : 0));
     return true;
 }
 
 bool DatePartTyping::Tab(bool forward)
 {
-    const bool movedOn = m_movedOn;
-    m_movedOn = false;
-    if (forward && movedOn)
-        return true;
-    m_full = false;
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
     if (!typed)
         return false;
+    const Stage stage = std::exchange(m_typing->stage, Stage::InPart);
+    if (forward && stage == Stage::MovedOn)
+        return true;
     const int next = typed->Current() + (forward ? 1 : -1);
     if (next >= 0 && next < typed->Count()) {
         Select(next);
@@ -326,63 +357,82 @@ bool DatePartTyping::Tab(bool forward)
 
 bool DatePartTyping::Separator()
 {
-    const bool movedOn = m_movedOn;
-    m_movedOn = false;
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
+    if (!typed)
+        return true;
     // The separator moves on to the next part, and never out of the box.
-    if (typed && !movedOn && typed->Current() + 1 < typed->Count())
+    if (m_typing->stage == Stage::MovedOn)
+        m_typing->stage = Stage::InPart;
+    else if (typed->Current() + 1 < typed->Count())
         Select(typed->Current() + 1);
+    return true;
+}
+
+bool DatePartTyping::TypeCharacters(const QString& text)
+{
+    if (!Typed())
+        return false;
+    const Still typing(this);
+    for (const QChar character : text) {
+        // A character stored the date, and the window gave the box another: the rest is not its.
+        if (!typing)
+            break;
+        TypeCharacter(character);
+    }
     return true;
 }
 
 bool DatePartTyping::TypeCharacter(QChar character)
 {
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
     if (!typed)
         return false;
-    if ((m_movedOn || m_full) && typed->Continues(character))
+    Typing& typing = *m_typing;
+    if (typing.stage != Stage::InPart && typed->Continues(character))
         return true;
-    if (m_full)
+    if (typing.stage == Stage::Full)
         return true;
     const int part = typed->Current();
     const TypedDate::Outcome outcome = typed->Type(character);
     if (outcome == TypedDate::Outcome::Refused)
         return true;
-    m_movedOn = false;
-    Mark(false);
+    typing.stage = Stage::InPart;
     if (outcome == TypedDate::Outcome::Completed) {
         const bool last = part == typed->Count() - 1;
-        m_movedOn = !last;
-        m_full = last;
-        m_whole = m_whole || last;
+        typing.stage = last ? Stage::Full : Stage::MovedOn;
+        typing.whole = typing.whole || last;
     }
-    Show();
-    if (outcome == TypedDate::Outcome::Completed && m_whole)
+    const bool evaluate = outcome == TypedDate::Outcome::Completed && typing.whole;
+    const Still stands(this);
+    Unmark();
+    if (stands)
+        Show();
+    if (stands && evaluate)
         Evaluate();
     return true;
 }
 
 bool DatePartTyping::TakeBack()
 {
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
     if (!typed)
         return false;
     if (typed->TakeBack()) {
-        m_movedOn = false;
-        m_full = false;
-        Mark(false);
-        Show();
+        m_typing->stage = Stage::InPart;
+        const Still stands(this);
+        Unmark();
+        if (stands)
+            Show();
     }
     return true;
 }
 
 bool DatePartTyping::MoveOnScreen(bool toTheRight)
 {
-    TypedDate* typed = Typing();
+    TypedDate* typed = Typed();
     if (!typed)
         return false;
-    m_movedOn = false;
-    m_full = false;
+    m_typing->stage = Stage::InPart;
     // The parts run from the start of the date as it reads: leftwards in a right-to-left box.
     const int next = typed->Current() + (toTheRight != m_box->isRightToLeft() ? 1 : -1);
     if (next >= 0 && next < typed->Count())
@@ -390,70 +440,93 @@ bool DatePartTyping::MoveOnScreen(bool toTheRight)
     return true;
 }
 
-TypedDate* DatePartTyping::Typing()
+bool DatePartTyping::SelectEdge(bool first)
 {
-    if (!m_typed) {
-        m_typed = TypedDate::Of(*m_box);
-        if (!m_typed)
+    TypedDate* typed = Typed();
+    if (!typed)
+        return false;
+    m_typing->stage = Stage::InPart;
+    Select(first ? 0 : typed->Count() - 1);
+    return true;
+}
+
+TypedDate* DatePartTyping::Typed()
+{
+    if (!m_typing) {
+        std::optional<TypedDate> date = TypedDate::Of(*m_box);
+        if (!date)
             return nullptr;
-        m_stored = m_shown = m_box->text();
+        const QString text = m_box->text();
+        m_typing = Typing{std::move(*date), text, text, Stage::InPart, false, false, ++m_typings};
     }
-    return &*m_typed;
+    return &m_typing->date;
 }
 
 bool DatePartTyping::Holding() const
 {
-    return m_marked || (m_typed && m_typed->Pending());
+    return m_typing && (m_typing->refused || m_typing->date.Pending());
 }
 
-void DatePartTyping::DropIfGivenAnotherDate()
+bool DatePartTyping::GivenAnotherDate() const
 {
     // A date given the same value shows it again, over what was typed.
-    if (m_typed && (m_box->text() != m_shown || m_box->dateTime() != m_typed->TypedOver()))
-        Drop();
+    return m_typing && (m_box->text() != m_typing->shown || m_box->dateTime() != m_typing->date.TypedOver());
 }
 
-void DatePartTyping::Drop()
+void DatePartTyping::EndIfGivenAnotherDate()
 {
-    const int part = m_typed ? m_typed->Current() : -1;
-    Mark(false);
-    Forget();
+    if (GivenAnotherDate())
+        End();
+}
+
+void DatePartTyping::End()
+{
+    if (!m_typing)
+        return;
+    const int part = m_typing->date.Current();
+    const bool refused = m_typing->refused;
+    m_typing.reset();
+    if (refused)
+        m_box->setPalette(m_palette);
     // The box shows its own date again: what is typed next goes into the part the user was in.
-    if (part >= 0 && m_box->hasFocus())
+    if (m_box->hasFocus())
         m_box->setSelectedSection(m_box->sectionAt(part));
 }
 
 void DatePartTyping::Select(int part)
 {
-    m_typed->Select(part);
+    m_typing->date.Select(part);
     Show();
 }
 
 bool DatePartTyping::Finish()
 {
-    if (!m_typed || !m_typed->Pending()) {
-        if (m_typed && m_box->text() == m_shown)
-            m_box->setCurrentSectionIndex(m_typed->Current());
+    if (!m_typing || !m_typing->date.Pending()) {
+        if (m_typing && m_box->text() == m_typing->shown)
+            m_box->setCurrentSectionIndex(m_typing->date.Current());
         return true;
     }
-    m_whole = true;
-    const std::optional<QDateTime> value = m_typed->Value();
+    m_typing->whole = true;
+    const std::optional<QDateTime> value = m_typing->date.Value();
     if (value && InRange(*value)) {
         Store(*value);
         return true;
     }
-    Mark(true);
     // What is typed next replaces the part, rather than making a longer number of it.
-    m_typed->Select(m_typed->Current());
-    Show();
+    m_typing->date.Select(m_typing->date.Current());
+    const Still stands(this);
+    Refuse();
+    if (stands)
+        Show();
     return false;
 }
 
 void DatePartTyping::FinishOrCancel()
 {
-    if (!m_typed || !m_typed->Pending())
+    EndIfGivenAnotherDate();
+    if (!m_typing || !m_typing->date.Pending())
         return;
-    const std::optional<QDateTime> value = m_typed->Value();
+    const std::optional<QDateTime> value = m_typing->date.Value();
     if (value && InRange(*value))
         Store(*value);
     else
@@ -463,66 +536,79 @@ void DatePartTyping::FinishOrCancel()
 bool DatePartTyping::Cancel()
 {
     const bool holding = Holding();
-    if (m_typed && m_typed->Pending() && m_box->text() == m_shown)
-        SetText(m_stored);
-    Drop();
+    if (m_typing && m_typing->date.Pending() && m_box->text() == m_typing->shown)
+        SetText(m_typing->stored);
+    End();
     return holding;
 }
 
 void DatePartTyping::Evaluate()
 {
-    const std::optional<QDateTime> value = m_typed->Value();
+    const std::optional<QDateTime> value = m_typing->date.Value();
     if (value && InRange(*value))
         Store(*value);
     else
-        Mark(true);
+        Refuse();
 }
 
 void DatePartTyping::Store(const QDateTime& value)
 {
-    Mark(false);
-    const QPointer<DatePartTyping> alive(this);
+    const Still stands(this);
+    Unmark();
+    if (!stands)
+        return;
     // Shown as the box stored it, so that a value it holds already leaves the box as it shows it.
-    SetText(m_stored);
-    // The box tells its window of the new date, which may set another or ask a question first.
-    m_storing = true;
+    SetText(m_typing->stored);
+    // The box tells its window of the new date, which may set another, ask a question first or
+    // close the window: the typing is held apart meanwhile, so that only a date set from there
+    // ends it.
+    Typing typing = std::move(*m_typing);
+    m_typing.reset();
+    const QPointer<DatePartTyping> alive(this);
     m_box->setDateTime(value);
-    if (!alive)
+    if (!alive || m_typing)
         return;
-    m_storing = false;
-    if (!m_typed)
-        return;
+    m_typing = std::move(typing);
     if (m_box->dateTime() != value) {
-        // The window gave the box another date: what was typed is over.
-        Drop();
+        End();
         return;
     }
-    m_typed->Stored(*m_box);
-    m_stored = m_shown = m_box->text();
+    m_typing->date.Stored(*m_box);
+    m_typing->stored = m_typing->shown = m_box->text();
     // A date retyped after this one is held until it is whole again, as the first one was.
-    m_whole = false;
-    m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
+    m_typing->whole = false;
+    m_box->setSelectedSection(m_box->sectionAt(m_typing->date.Current()));
+}
+
+bool DatePartTyping::HandOn(QEvent* event)
+{
+    // The box reads its text box whenever it is told of something, and would make a date of what
+    // is typed: a day of one digit made whole and stored, as if the user had finished it.
+    m_typing->shown = m_typing->stored;
+    SetText(m_typing->stored);
+    const Still stands(this);
+    static_cast<QObject*>(m_box)->event(event);
+    return static_cast<bool>(stands);
 }
 
 void DatePartTyping::Show()
 {
-    if (!m_typed->Pending()) {
+    Typing& typing = *m_typing;
+    if (!typing.date.Pending()) {
         // The box's own text and its own choice of part, which the keys left to it act on.
-        if (m_box->text() != m_stored)
-            SetText(m_stored);
-        m_box->setSelectedSection(m_box->sectionAt(m_typed->Current()));
-        m_shown = m_box->text();
+        if (m_box->text() != typing.stored)
+            SetText(typing.stored);
+        typing.shown = m_box->text();
+        m_box->setSelectedSection(m_box->sectionAt(typing.date.Current()));
         return;
     }
-    SetText(m_typed->Text());
-    const auto [start, length] = m_typed->Span(m_typed->Current());
-    {
-        // The box reads its text again whenever its selection moves, and would remember a day it
-        // read there (a 31 typed into April) to put into the next month it shows.
-        const QSignalBlocker blocker(m_edit);
-        m_edit->setSelection(start, length);
-    }
-    m_shown = m_box->text();
+    SetText(typing.date.Text());
+    typing.shown = m_box->text();
+    const auto [start, length] = typing.date.Span(typing.date.Current());
+    // The box reads its text again whenever its selection moves, and would remember a day it read
+    // there (a 31 typed into April) to put into the next month it shows.
+    const QSignalBlocker blocker(m_edit);
+    m_edit->setSelection(start, length);
 }
 
 void DatePartTyping::SetText(const QString& text)
@@ -536,29 +622,22 @@ void DatePartTyping::SetText(const QString& text)
     m_edit->setValidator(check);
 }
 
-void DatePartTyping::Mark(bool refused)
+void DatePartTyping::Refuse()
 {
-    if (refused) {
-        Beep::Sound();
-        if (m_marked)
-            return;
+    const bool marked = std::exchange(m_typing->refused, true);
+    if (!marked) {
         m_palette = m_box->palette();
-        QPalette marked = m_palette;
-        marked.setColor(QPalette::Base, QColor(255, 192, 192));
-        m_box->setPalette(marked);
-        m_marked = true;
-    } else if (m_marked) {
-        m_box->setPalette(m_palette);
-        m_marked = false;
+        QPalette refused = m_palette;
+        refused.setColor(QPalette::Base, QColor(255, 192, 192));
+        m_box->setPalette(refused);
     }
+    Beep::Sound();
 }
 
-void DatePartTyping::Forget()
+void DatePartTyping::Unmark()
 {
-    m_typed.reset();
-    m_movedOn = false;
-    m_full = false;
-    m_whole = false;
+    if (m_typing && std::exchange(m_typing->refused, false))
+        m_box->setPalette(m_palette);
 }
 
 bool DatePartTyping::InRange(const QDateTime& value) const

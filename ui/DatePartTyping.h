@@ -24,6 +24,11 @@ class QMouseEvent;
 // is mended, or Escape puts back what the box stores. A right-to-left box steps through its parts,
 // and is entered, from the start of the date as it reads, so that day, month and year are typed
 // in the same order in every language.
+//
+// Every call into the box (an event handed on, a setter, its text box) may end the typing: the box
+// tells its window of a date, whose handlers may show another record or close the window. So the
+// typing is one state with one way to end it, and nothing reads it after such a call without
+// making sure that it still stands.
 class DatePartTyping : public QObject {
     Q_OBJECT
 
@@ -32,7 +37,8 @@ public:
     explicit DatePartTyping(QDateTimeEdit* box);
 
     // Stores the typed date when it is one, else puts back what the box stores: for a window about
-    // to read the box while the user is still in it.
+    // to read the box while the user is still in it. A typing begun on a date the box was given
+    // again since is dropped, as at the user's next key.
     void FinishOrCancel();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +47,39 @@ public:
     bool ClickElsewhere(QObject* watched, QEvent* event);
 
 private:
+    // How far the typing has come past its current part.
+    enum class Stage {
+        InPart,
+        // A part became whole and the box moved on by itself: the Tab or separator the user types
+        // next was meant for the part already left.
+        MovedOn,
+        // The last part is whole: nothing more goes in until the user moves to a part.
+        Full,
+    };
+
+    // What is typed over one date of the box, from its first key until it ends.
+    struct Typing {
+        TypedDate date;
+        // The box's text when the typing began or the box last stored what was typed.
+        QString stored;
+        // The text last shown: another text means the box showed a value set since.
+        QString shown;
+        Stage stage = Stage::InPart;
+        // The date typed since the box last stored one was whole once: every part completed since
+        // is checked with the others, so that a refused date is stored as soon as it is mended.
+        bool whole = false;
+        // The date is marked as one that does not exist.
+        bool refused = false;
+        // Tells this typing from any begun after it.
+        quint64 serial = 0;
+    };
+
+    // Whether the typing under way when it was made still stands, after calls that may end it or
+    // the box itself.
+    class Still;
+
     bool BoxEvent(QEvent* event);
+    bool ShortcutOverride(QKeyEvent* key);
     bool EditMouse(const QMouseEvent& mouse);
     bool KeyPress(const QKeyEvent& key);
     bool FocusIn(QFocusEvent* event);
@@ -49,13 +87,15 @@ private:
     bool EnterInReadingOrder(QFocusEvent* event);
     bool Tab(bool forward);
     bool Separator();
+    bool TypeCharacters(const QString& text);
     bool TypeCharacter(QChar character);
     bool TakeBack();
     bool MoveOnScreen(bool toTheRight);
+    bool SelectEdge(bool first);
 
     // The typing under way, begun from what the box shows when there is none; nothing for a box
     // whose text cannot be read part by part, which is left to type as it does by itself.
-    TypedDate* Typing();
+    TypedDate* Typed();
     void Select(int part);
     // Stores the typed date when it is one and says whether it is; a typed date that is not is
     // marked.
@@ -64,34 +104,26 @@ private:
     bool Cancel();
     void Evaluate();
     void Store(const QDateTime& value);
+    // Hands the box one of its own events with its own text in view, and says whether the typing
+    // still stands after it.
+    bool HandOn(QEvent* event);
     void Show();
     void SetText(const QString& text);
-    void Mark(bool refused);
-    void Forget();
+    void Refuse();
+    void Unmark();
     // Whether the box holds typing it does not store, or a refused date.
     bool Holding() const;
-    // Drops the typing when the box was given a date since it began or was stored.
-    void DropIfGivenAnotherDate();
-    void Drop();
+    // The box was given a date since the typing began or was stored: the typing is over.
+    bool GivenAnotherDate() const;
+    void EndIfGivenAnotherDate();
+    // The one way the typing ends; what is typed next goes into the part the user was in.
+    void End();
     bool InRange(const QDateTime& value) const;
 
     QDateTimeEdit* m_box;
     QLineEdit* m_edit;
-    std::optional<TypedDate> m_typed;
-    // The box's text when the typing began or the box last stored what was typed.
-    QString m_stored;
-    // The box is storing the typed date: the change it reports is the typing's own.
-    bool m_storing = false;
-    // The text last shown: another text means the box showed a value set since.
-    QString m_shown;
-    // A part became whole and the box moved on by itself: the Tab or separator the user types
-    // next was meant for the part already left.
-    bool m_movedOn = false;
-    // The last part is whole: nothing more goes in until the user moves to a part.
-    bool m_full = false;
-    // The date typed since the box last stored one was whole once: every part completed since is
-    // checked with the others, so that a refused date is stored as soon as it is mended.
-    bool m_whole = false;
-    bool m_marked = false;
+    std::optional<Typing> m_typing;
+    quint64 m_typings = 0;
+    // The box's own palette, put back when a refused date is no longer marked.
     QPalette m_palette;
 };

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QPointer>
 
 namespace {
 
@@ -81,8 +82,14 @@ void SetUpTime(QDateTimeEdit* picker, const QString& format)
 
 void FinishTyping(QWidget* window)
 {
+    // Each store tells the window of a date, whose handlers may change the others.
+    QList<QPointer<DatePartTyping>> typings;
     for (DatePartTyping* typing : window->findChildren<DatePartTyping*>())
-        typing->FinishOrCancel();
+        typings.append(typing);
+    for (const QPointer<DatePartTyping>& typing : typings) {
+        if (typing)
+            typing->FinishOrCancel();
+    }
 }
 
 void SetUpCalendar(QDateTimeEdit* picker)

@@ -1,7 +1,5 @@
-#include "DatePicker.h"
-#include "KeyStrokes.h"
+#include "DatePartTypingFixture.h"
 #include "MessageBoxRecorder.h"
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -21,75 +19,7 @@ using KeyStrokes::Escape;
 using KeyStrokes::ShiftTab;
 using KeyStrokes::Tab;
 
-enum class FocusEnds { InTheBox, AfterIt, BeforeIt };
-
-const QLocale C = QLocale::c();
-const QLocale British(QLocale::English, QLocale::UnitedKingdom);
-const QLocale American(QLocale::English, QLocale::UnitedStates);
-const QLocale German(QLocale::German, QLocale::Germany);
-const QLocale Arabic(QLocale::Arabic);
-const QString AppointmentFormat = QStringLiteral("dd MMM yyyy");
-
-// A date box of a locale and format, showing a date, typed into as the steps say.
-struct DateCase {
-    QLocale locale;
-    QString format; // the locale's own when empty
-    QDate shown;
-    QStringList steps;
-    QDate typed;
-    FocusEnds ends;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-};
-
-// A picker between the window's box before it and one after it, entered with Tab from the box
-// before as the user enters it.
-class DatePartTypingTest : public WindowFixture {
-protected:
-    template <class Picker>
-    Picker* placePicker()
-    {
-        auto* picker = place(new Picker(&window));
-        after = place(new QLineEdit(&window));
-        return picker;
-    }
-
-    void typeInto(QWidget* picker, const QStringList& steps, FocusEnds ends)
-    {
-        QTest::keyClick(elsewhere, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), picker);
-        KeyStrokes::Press(steps);
-        const QWidget* expected = ends == FocusEnds::InTheBox ? picker : ends == FocusEnds::AfterIt ? after : elsewhere;
-        EXPECT_EQ(QApplication::focusWidget(), expected);
-        EXPECT_EQ(after->text(), QString()) << "nothing typed for the picker reaches the box after it";
-        EXPECT_EQ(elsewhere->text(), QString()) << "nothing typed for the picker reaches the box before it";
-    }
-
-    void typeDate(const DateCase& c)
-    {
-        SCOPED_TRACE((c.locale.name() + ' ' + c.format + ' ' + c.shown.toString(Qt::ISODate) + ' '
-                      + c.steps.join('|') + (c.direction == Qt::RightToLeft ? " right to left" : ""))
-                         .toStdString());
-        auto* picker = placePicker<QDateEdit>();
-        picker->setLocale(c.locale);
-        DatePicker::SetUp(picker, c.format);
-        // The language layout turns a window's boxes once they are made.
-        picker->setLayoutDirection(c.direction);
-        picker->setDate(c.shown);
-        typeInto(picker, c.steps, c.ends);
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.typed.toString(Qt::ISODate));
-        takeAway(picker);
-    }
-
-    // Takes the picker and the box after it away, for the next case to place its own.
-    void takeAway(QWidget* picker)
-    {
-        delete picker;
-        delete after;
-        elsewhere->setFocus(Qt::OtherFocusReason);
-    }
-
-    QLineEdit* after = nullptr;
-};
+class DatePartTypingTest : public DatePartTypingFixture {};
 
 }
 
@@ -295,101 +225,6 @@ TEST_F(DatePartTypingTest, ADateThatDoesNotExistIsRefusedAndKeepsTheBoxUntilMend
         EXPECT_EQ(after->text(), QString());
         takeAway(picker);
     }
-}
-
-// What is typed belongs to the date it was typed over: a date the box is given from code while
-// typing is held (another record shown in the window) drops that typing, whichever way the user
-// goes on, and the box then takes typing into the date it was given.
-TEST_F(DatePartTypingTest, TypingHeldEndsWhenTheBoxIsGivenAnotherDate)
-{
-    MessageBoxRecorder boxes;
-    const QDate first(2001, 2, 3);
-    const QDate second(2010, 6, 20);
-    enum class Then { Enter, SaveClicked, Shortcut, ClickDay, WindowLeftAndBack, Escape };
-    const struct {
-        QDate given;
-        Then then;
-        QStringList more;
-        QDate stored;
-    } cases[] = {
-        {second, Then::Enter, {}, second},
-        {second, Then::SaveClicked, {}, second},
-        {second, Then::Shortcut, {}, second},
-        {second, Then::ClickDay, {"7", Tab, Tab, Tab}, {2010, 6, 7}},
-        {second, Then::WindowLeftAndBack, {}, second},
-        {second, Then::Escape, {}, second},
-        // Given the date it already held, the box shows it again and drops what was typed.
-        {first, Then::Enter, {}, first},
-        {first, Then::WindowLeftAndBack, {}, first},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("given %1, then %2").arg(c.given.toString(Qt::ISODate)).arg(int(c.then)).toStdString());
-        auto* picker = placePicker<QDateEdit>();
-        picker->setLocale(British);
-        DatePicker::SetUp(picker);
-        picker->setDate(first);
-        auto* save = place(new QPushButton(QStringLiteral("Save"), &window));
-        QDate saved;
-        QObject::connect(save, &QPushButton::clicked, [&] { saved = picker->date(); });
-        auto* shortcut = new QAction(&window);
-        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        window.addAction(shortcut);
-        QObject::connect(shortcut, &QAction::triggered, [&] { saved = picker->date(); });
-
-        typeInto(picker, {"15"}, FocusEnds::InTheBox);
-        picker->setDate(c.given);
-        EXPECT_EQ(picker->text(), c.given.toString(QStringLiteral("dd/MM/yyyy")));
-        switch (c.then) {
-        case Then::Enter:
-            QTest::keyClick(picker, Qt::Key_Return);
-            saved = picker->date();
-            break;
-        case Then::SaveClicked:
-            QTest::mouseClick(save, Qt::LeftButton);
-            break;
-        case Then::Shortcut:
-            QTest::keyClick(picker, Qt::Key_S, Qt::ControlModifier);
-            break;
-        case Then::ClickDay:
-            KeyStrokes::Press({ClickPart(0)});
-            saved = picker->date();
-            break;
-        case Then::WindowLeftAndBack: {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
-            QApplication::setActiveWindow(&window);
-            EXPECT_EQ(picker->text(), c.given.toString(QStringLiteral("dd/MM/yyyy"))) << "the box shows its date";
-            QTest::mouseClick(save, Qt::LeftButton);
-            break;
-        }
-        case Then::Escape:
-            QTest::keyClick(picker, Qt::Key_Escape);
-            saved = picker->date();
-            break;
-        }
-        EXPECT_EQ(saved.toString(Qt::ISODate), c.given.toString(Qt::ISODate));
-        KeyStrokes::Press(c.more);
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), c.stored.toString(Qt::ISODate));
-        delete save;
-        delete shortcut;
-        takeAway(picker);
-    }
-}
-
-// A box given another date from code after a whole date was typed into it takes typing again at
-// once, into the date it was given.
-TEST_F(DatePartTypingTest, ABoxGivenADateAfterAWholeDateWasTypedTakesTypingAgain)
-{
-    auto* picker = placePicker<QDateEdit>();
-    picker->setLocale(British);
-    DatePicker::SetUp(picker);
-    picker->setDate(QDate(2001, 2, 3));
-    typeInto(picker, {"14/03/2027"}, FocusEnds::InTheBox);
-    ASSERT_EQ(picker->date(), QDate(2027, 3, 14));
-    picker->setDate(QDate(2010, 6, 20));
-    KeyStrokes::Press({"2030"});
-    EXPECT_EQ(picker->date(), QDate(2030, 6, 20));
 }
 
 // A date retyped in place is held until it is whole again, as the first typing is: no part

@@ -151,6 +151,50 @@ TEST_F(AppointmentDialogTest, ADateAndTimeTypedAreTheDateAndTimeSaved)
     }
 }
 
+// One digit typed into the date's day or the time's hour, then the user goes to another window
+// and back: the dialog stays with what is typed, and Save stores it finished.
+TEST_F(AppointmentDialogTest, APartHalfTypedOutlivesAVisitToAnotherWindowAndIsSaved)
+{
+    using KeyStrokes::ClickPart;
+    const struct {
+        const char* box;
+        QDate date;
+        QTime time;
+    } cases[] = {
+        {"txtDate", {2024, 1, 1}, {16, 30}},
+        {"txtTime", {2024, 1, 20}, {1, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const ScopedDefaultLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const auto appointment = std::make_shared<Appointment>();
+        appointment->AppointmentDate = DayNumber::FromDate(QDate(2024, 1, 20));
+        appointment->AppointmentTime = DayNumber::FromDateTime(QDateTime(QDate(1899, 12, 30), QTime(16, 30)));
+        FormAppointment form;
+        form.setAppointment(appointment);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* box = form.findChild<QDateTimeEdit*>(c.box);
+        box->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press({ClickPart(0), "1"});
+        const QString typed = box->text();
+        {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            EXPECT_EQ(box->text(), typed);
+            QApplication::setActiveWindow(&form);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), typed);
+        DialogScripts::Click(&form, "btnSave");
+        EXPECT_TRUE(form.OK());
+        EXPECT_EQ(DayNumber::ToDate(appointment->AppointmentDate.toDouble()), c.date);
+        EXPECT_EQ(DayNumber::ToDateTime(appointment->AppointmentTime.toDouble()).time(), c.time);
+    }
+}
+
 TEST_F(AppointmentDialogTest, SaveCopiesBothPagesAfterSwitchingTabsAndRunsTheStore)
 {
     record->CallerName = QStringLiteral("Old caller");

@@ -462,3 +462,50 @@ TEST_F(ClassDialogTest, ARetypedDateIsRefusedWholeAndEscapeTakesBackOnlyIt)
         EXPECT_EQ(rows("select count(*) from Classes"), Lines{"0"});
     }
 }
+
+// One digit typed into the start time's hour or the start date's day, where the system gives those
+// parts two digits, then the user goes to another window and back: the dialog keeps what is
+// typed, and leaving the box stores it.
+TEST_F(ClassDialogTest, APartHalfTypedOutlivesAVisitToAnotherWindow)
+{
+    using KeyStrokes::ClickPart;
+    using KeyStrokes::Tab;
+    const struct {
+        QLocale system;
+        const char* box;
+        QStringList leaving;
+        const char* next;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "dtpStartTime", {Tab, Tab}, "dtpEndTime"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "dtpStartTime", {Tab, Tab}, "dtpEndTime"},
+        {QLocale(QLocale::German, QLocale::Germany), "txtStart", {Tab, Tab, Tab}, "txtEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system.name().toStdString() + " " + c.box);
+        newClassIn("English", "class.eng", c.system, [&](QDialog* dialog) {
+            auto* box = control<QDateTimeEdit>(dialog, c.box);
+            const QDateTime before = box->dateTime();
+            box->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press({ClickPart(0), "1"});
+            const QString typed = box->text();
+            {
+                QWidget other;
+                other.show();
+                QApplication::setActiveWindow(&other);
+                EXPECT_EQ(box->text(), typed);
+                QApplication::setActiveWindow(dialog);
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), typed);
+            EXPECT_EQ(box->dateTime(), before) << "nothing stored while the user was away";
+            KeyStrokes::Press(c.leaving);
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(dialog, c.next));
+            if (box->displayedSections() & QDateTimeEdit::HourSection)
+                EXPECT_EQ(box->time(), QTime(1, before.time().minute()));
+            else
+                EXPECT_EQ(box->date(), QDate(before.date().year(), before.date().month(), 1));
+            click(dialog, "btnCancel");
+        });
+    }
+}

@@ -12,6 +12,7 @@
 #include "KeyStrokes.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelperStudents.h"
+#include "ScopedDefaultLocale.h"
 #include "ScopedSeam.h"
 #include "ScreenWheel.h"
 #include "FormManager.h"
@@ -625,6 +626,8 @@ TEST_F(StudentCardTest, TheBirthDateShowsItsWholeYearWhereTheLocaleShortensIt)
 
 // A day typed into one student's birthday belongs to that student: the card switched to another
 // student saves it with the first one on Yes, drops it on No, and never stores it with the other.
+// A day typed over a birthday the card has since shown again (the same student refreshed) is no
+// longer the user's to save.
 TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
 {
     const QDate first(2001, 2, 3);
@@ -639,8 +642,12 @@ TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
         return student;
     };
     const auto dayNumber = [](const QDate& date) { return std::to_string(static_cast<qint64>(DayNumber::FromDate(date))); };
-    for (const MessageBox::Answer answer : {MessageBox::Answer::No, MessageBox::Answer::Yes}) {
-        SCOPED_TRACE(answer == MessageBox::Answer::Yes ? "Yes" : "No");
+    const struct {
+        MessageBox::Answer answer;
+        bool shownAgain;
+    } cases[] = {{MessageBox::Answer::No, false}, {MessageBox::Answer::Yes, false}, {MessageBox::Answer::Yes, true}};
+    for (const auto& [answer, shownAgain] : cases) {
+        SCOPED_TRACE(std::string(answer == MessageBox::Answer::Yes ? "Yes" : "No") + (shownAgain ? ", shown again" : ""));
         execute("delete from Students");
         const std::shared_ptr<Student> a = stored("Ann", first);
         const std::shared_ptr<Student> b = stored("Ben", second);
@@ -652,6 +659,8 @@ TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
         ASSERT_EQ(birthday->date(), first);
         birthday->setFocus(Qt::TabFocusReason);
         KeyStrokes::Press({KeyStrokes::ClickPart(0), "15"});
+        if (shownAgain)
+            birthday->setDate(first);
 
         // The user clicks the list and opens the other student in the same card.
         list.show();
@@ -667,9 +676,49 @@ TEST_F(StudentCardTest, ADayTypedIntoOneStudentsBirthdayNeverLandsInAnothers)
         EXPECT_EQ(birthday->text(), QLocale().toString(second, birthday->displayFormat()));
         click(card, "btnSave");
 
-        const QDate firstStored = answer == MessageBox::Answer::Yes ? QDate(2001, 2, 15) : first;
+        const QDate firstStored = answer == MessageBox::Answer::Yes && !shownAgain ? QDate(2001, 2, 15) : first;
         EXPECT_EQ(rows("select firstname, dob from Students order by id"),
                   (Lines{"Ann|" + dayNumber(firstStored), "Ben|" + dayNumber(second)}));
+        delete card;
+    }
+}
+
+// One digit typed into the birthday, where the system's short date gives the day two digits, then
+// the user goes to another window and back: the card keeps what is typed, and Save stores it.
+TEST_F(StudentCardTest, ABirthdayHalfTypedOutlivesAVisitToAnotherWindowAndIsSaved)
+{
+    for (const QLocale& system : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(system.name().toStdString());
+        const ScopedDefaultLocale locale(system);
+        execute("delete from Students");
+        auto student = std::make_shared<Student>();
+        student->setFirstName(QStringLiteral("Ann"));
+        student->setSurname(QStringLiteral("Stored"));
+        student->setDOB(DayNumber::FromDate(QDate(2001, 2, 3)));
+        student->DubaiStudent()->m_DOB = DayNumber::FromDate(QDate(2001, 2, 3));
+        student->InsertIntoDB(*student);
+        FormStudent* card = openCard(listedStudent(student->id()));
+        QApplication::setActiveWindow(card);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        auto* birthday = card->findChild<QDateEdit*>("txtDOB");
+        ASSERT_EQ(birthday->date(), QDate(2001, 2, 3));
+        birthday->setFocus(Qt::TabFocusReason);
+        KeyStrokes::Press({KeyStrokes::ClickPart(0), "1"});
+        const QString typed = birthday->text();
+        {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            EXPECT_EQ(birthday->text(), typed);
+            QApplication::setActiveWindow(card);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        EXPECT_EQ(QApplication::focusWidget(), birthday);
+        EXPECT_EQ(birthday->text(), typed);
+        EXPECT_EQ(birthday->date(), QDate(2001, 2, 3)) << "nothing stored while the user was away";
+        click(card, "btnSave");
+        EXPECT_EQ(rows("select dob from Students"),
+                  Lines{std::to_string(static_cast<qint64>(DayNumber::FromDate(QDate(2001, 2, 1))))});
         delete card;
     }
 }
