@@ -161,13 +161,15 @@ void FormMarksCert::ConnectButtons()
 
 void FormMarksCert::SubscribeToChanges()
 {
-    // The journal's stored marks are shown in the boxes the user left alone, so that OK never
-    // writes older ones over them; what the user typed stays, and OK stores it.
+    // OK stores the marks of all the student's classes: those a journal stored are taken, so that
+    // OK never writes older ones over them. Of the dialog's class they are shown in the boxes the
+    // user left alone; what the user typed stays, and OK stores it.
     EventDispatcher::instance().Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
-        if (!m_student || !m_class || m_class->id() != classId)
+        if (!m_student || !m_class)
             return;
         ModuleStudentClass::ReloadClassMarks(*m_student, classId);
-        Fill(true);
+        if (m_class->id() == classId)
+            Fill(true);
     });
     // Another window of this copy stored the student (the card, or a list's enrolment on another
     // copy of it): OK carries on from that, keeping what is typed, instead of being refused as if

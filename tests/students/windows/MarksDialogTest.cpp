@@ -14,6 +14,7 @@
 #include "FormMarksCert.h"
 #include "KeyStrokes.h"
 #include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
 #include "PhoneCtrl.h"
 #include "Settings.h"
 #include "QueryRows.h"
@@ -249,6 +250,45 @@ TEST_F(MarksDialogTest, TheJournalsSaveKeepsWhatTheUserTypedAndFillsTheBoxesLeft
         // The next opening of the dialog is in the next case's language.
         delete dialog;
     }
+}
+
+TEST_F(MarksDialogTest, OkKeepsTheMarksAJournalOfTheStudentsOtherClassSavedMeanwhile)
+{
+    auto other = std::make_shared<Class>();
+    other->setId(addClass(QStringLiteral("C2"), 45000, 45100));
+    other->setLevel(QStringLiteral("C2"));
+    other->setDateStart(45000);
+    other->setDateEnd(45100);
+    other->setDays(QStringLiteral("Mon-Wed"));
+    ModuleStudentStorage::SaveEnrolments(*student, {studentClass, other});
+    QWidget* dialog = openMarks();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    KeyStrokes::Press({"92"});
+
+    // The other class's journal, opened from a list, takes a Mark 1 for the student and is saved.
+    FormClassJournal journal;
+    journal.setClass(other);
+    journal.show();
+    ClassJornal* grid = journal.Grid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (qint32 col = 0; col < ClassJournalData::Mark1Column; ++col)
+        QTest::keyClick(grid, Qt::Key_Tab);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QLineEdit* digits = grid->ScoreBox()->findChild<QLineEdit*>();
+    QTest::keyClick(digits, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(digits, "70");
+    QTest::keyClick(digits, Qt::Key_Return);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    journal.close();
+    ASSERT_EQ(rows(QStringLiteral("select score from Exams where idclass=%1").arg(other->id())), Lines{"70"});
+
+    click(dialog, "btnOK");
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(rows("select l.level, e.score from Exams e join Classes l on l.id=e.idclass order by l.level"),
+              (Lines{"B1|92", "C2|70"}));
 }
 
 TEST_F(MarksDialogTest, OkOnAStudentDeletedMeanwhileStoresNoMarksAndKeepsTheDialogOpen)
