@@ -161,12 +161,15 @@ void FormMarksCert::ConnectButtons()
 
 void FormMarksCert::SubscribeToChanges()
 {
-    // The journal's stored marks are shown and kept, so that OK never writes older ones over them.
+    // OK stores the marks of all the student's classes: those a journal stored are taken, so that
+    // OK never writes older ones over them. Of the dialog's class they are shown in the boxes the
+    // user left alone; what the user typed stays, and OK stores it.
     EventDispatcher::instance().Subscribe(&EventDispatcher::OnJournalSaved, this, [this](qint32 classId) {
-        if (!m_student || !m_class || m_class->id() != classId)
+        if (!m_student || !m_class)
             return;
         ModuleStudentClass::ReloadClassMarks(*m_student, classId);
-        Fill();
+        if (m_class->id() == classId)
+            Fill(true);
     });
     // Another window of this copy stored the student (the card, or a list's enrolment on another
     // copy of it): OK carries on from that, keeping what is typed, instead of being refused as if
@@ -207,17 +210,24 @@ void FormMarksCert::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void FormMarksCert::Fill()
+void FormMarksCert::Fill(bool keepTyped)
 {
     const ClassStudentDataCollection& marks = *m_student->ClassStudentDataCollection();
     const qint32 sid = m_student->id();
     const qint32 cid = m_class->id();
     txtStudent->setText(m_student->ToString());
     txtClass->setText(m_class->ToString());
-    txtMark1->setText(QString::number(marks.GetMark1(sid, cid)));
-    txtMark2->setText(QString::number(marks.GetMark2(sid, cid)));
-    txtCertif->setText(QString::number(marks.GetCertNo(sid, cid)));
-    txtNotes->setText(marks.GetNotes(sid, cid));
+    const std::pair<QLineEdit*, QString> shown[] = {{txtMark1, QString::number(marks.GetMark1(sid, cid))},
+                                                    {txtMark2, QString::number(marks.GetMark2(sid, cid))},
+                                                    {txtCertif, QString::number(marks.GetCertNo(sid, cid))},
+                                                    {txtNotes, marks.GetNotes(sid, cid)}};
+    for (const auto& [box, text] : shown) {
+        // A box typed back to what it was shown counts as left alone.
+        if (keepTyped && box->text() != m_shownTexts[box])
+            continue;
+        box->setText(text);
+        m_shownTexts[box] = text;
+    }
 }
 
 void FormMarksCert::Confirm()

@@ -3,6 +3,7 @@
 #include "StudentControls.h"
 
 #include <QDialog>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,9 @@ private:
     void ConnectButtons();
     void SubscribeToChanges();
 
-    void Fill();
+    // Shows the student's marks in the class; with keepTyped, a box whose text differs from what
+    // was last shown in it keeps what the user typed there.
+    void Fill(bool keepTyped = false);
     void Confirm();
     void OpenJournal();
 
@@ -57,4 +60,5 @@ private:
     bool m_ok = false;
     std::shared_ptr<::Student> m_student;
     std::shared_ptr<::Class> m_class;
+    std::map<const QLineEdit*, QString> m_shownTexts;
 };

@@ -1,6 +1,7 @@
 #include "FormSearch.h"
 
 #include "DialogLayout.h"
+#include "NumberText.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -92,8 +93,9 @@ void FormSearch::UpdateData(bool fromUI)
     if (fromUI) {
         m_data.FirstName = txtFirstname->text().trimmed();
         m_data.Surname = txtSurname->text().trimmed();
-        m_data.PhomeHome = txtPhonehome->text().trimmed();
-        m_data.PhoneMobile = txtPhonemobile->text().trimmed();
+        // Phones are stored in Latin digits, whatever keyboard typed them.
+        m_data.PhomeHome = NumberText::LatinDigits(txtPhonehome->text().trimmed());
+        m_data.PhoneMobile = NumberText::LatinDigits(txtPhonemobile->text().trimmed());
         m_data.UseAnd = chkAnd->isChecked();
         if (optXSX->isChecked())
             m_data.Pattern = 0;

@@ -20,7 +20,8 @@ public:
     const ::SearchData& SearchData();
     // Keeps the record and shows it in the controls.
     void setSearchData(const ::SearchData& data);
-    // True copies the controls into the record, false the record into the controls.
+    // True copies the controls into the record, the phones in Latin digits whatever script typed
+    // them; false the record into the controls.
     void UpdateData(bool fromUI);
     // True unless the dialog was left with Search.
     bool Cancel() const { return m_cancel; }

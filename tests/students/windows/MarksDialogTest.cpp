@@ -2,6 +2,7 @@
 #include "Class.h"
 #include "ActionShowClassStudents.h"
 #include "ClassJornal.h"
+#include "ClassJournalData.h"
 #include "ClassWindowCommands.h"
 #include "ClassStudentDataCollection.h"
 #include "DialogScripts.h"
@@ -11,7 +12,10 @@
 #include "Matrix.h"
 #include "MessageBoxRecorder.h"
 #include "FormMarksCert.h"
+#include "KeyStrokes.h"
 #include "ModuleStudentClass.h"
+#include "ModuleStudentStorage.h"
+#include "PhoneCtrl.h"
 #include "Settings.h"
 #include "QueryRows.h"
 #include "Student.h"
@@ -162,6 +166,129 @@ TEST_F(MarksDialogTest, AMarksDialogOpenedBeforeTheJournalSavedKeepsTheJournalsM
     type(box(dialog, "", "txtMark2"), "12");
     click(dialog, "btnOK");
     EXPECT_EQ(rows("select score, score2 from Exams where deleted=false"), Lines{"88|12"});
+}
+
+TEST_F(MarksDialogTest, TheJournalsSaveKeepsWhatTheUserTypedAndFillsTheBoxesLeftAlone)
+{
+    ActionManager::instance().Add(MakeNamedCommand<ActionShowClassStudents>(ClassWindowCommands::ShowClassStudents));
+    // The class as a list holds it, with the days the journal shows.
+    studentClass->setDateStart(45000);
+    studentClass->setDateEnd(45100);
+    studentClass->setDays(QStringLiteral("Mon-Wed"));
+    using KeyStrokes::Backspace;
+    using KeyStrokes::Tab;
+    // Each case types into the dialog from Final Mark 1 on, then, in the journal opened from it,
+    // marks the first class day, types the given marks, closes the journal and saves. A box typed
+    // back to what it showed counts as left alone and shows the journal's mark.
+    const struct {
+        const char* language;
+        QStringList typed;
+        QString journalMark2;
+        QString journalCertificate;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"English", {"92"}, "", "", "92|0||0", "92|0||0"},
+        {"English", {"92", Tab, Tab, "Good", Tab, "5", Backspace, "0"}, "55", "7", "92|55|Good|7", "92|55|Good|7"},
+        {"Arabic", {"٩٢"}, "٥٥", "", "٩٢|55||0", "92|55||0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + (" " + c.typed.join("").toStdString()));
+        execute("delete from Exams");
+        execute("delete from Attendance");
+        ModuleStudentClass::ReloadClassMarks(*student, studentClass->id());
+        if (std::string(c.language) == "Arabic" && Settings::instance().LanguageUsed() != "Arabic") {
+            Settings::instance().setLanguageUsed("Arabic");
+            for (const char* file : {"student.ara", "journal.ara"})
+                ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_DIR "/") + file, filePath(QStringLiteral("lang/") + file)));
+        }
+        QWidget* dialog = openMarks();
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        KeyStrokes::Press(c.typed);
+        dialogs.queue([&](QDialog* journal) {
+            auto* window = qobject_cast<FormClassJournal*>(journal);
+            ASSERT_NE(window, nullptr);
+            window->show(); // as its modal run shows it
+            ClassJornal* grid = window->Grid();
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Down); // the student's row
+            for (qint32 col = 0; col < ClassJournalData::FixedColumns; ++col)
+                QTest::keyClick(grid, Qt::Key_Tab); // on to the first class day
+            QTest::keyClick(grid, Qt::Key_Space);
+            QLineEdit* digits = grid->ScoreBox()->findChild<QLineEdit*>();
+            // Back from the first day to Mark 2, then on to the certificate.
+            QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+            for (const QString& mark : {c.journalMark2, c.journalCertificate}) {
+                if (!mark.isEmpty()) {
+                    QTest::keyClick(grid, Qt::Key_Return);
+                    QTest::keyClick(digits, Qt::Key_A, Qt::ControlModifier);
+                    for (const QChar digit : mark)
+                        QTest::sendKeyEvent(QTest::Click, digits, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+                    QTest::keyClick(digits, Qt::Key_Return);
+                }
+                QTest::keyClick(grid, Qt::Key_Tab);
+            }
+            boxes.queueAnswer(MessageBox::Answer::Yes);
+            window->close();
+        });
+        click(dialog, "btnJournal");
+        ASSERT_EQ(rows("select count(*) from Attendance where deleted=false"), Lines{"1"}) << "the journal saved";
+
+        QStringList shown;
+        for (const char* name : {"txtMark1", "txtMark2", "txtNotes", "txtCertif"})
+            shown << box(dialog, "", name)->text();
+        EXPECT_EQ(shown.join("|"), QString::fromUtf8(c.shown));
+        const qsizetype asked = boxes.prompts().size();
+        click(dialog, "btnOK");
+
+        EXPECT_EQ(boxes.prompts().size(), asked) << "OK after the journal's save is no save of another copy: "
+                                                 << boxes.prompts().join("|").toStdString();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(rows("select score, score2, notes, sertno from Exams where deleted=false"), Lines{c.stored});
+        // The next opening of the dialog is in the next case's language.
+        delete dialog;
+    }
+}
+
+TEST_F(MarksDialogTest, OkKeepsTheMarksAJournalOfTheStudentsOtherClassSavedMeanwhile)
+{
+    auto other = std::make_shared<Class>();
+    other->setId(addClass(QStringLiteral("C2"), 45000, 45100));
+    other->setLevel(QStringLiteral("C2"));
+    other->setDateStart(45000);
+    other->setDateEnd(45100);
+    other->setDays(QStringLiteral("Mon-Wed"));
+    ModuleStudentStorage::SaveEnrolments(*student, {studentClass, other});
+    QWidget* dialog = openMarks();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    KeyStrokes::Press({"92"});
+
+    // The other class's journal, opened from a list, takes a Mark 1 for the student and is saved.
+    FormClassJournal journal;
+    journal.setClass(other);
+    journal.show();
+    ClassJornal* grid = journal.Grid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (qint32 col = 0; col < ClassJournalData::Mark1Column; ++col)
+        QTest::keyClick(grid, Qt::Key_Tab);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QLineEdit* digits = grid->ScoreBox()->findChild<QLineEdit*>();
+    QTest::keyClick(digits, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(digits, "70");
+    QTest::keyClick(digits, Qt::Key_Return);
+    boxes.queueAnswer(MessageBox::Answer::Yes);
+    journal.close();
+    ASSERT_EQ(rows(QStringLiteral("select score from Exams where idclass=%1").arg(other->id())), Lines{"70"});
+
+    click(dialog, "btnOK");
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(rows("select l.level, e.score from Exams e join Classes l on l.id=e.idclass order by l.level"),
+              (Lines{"B1|92", "C2|70"}));
 }
 
 TEST_F(MarksDialogTest, OkOnAStudentDeletedMeanwhileStoresNoMarksAndKeepsTheDialogOpen)
