@@ -9,7 +9,9 @@ namespace ListColumns {
 // longer translation or a larger font never cuts a header; a column is never narrowed.
 void WidenToHeaders(QTreeView* list);
 // Sizes every shown column to the room its header text and its rows need, so that neither is
-// cut; a list without rows only widens its columns to their headers.
+// cut; a list without rows only widens its columns to their headers. From then on, each time the
+// list's rows are filled again, a column whose rows need more room is widened to that room: a
+// refill never narrows a column, and a column the user resized keeps the user's width.
 void FitToContents(QTreeView* list);
 
 }

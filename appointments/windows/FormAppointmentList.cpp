@@ -162,8 +162,8 @@ void FormAppointmentList::ShowFirstList()
     ApplyLanguage();
     cmbFilter->setCurrentIndex(FilterAll);
     RefreshList();
-    // Each column opens as wide as its caption and the loaded rows need; later reloads keep
-    // the widths the user gave them.
+    // Each column opens as wide as its caption and the loaded rows need, and each reload widens
+    // it to a longer date or name; a width the user gave a column stays.
     ListColumns::FitToContents(lstAppointments);
     m_sorter->setListView(lstAppointments);
 }

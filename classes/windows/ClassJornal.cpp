@@ -280,10 +280,17 @@ void ClassJornal::keyPressEvent(QKeyEvent* event)
         return moveFrame(m_currentCol, m_currentRow - 1);
     case Qt::Key_Down:
         return moveFrame(m_currentCol, m_currentRow + 1);
-    case Qt::Key_Home:
-        return moveFrame(FixedColumns, m_currentRow);
-    case Qt::Key_End:
-        return moveFrame(m_matrix->ColCount() - 1, m_currentRow);
+    case Qt::Key_Home: {
+        // Home shows the row from its start and puts the frame on the first day, where marking
+        // begins; with Ctrl it goes to the first student's row too.
+        const qint32 row = event->modifiers() & Qt::ControlModifier ? 1 : m_currentRow;
+        horizontalScrollBar()->setValue(0);
+        return moveFrame(firstDayColumn(), row);
+    }
+    case Qt::Key_End: {
+        const qint32 row = event->modifiers() & Qt::ControlModifier ? m_matrix->RowCount() - 1 : m_currentRow;
+        return moveFrame(m_matrix->ColCount() - 1, row);
+    }
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }
@@ -497,6 +504,16 @@ void ClassJornal::ensureVisible(qint32 col, qint32 row)
                columnLeft(col) - fixedWidth());
     if (row > 0)
         scroll(verticalScrollBar(), (row + 1) * RowHeight - viewport()->height(), (row - 1) * RowHeight);
+}
+
+qint32 ClassJornal::firstDayColumn() const
+{
+    // Only a day's header cell carries a tag, its date.
+    for (qint32 col = FixedColumns; col < m_matrix->ColCount(); ++col) {
+        if (!m_matrix->CellTag(col, 0).isEmpty())
+            return col;
+    }
+    return FixedColumns;
 }
 
 qint32 ClassJornal::columnLeft(qint32 col) const

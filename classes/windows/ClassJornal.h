@@ -74,6 +74,8 @@ private:
     void ShowToolTip(qint32 col, qint32 row);
     void updateScrollBars();
     void ensureVisible(qint32 col, qint32 row);
+    // The first column of a class day; the first scrolling column when the class has no days.
+    qint32 firstDayColumn() const;
     qint32 columnLeft(qint32 col) const;
     qint32 fixedWidth() const;
     void drawCell(QPainter& painter, qint32 col, qint32 row, const QRect& rect) const;

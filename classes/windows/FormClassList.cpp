@@ -13,6 +13,7 @@
 #include "ErrorManager.h"
 #include "ClassInfoSheet.h"
 #include "LeftToRightTextDelegate.h"
+#include "ListColumns.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 #include "SelectClassesData.h"
@@ -219,6 +220,8 @@ void FormClassList::setClassViewerData(std::shared_ptr<::ClassViewerData> data)
     m_data = std::move(data);
     LoadClasses();
     UpdateData(false);
+    // Every column as wide as its widest text or its header, so that no course title is cut.
+    ListColumns::FitToContents(lstClasses);
 }
 
 void FormClassList::ApplySettings()
@@ -312,9 +315,6 @@ void FormClassList::UpdateData(bool fromWindow)
         for (const std::shared_ptr<::Class>& record : m_data->Classes)
             rows.push_back({record, record->Image(today)});
         m_rows->setRows(std::move(rows));
-        // Every column as wide as its widest text or its header, so that no course title is cut.
-        for (int column = LevelColumn; column <= TeacherColumn; ++column)
-            lstClasses->resizeColumnToContents(column);
     }
     btnSelect->setEnabled(m_data->Mode != ClassViewerData::SingleList);
     Reselect();

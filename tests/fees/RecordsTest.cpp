@@ -166,6 +166,9 @@ TEST(TextChecks, WhatTheBoxesAccept)
         EXPECT_EQ(ModMain::IsIntegerText(text), c.integer);
         EXPECT_EQ(ModMain::IsLongText(text), c.whole32);
     }
+    // A date in numbers reads in the digits of any script as in Latin digits.
+    EXPECT_EQ(TextConverter::StoredDateText(ModMain::ParseDate(QStringLiteral("١٥/٠٧/٢٠١٠"))), "15 Jul 2010");
+    EXPECT_TRUE(ModMain::IsDateText(QStringLiteral("١٥/٧/٢٠١٠")));
     expectError([] { ModMain::ReadInteger(QStringLiteral("2.5")); }, AppError::TypeMismatch, QStringLiteral("Type mismatch"));
     expectError([] { ModMain::ReadInteger(QStringLiteral("40000")); }, AppError::Overflow, QStringLiteral("Overflow"));
     EXPECT_EQ(ModMain::ReadLong(QStringLiteral("40000")), 40000);

@@ -137,6 +137,9 @@ struct HeldCase {
     Key key;
     Repeats repeats;
     std::function<void(Scene&)> check;
+    // The window system's clock, a 32-bit count of milliseconds, wraps to 0 between the first
+    // press at 0xFFFFFF00 and the key's next event, 512 ms later for a held key.
+    bool overTheWrap = false;
 };
 
 constexpr int RepeatCount = 12;
@@ -162,12 +165,13 @@ protected:
         return moment;
     }
 
-    // The key event as the X server sends it: to the window that has the keyboard.
+    // The key event as the X server sends it: to the window that has the keyboard, stamped with
+    // the server's 32-bit time.
     static void send(QEvent::Type type, const Key& key, quint64 time, bool marked, quint32 scanCode)
     {
         QWindow* window = QGuiApplication::focusWindow();
         ASSERT_NE(window, nullptr);
-        QWindowSystemInterface::handleExtendedKeyEvent(window, static_cast<ulong>(time), type, key.key,
+        QWindowSystemInterface::handleExtendedKeyEvent(window, static_cast<ulong>(quint32(time)), type, key.key,
                                                        Qt::NoModifier, scanCode, 0, 0,
                                                        QString::fromLatin1(key.text), marked);
         QCoreApplication::processEvents();
@@ -175,9 +179,9 @@ protected:
 
     // Holds the key down long enough for RepeatCount repeats, taps it twice, or presses it twice with
     // its first release lost.
-    static void hold(const Key& key, Repeats repeats)
+    static void hold(const Key& key, Repeats repeats, bool overTheWrap)
     {
-        quint64 time = newMoment();
+        quint64 time = overTheWrap ? 0xFFFFFF00 : newMoment();
         if (repeats == Repeats::ReleaseLost || repeats == Repeats::ReleaseLostPressedSoon
             || repeats == Repeats::ReleaseLostUntimed) {
             const bool timed = repeats != Repeats::ReleaseLostUntimed;
@@ -196,7 +200,7 @@ protected:
             return;
         }
         send(QEvent::KeyPress, key, time, false, key.scanCode);
-        time += 660;
+        time += overTheWrap ? 512 : 660;
         for (int repeat = 0; repeat < RepeatCount; ++repeat, time += 40) {
             const bool marked =
                 repeats == Repeats::PressesMarked || (repeats == Repeats::SomeMarked && repeat % 4 == 0);
@@ -220,7 +224,7 @@ protected:
             QWidget* focus = c.focus(scene);
             focus->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), focus);
-            hold(c.key, c.repeats);
+            hold(c.key, c.repeats, c.overTheWrap);
             c.check(scene);
         }
     }
@@ -309,6 +313,7 @@ TEST_F(HeldKeyGuardTest, AHeldKeyActsOnceOnButtonsAndRepeatsOnlyWhereItTypesOrMo
          }},
         {"Down in a list moves a row each repeat", [](Scene& s) -> QWidget* { return s.list; }, Down,
          Repeats::PressesOnly, [](Scene& s) { EXPECT_EQ(s.list->currentRow(), RepeatCount + 1); }},
+        {"Enter on a button, presses alone, the clock wrapping", ask, Return, Repeats::PressesOnly, opensOnce, true},
     };
     run(cases);
 }
@@ -322,6 +327,8 @@ TEST_F(HeldKeyGuardTest, APressAfterAReleaseTheProgramNeverSawActs)
          Repeats::ReleaseLostPressedSoon, opensAndAnswers},
         {"Enter on a button that opens a window, pressed there again, the keys untimed", ask, Return,
          Repeats::ReleaseLostUntimed, opensAndAnswers},
+        {"Enter on a button that opens a window, pressed there again, the clock wrapping", ask, Return,
+         Repeats::ReleaseLost, opensAndAnswers, true},
     };
     run(cases);
 }

@@ -2,11 +2,16 @@
 #include "AppointmentWindows.h"
 #include "AppointmentWindowsFixture.h"
 #include "DatePicker.h"
+#include "DayNumber.h"
 #include "ErrorManager.h"
 #include "FormAppointment.h"
 #include "FormAppointmentList.h"
+#include "HeaderDrag.h"
+#include "KeyStrokes.h"
 #include "ModuleActionHelper.h"
+#include "PaintedTexts.h"
 #include "RefusedSave.h"
+#include "ScopedDefaultLocale.h"
 #include "ScopedScreenSize.h"
 #include "ScriptedLogin.h"
 #include "SecurityManager.h"
@@ -15,11 +20,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTreeView>
 
 namespace {
@@ -154,6 +162,88 @@ TEST_F(AppointmentListTest, AColumnSortByValueIsKeptThroughEveryRefill)
     EXPECT_EQ(callers(window), (QStringList{"Fourth", "Third", "Second", "First"}));
     filter(window)->setCurrentIndex(2);
     EXPECT_EQ(callers(window), (QStringList{"Fourth", "Third", "Second"}));
+}
+
+namespace {
+
+// Each cell of the column shows its text whole: the column holds the widest text with the list's
+// margins on both sides, and what the list paints is the text itself, not a shortened one.
+::testing::AssertionResult ColumnShowsWhole(QTreeView* view, int column)
+{
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QString painted = PaintedTexts(view).join(QLatin1Char('\n'));
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QString text = view->model()->index(row, column).data().toString();
+        const int need = view->fontMetrics().horizontalAdvance(text) + margins;
+        if (view->columnWidth(column) < need || !painted.contains(text))
+            return ::testing::AssertionFailure() << "column " << column << " is " << view->columnWidth(column)
+                                                 << " wide and shows \"" << text.toStdString() << "\" in " << need
+                                                 << (painted.contains(text) ? "" : ", cut");
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}
+
+TEST_F(AppointmentListTest, EachReloadWidensAColumnToItsLongestTextAndAWidthTheUserSetStays)
+{
+    using KeyStrokes::Tab;
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QString language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language.toStdString());
+        if (language == "Arabic")
+            useLanguage("Arabic", {{"appointments.ara", shippedFile("appointments.ara")}});
+        execute("delete from Appointments");
+        store("Ann", DayNumber::FromDate(QDate(2024, 1, 1)), 0);
+        FormAppointmentList* window = open();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTreeView* view = list(window);
+        ASSERT_EQ(view->isRightToLeft(), language == "Arabic");
+
+        dialogs.queue([](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            type(lineBox(dialog, "txtCallerName"), "Bartholomew Fitzgerald");
+            dialog->findChild<QTimeEdit*>("txtTime")->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press({"16", Tab, "30"});
+            dialog->findChild<QDateEdit*>("txtDate")->setFocus(Qt::TabFocusReason);
+            KeyStrokes::Press({"20", Tab, "1", Tab, "2027"});
+            DialogScripts::Click(dialog, "btnSave");
+        });
+        trigger(window, "add");
+        ASSERT_EQ(shown(window), (QStringList{"Ann|" + listDate(QDate(2024, 1, 1)) + "|",
+                                              "Bartholomew Fitzgerald|" + listDate(QDate(2027, 1, 20)) + "|16:30"}));
+        for (int column : {0, 1, 2})
+            EXPECT_TRUE(ColumnShowsWhole(view, column)) << "after the add";
+
+        // The user narrows the date; another copy stores a longer name and date, and Refresh shows them.
+        ResizeColumnByHand(view, 1, -15);
+        const int usersWidth = view->columnWidth(1);
+        ASSERT_LT(usersWidth, view->fontMetrics().horizontalAdvance(listDate(QDate(2027, 1, 20)))) << "resized by hand";
+        Appointment other;
+        other.CallerName = QStringLiteral("Maximilian Alexander Montgomery-Worthington");
+        other.AppointmentDate = DayNumber::FromDate(QDate(2027, 12, 20));
+        other.AppointmentTime = (16 * 60 + 30) / 1440.0;
+        other.UpdateInDB();
+        trigger(window, "refresh");
+        ASSERT_EQ(rowCount(window), 3);
+        EXPECT_TRUE(ColumnShowsWhole(view, 0)) << "after the refresh";
+        EXPECT_TRUE(ColumnShowsWhole(view, 2)) << "after the refresh";
+        EXPECT_EQ(view->columnWidth(1), usersWidth) << "the width the user set stays";
+
+        // Fewer or shorter rows narrow nothing.
+        std::vector<int> widths;
+        for (int column = 0; column < 3; ++column)
+            widths.push_back(view->columnWidth(column));
+        filter(window)->setCurrentIndex(1);
+        ASSERT_EQ(callers(window), QStringList{"Ann"});
+        trigger(window, "refresh");
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(view->columnWidth(column), widths[column]) << "column " << column << " stays as wide";
+        window->close();
+    }
 }
 
 TEST_F(AppointmentListTest, AddStoresTheNewAppointmentAndSelectsItWhileCancelChangesNothing)

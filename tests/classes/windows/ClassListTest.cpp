@@ -3,6 +3,7 @@
 #include "ClassViewerData.h"
 #include "ClassWindowsFixture.h"
 #include "FormClassList.h"
+#include "HeaderDrag.h"
 #include "ModuleActionHelperClasses.h"
 #include "ScopedScreenSize.h"
 #include "Settings.h"
@@ -225,6 +226,35 @@ TEST_F(ClassListTest, EveryColumnIsWideEnoughForItsLongestTextAndItsHeader)
                   view->fontMetrics().horizontalAdvance(view->model()->headerData(column, Qt::Horizontal).toString()));
         EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text(window, 0, column)));
     }
+}
+
+TEST_F(ClassListTest, ARefillWidensAColumnToALongerTitleAndNeitherNarrowsItNorUndoesAWidthTheUserSet)
+{
+    const QString longTitle = "Advanced Conversational English for Business Travellers, Evening Group 4";
+    storeClass("Short", -1, 1);
+    FormClassList* window = openList(1);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTreeView* view = list(window);
+    ResizeColumnByHand(view, 1, -15);
+    const int usersWidth = view->columnWidth(1);
+    ASSERT_LT(usersWidth, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(1)) << "narrowed by hand";
+
+    storeClass(longTitle, 3, 9);
+    auto* filter = window->findChild<QComboBox*>("txtFilter");
+    filter->setCurrentIndex(3);
+    ASSERT_TRUE(row(window, longTitle).isValid());
+    EXPECT_LE(view->visualRect(row(window, longTitle)).left() + view->style()->pixelMetric(QStyle::PM_SmallIconSize)
+                  + view->fontMetrics().horizontalAdvance(longTitle),
+              view->columnWidth(0));
+    EXPECT_EQ(view->columnWidth(1), usersWidth) << "the width the user set stays";
+
+    const int titleWidth = view->columnWidth(0);
+    filter->setCurrentIndex(1);
+    ASSERT_EQ(shown(window), QStringList{"Short"});
+    EXPECT_EQ(view->columnWidth(0), titleWidth) << "a refill narrows no column";
+    EXPECT_EQ(view->columnWidth(1), usersWidth);
 }
 
 TEST_F(ClassListTest, NewEditAndDeleteFromTheListKeepTheRememberedClassSelected)

@@ -604,25 +604,39 @@ TEST_F(JournalWindowTest, EveryKeyThatMovesTheCellFrameScrollsTheGridUntilItsCel
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     enum From { FirstDay, LastDay };
+    constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
     const struct {
         const char* name;
         std::vector<Keys> keys;
         From from;
         qint32 cols;
         qint32 row;
+        // Home shows the row from its start: the first column after the name columns is in view.
+        bool fromTheStart = false;
     } cases[] = {
         {"Right past the days in view", {{Qt::Key_Right, 20}}, FirstDay, 20, 1},
         {"Right held", {{Qt::Key_Right, 20, true}}, FirstDay, 20, 1},
         {"Tab", {{Qt::Key_Tab, 20}}, FirstDay, 20, 1},
+        {"Right past the days in view, then Left back", {{Qt::Key_Right, 20}, {Qt::Key_Left, 20}}, FirstDay, 0, 1},
         {"End, then Shift+Tab", {{Qt::Key_End}, {Qt::Key_Backtab, 20, false, Qt::ShiftModifier}}, LastDay, -20, 1},
         {"End, then Left held", {{Qt::Key_End}, {Qt::Key_Left, 20, true}}, LastDay, -20, 1},
-        {"End, Home, then Right to the first day", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Right, 6}}, FirstDay, 0, 1},
+        {"End, then Home", {{Qt::Key_End}, {Qt::Key_Home}}, FirstDay, 0, 1, true},
+        {"Home on the first day", {{Qt::Key_Home}}, FirstDay, 0, 1, true},
         {"Down held past the rows in view", {{Qt::Key_Down, 20, true}}, FirstDay, 0, 21},
+        {"Down held, then Up back to the first student", {{Qt::Key_Down, 20, true}, {Qt::Key_Up, 20}}, FirstDay, 0, 1},
+        {"Down held, then Up held", {{Qt::Key_Down, 20, true}, {Qt::Key_Up, 15, true}}, FirstDay, 0, 6},
+        {"Down, End, then Ctrl+Home", {{Qt::Key_Down, 20}, {Qt::Key_End}, {Qt::Key_Home, 1, false, Ctrl}}, FirstDay, 0, 1,
+         true},
+        {"Ctrl+End, then Home", {{Qt::Key_End, 1, false, Ctrl}, {Qt::Key_Home}}, FirstDay, 0, 25, true},
         {"Arabic: Left past the days in view", {{Qt::Key_Left, 20}}, FirstDay, 20, 1},
         {"Arabic: Left held", {{Qt::Key_Left, 20, true}}, FirstDay, 20, 1},
         {"Arabic: Tab", {{Qt::Key_Tab, 20}}, FirstDay, 20, 1},
+        {"Arabic: Left past the days in view, then Right back", {{Qt::Key_Left, 20}, {Qt::Key_Right, 20}}, FirstDay, 0, 1},
         {"Arabic: End, then Right held", {{Qt::Key_End}, {Qt::Key_Right, 20, true}}, LastDay, -20, 1},
-        {"Arabic: End, Home, then Left to the first day", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Left, 6}}, FirstDay, 0, 1},
+        {"Arabic: End, then Home", {{Qt::Key_End}, {Qt::Key_Home}}, FirstDay, 0, 1, true},
+        {"Arabic: Down held, then Up held", {{Qt::Key_Down, 20, true}, {Qt::Key_Up, 15, true}}, FirstDay, 0, 6},
+        {"Arabic: Down, End, then Ctrl+Home", {{Qt::Key_Down, 20}, {Qt::Key_End}, {Qt::Key_Home, 1, false, Ctrl}},
+         FirstDay, 0, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -651,6 +665,8 @@ TEST_F(JournalWindowTest, EveryKeyThatMovesTheCellFrameScrollsTheGridUntilItsCel
         }
         EXPECT_EQ(grid->CurrentCol(), (c.from == FirstDay ? Day1 : lastDay) + c.cols);
         EXPECT_EQ(grid->CurrentRow(), c.row);
+        if (c.fromTheStart)
+            EXPECT_TRUE(grid->viewport()->rect().contains(grid->CellRect(4, c.row))) << "the row shows from its start";
         // Space marks the day the frame shows, and no other.
         QTest::keyClick(grid, Qt::Key_Space);
         std::vector<std::pair<qint32, qint32>> marked;

@@ -238,6 +238,27 @@ TEST_F(FormFeesTest, DigitsOfAnyScriptAreTakenAndStoredInLatinDigits)
     }
 }
 
+TEST_F(FormFeesTest, ADateInNumbersTypedInArabicIndicDigitsIsTakenByItsBoxAsInLatinDigits)
+{
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QString typed : {QStringLiteral("15/07/2010"), QStringLiteral("١٥/٠٧/٢٠١٠")}) {
+        SCOPED_TRACE(typed.toStdString());
+        windows.queue([&](QDialog* fees) {
+            windows.queue([&](QDialog* dialog) {
+                auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtPaymentStartDate"));
+                const QColor normal = box->palette().color(QPalette::Base);
+                const int beeps = boxes.beeps();
+                TypeAndLeave(dialog, "txtPaymentStartDate", typed);
+                EXPECT_EQ(boxes.beeps(), beeps) << "the box refused the date";
+                EXPECT_EQ(box->palette().color(QPalette::Base), normal) << "the box is marked as wrong";
+                ClickWithTheMouse(dialog, "btnCancel");
+            });
+            press(fees, "add");
+        });
+        FeeManager().ShowFees(con, 7);
+    }
+}
+
 TEST_F(FormFeesTest, WhatTheScheduleCannotTakeIsRefusedInPlainWordsAndNothingChanges)
 {
     const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
