@@ -9,6 +9,7 @@
 #include "Shell.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -135,25 +136,36 @@ Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vect
     return counted.leftToRight > counted.rightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
 }
 
-// Keeps a path reading as written among words of either direction: the path stands apart from the
-// words around it, and each of its names apart from the names beside it, since two names of
-// right-to-left letters with only a separator between them would otherwise read as one run, the
-// later first.
+// The marks that keep a path apart from the words around it, each of its names apart from the
+// names beside it, and a name on one line where it breaks at a hyphen.
+const QChar StartOfPath(0x2066);
+const QChar StartOfName(0x200E);
+const QChar EndOfPath(0x2069);
+const QChar Unbroken(0x2060);
+
+// Keeps a path reading as written among words of either direction, since two names of right-to-left
+// letters with only a separator between them would otherwise read as one run, the later first. A
+// line of the box's text breaks the path only after a separator, so that each name stands whole.
 void isolatePath(QTextCursor& cursor, qsizetype from, qsizetype length)
 {
     const QString path = cursor.block().text().mid(from, length);
     const qsizetype start = cursor.block().position() + from;
     cursor.setPosition(start + length);
-    cursor.insertText(QString(QChar(0x2069)));
-    // From the last separator back, so that the marks added leave the earlier places as they were.
+    cursor.insertText(QString(EndOfPath));
+    // From the end back, so that the marks added leave the earlier places as they were.
     for (qsizetype at = length - 1; at >= 0; --at) {
-        if (path.at(at) != QLatin1Char('/') && path.at(at) != QLatin1Char('\\'))
-            continue;
         cursor.setPosition(start + at + 1);
-        cursor.insertText(QString(QChar(0x200E)));
+        if (path.at(at) == QLatin1Char('/') || path.at(at) == QLatin1Char('\\')) {
+            cursor.insertText(QString(StartOfName));
+        } else if (path.at(at).category() == QChar::Punctuation_Dash) {
+            cursor.insertText(QString(Unbroken));
+        } else if (path.at(at) == QLatin1Char(' ')) {
+            cursor.setPosition(start + at, QTextCursor::KeepAnchor);
+            cursor.insertText(QString(QChar::Nbsp));
+        }
     }
     cursor.setPosition(start);
-    cursor.insertText(QString(QChar(0x2066)));
+    cursor.insertText(QString(StartOfPath));
 }
 
 // Each paragraph of the box's text reads in the direction of its own words, so that an English
@@ -186,6 +198,29 @@ void readEachParagraphInItsOwnDirection(QMessageBox& box)
                 isolatePath(cursor, part->from, part->length);
         }
     }
+}
+
+// The marks that order a path are for drawing only: what the user selects in the box's text and
+// copies is the text as written, so that a path copied from a box opens where it is pasted.
+void copyWithoutMarks(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!label || !clipboard)
+        return;
+    const auto clean = [label, clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        QString selected = label->selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        if (copied.isEmpty() || copied != selected)
+            return;
+        QString written = copied;
+        written.remove(StartOfPath).remove(StartOfName).remove(EndOfPath).remove(Unbroken);
+        if (written != copied)
+            clipboard->setText(written, mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clean] { clean(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [clean] { clean(QClipboard::Selection); });
 }
 
 // Qt sizes the file list's size, type and date columns for English samples, so that translated
@@ -245,6 +280,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request)
     // Its icon and Yes stand on the side its window reads from.
     box->setLayoutDirection(readingDirection(request.owner));
     readEachParagraphInItsOwnDirection(*box);
+    copyWithoutMarks(*box);
     return box;
 }
 

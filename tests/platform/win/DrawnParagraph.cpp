@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -76,6 +77,15 @@ std::string DrawnParagraph::PathFault(const QString& path) const
         written = written && static_cast<std::size_t>(characters.end() - first) >= expected.size()
                   && std::equal(expected.begin(), expected.end(), first);
     }
+    std::set<int> nameLines;
+    for (qsizetype at = from; at <= to; ++at) {
+        if (at == to || QStringLiteral("/\\").contains(m_text.at(at))) {
+            written = written && nameLines.size() <= 1;
+            nameLines.clear();
+        } else if (m_drawn.count(at) > 0) {
+            nameLines.insert(m_drawn.at(at).line);
+        }
+    }
     for (const qsizetype quote : {from - 1, to}) {
         if (quote < 0 || quote >= m_text.size() || m_text.at(quote) != QLatin1Char('\''))
             continue;
@@ -125,7 +135,8 @@ std::pair<qsizetype, qsizetype> DrawnParagraph::find(const QString& text) const
         while (matched < text.size() && at < m_text.size()) {
             if (at > from && isMark(m_text.at(at)))
                 ++at;
-            else if (m_text.at(at) == text.at(matched))
+            else if (m_text.at(at) == text.at(matched)
+                     || (m_text.at(at) == QChar::Nbsp && text.at(matched) == QLatin1Char(' ')))
                 ++at, ++matched;
             else
                 break;

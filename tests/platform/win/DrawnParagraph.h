@@ -22,9 +22,9 @@ public:
     // else the first pair out of place. Each of the paths counts as one word.
     std::string ReadingFault(Qt::LayoutDirection direction, const QStringList& paths = {}) const;
     // Empty when the path reads as written on each line it takes: from the left, its names follow
-    // each other between their separators, each whole and reading as it would alone on a line read
-    // from the left; and each quote around it stands right beside it. Else the lines as they stand
-    // from the left.
+    // each other between their separators, each whole on one line and reading as it would alone on
+    // a line read from the left; and each quote around it stands right beside it. Else the lines as
+    // they stand from the left.
     std::string PathFault(const QString& path) const;
     // Whether the text is in the paragraph, apart from the marks that order it.
     bool Contains(const QString& text) const { return find(text).first >= 0; }

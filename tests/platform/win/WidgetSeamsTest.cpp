@@ -6,6 +6,7 @@
 #include "WidgetSeams.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -386,6 +387,49 @@ TEST(WidgetSeams, EachParagraphOfABoxReadsInTheDirectionOfItsOwnWords)
                 }
             }
             EXPECT_EQ(pathsSeen, c.paths);
+        }
+    }
+}
+
+// What the user selects in a box's text and copies is the text as written, whatever marks order it
+// on the screen: a path copied from a box opens where it is pasted.
+TEST(WidgetSeams, TextCopiedFromABoxIsTheTextAsWritten)
+{
+    const QString path = QString::fromUtf8("/home/عمر/بيانات المدرسة/الطلاب.mdb");
+    const QString text = QStringLiteral("Error: The database cannot be used because the file ") + path
+                         + QStringLiteral(" does not exist.\nSend bug report now?");
+    for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(window == Qt::RightToLeft ? "from a mirrored window" : "from a window read from the left");
+        ReadingWindow asking(window);
+        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+            {text, MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation, "Title", asking.field});
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        const struct {
+            const char* name;
+            QString selected;
+        } selections[] = {{"the path", path}, {"the whole text", text}};
+        for (const auto& selection : selections) {
+            SCOPED_TRACE(selection.name);
+            QGuiApplication::clipboard()->clear();
+            // The label's own text holds the marks too.
+            const QString drawn = label->findChild<QTextDocument*>()->toPlainText();
+            const auto drawnAt = [&drawn](qsizetype written) {
+                qsizetype at = 0;
+                for (qsizetype seen = -1;; ++at) {
+                    if (drawn.at(at).category() != QChar::Other_Format && ++seen == written)
+                        return static_cast<int>(at);
+                }
+            };
+            const qsizetype from = text.indexOf(selection.selected);
+            const int start = drawnAt(from);
+            const int end = drawnAt(from + selection.selected.size() - 1) + 1;
+            label->setSelection(start, end - start);
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), selection.selected);
         }
     }
 }
