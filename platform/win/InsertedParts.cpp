@@ -7,12 +7,7 @@ namespace {
 
 using InsertedParts::Part;
 
-// A word of a path's name, and the words a space may follow: in a folder's name any but one ending
-// a clause, in the file's name also none ending a sentence.
-const QString Word = QStringLiteral(R"([^\s/\\]+)");
-const QString FolderWord = QStringLiteral(R"([^\s/\\]*[^\s/\\,;:!?])");
-const QString FileWord = QStringLiteral(R"([^\s/\\]*[^\s/\\.,;:!?])");
-
+// A name or a text between quotes of any kind.
 const QRegularExpression& quotedPart()
 {
     static const QRegularExpression quoted(
@@ -21,16 +16,23 @@ const QRegularExpression& quotedPart()
     return quoted;
 }
 
+// The root, the home folder or a drive.
 const QString PathStart = QStringLiteral(R"((?:[/\\]|~/|[A-Za-z]:[/\\]))");
 
 const QRegularExpression& unquotedPath()
 {
-    // A name of several words is the file's only when it ends with an extension: else the words
+    // A word of a name, and the words a space may follow inside one: in a folder's name any but one
+    // ending a clause, in the file's name also none ending a sentence.
+    const QString word = QStringLiteral(R"([^\s/\\]+)");
+    const QString folderWord = QStringLiteral(R"([^\s/\\]*[^\s/\\,;:!?])");
+    const QString fileWord = QStringLiteral(R"([^\s/\\]*[^\s/\\.,;:!?])");
+    const QString folder = QStringLiteral("(?:%1 )*%2[/\\\\]").arg(folderWord, word);
+    // The file's name is of several words only when they end with an extension: else the words
     // after the path's first space are the sentence's own ("the file /srv/data does not exist").
-    static const QRegularExpression path(QStringLiteral(R"((?<![^\s(]))") + PathStart + QStringLiteral("(?:(?:")
-                                         + FolderWord + QStringLiteral(" )*") + Word + QStringLiteral(R"([/\\])*(?:(?:)")
-                                         + FileWord + QStringLiteral(R"( )+?[^\s/\\]*\.\w+|[^\s/\\]*?))")
-                                         + QStringLiteral(R"((?=[.,;:!?)]*(?:\s|$)))"));
+    const QString file = QStringLiteral(R"((?:(?:%1 )+?[^\s/\\]*\.\w+|[^\s/\\]*?))").arg(fileWord);
+    const QString end = QStringLiteral(R"((?=[.,;:!?)]*(?:\s|$)))");
+    static const QRegularExpression path(QStringLiteral(R"((?<![^\s(]))") + PathStart
+                                         + QStringLiteral("(?:%1)*%2%3").arg(folder, file, end));
     return path;
 }
 
@@ -42,14 +44,16 @@ qsizetype wholeFolderLength(const QString& paragraph, const Part& path)
     static const QRegularExpression nextWord(QStringLiteral(R"( ([^\s/\\]*?)([.,;:!?]*)(?=\s|$))"));
     qsizetype end = path.from + path.length;
     for (;;) {
-        const QRegularExpressionMatch word =
-            nextWord.match(paragraph, end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const QRegularExpressionMatch word = nextWord.match(paragraph, end, QRegularExpression::NormalMatch,
+                                                            QRegularExpression::AnchorAtOffsetMatchOption);
         if (!word.hasMatch() || word.capturedLength(1) == 0)
             return path.length;
         end = word.capturedEnd(1);
         const QString folder = paragraph.mid(path.from, end - path.from);
-        if (paragraph.indexOf(folder + QLatin1Char('/'), end) >= 0 || paragraph.indexOf(folder + QLatin1Char('\\'), end) >= 0)
-            return folder.size();
+        for (const QChar separator : {QLatin1Char('/'), QLatin1Char('\\')}) {
+            if (paragraph.indexOf(folder + separator, end) >= 0)
+                return folder.size();
+        }
         if (word.capturedLength(2) > 0)
             return path.length;
     }

@@ -15,8 +15,8 @@ struct Part {
 
 // The parts in the order they stand. A quoted path is the text between its quotes. An unquoted one
 // runs from the root, the home folder or a drive through its folders, whose names may hold spaces,
-// to its file's name: a name of one word, or of several ending with an extension, less the
-// punctuation that ends the sentence after it.
+// to its last name: one word, or several ending with an extension, or those of a folder the
+// paragraph names again before a later name; less the punctuation that ends the sentence after it.
 std::vector<Part> Of(const QString& paragraph);
 
 }
