@@ -70,18 +70,22 @@ bool AnsweredYes(const QString& question)
 
 namespace ModuleStart {
 
-void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window)
+Qt::LayoutDirection InterfaceDirection()
 {
-    const Settings& settings = Settings::instance();
-    // Qt fonts find each character's glyphs themselves: the language's character set is still
-    // looked up, but there is nothing left to set with it.
-    settings.LanguageCharset();
-    bool rightToLeft = false;
     try {
-        rightToLeft = settings.LanguageRtl();
+        return Settings::instance().LanguageRtl() ? Qt::RightToLeft : Qt::LeftToRight;
     } catch (const AppError&) {
         // A language without a reading direction, or none at all, reads from left to right.
+        return Qt::LeftToRight;
     }
+}
+
+void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window)
+{
+    // Qt fonts find each character's glyphs themselves: the language's character set is still
+    // looked up, but there is nothing left to set with it.
+    Settings::instance().LanguageCharset();
+    const bool rightToLeft = InterfaceDirection() == Qt::RightToLeft;
     for (QWidget* control : controls) {
         if (!control)
             continue;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <utility>
 
@@ -19,6 +20,8 @@ class Command;
 // The start module's routines that windows and lists share.
 namespace ModuleStart {
 
+// The reading direction of the current interface language: from the left for none; never raises.
+Qt::LayoutDirection InterfaceDirection();
 // Gives the controls, and the window when one is given, the reading direction of the current
 // interface language, and aligns the controls' texts with it (labels always left); never raises.
 void ApplyLanguageLayout(const QList<QWidget*>& controls, QWidget* window);

@@ -1,6 +1,8 @@
 #include "ProgramStartWindows.h"
 
 #include "ModuleStart.h"
+#include "ModuleStartWindows.h"
+#include "WidgetSeams.h"
 
 #include <QApplication>
 #include <utility>
@@ -13,10 +15,14 @@ ProgramStartWindows::ProgramStartWindows(MainWindowFactory createMainWindow)
     QCoreApplication::instance()->installEventFilter(&m_buttonEnter);
     QCoreApplication::instance()->installEventFilter(&m_heldKeys);
     QCoreApplication::instance()->installEventFilter(&m_openingClicks);
+    // A box the start shows before the first window, as for a database that cannot be used, reads
+    // as every later one does.
+    WidgetSeams::SetDirectionWithoutWindow(ModuleStart::InterfaceDirection);
 }
 
 ProgramStartWindows::~ProgramStartWindows()
 {
+    WidgetSeams::SetDirectionWithoutWindow(nullptr);
     QCoreApplication::instance()->removeEventFilter(&m_openingClicks);
     QCoreApplication::instance()->removeEventFilter(&m_heldKeys);
     QCoreApplication::instance()->removeEventFilter(&m_buttonEnter);

@@ -2,12 +2,14 @@
 
 #include "Beep.h"
 #include "FileDialog.h"
+#include "InsertedParts.h"
 #include "LeftToRightTextDelegate.h"
 #include "MessageBox.h"
 #include "Screen.h"
 #include "Shell.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +24,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,48 +101,10 @@ void followWorkedWindow()
     });
 }
 
-// A part of a paragraph that is not the sentence's own words: a quoted name or text, or a file path.
-struct Inserted {
-    qsizetype from;
-    qsizetype length;
-    bool path;
-};
-
-const QString PathStart = QStringLiteral(R"((?:[/\\]|~/|[A-Za-z]:[/\\]))");
-
-// Quoted parts of a paragraph, and file paths, quoted or not: a path runs from the root, the home
-// folder or a drive to the next space, less the punctuation that ends the sentence after it.
-std::vector<Inserted> insertedParts(const QString& paragraph)
-{
-    static const QRegularExpression quoted(
-        QStringLiteral(R"((?<!\w)(?:'[^'\n]+'|"[^"\n]+"|\x{2018}[^\x{2019}]+\x{2019}|\x{201C}[^\x{201D}]+\x{201D}|)"
-                       R"(\x{AB}[^\x{BB}]+\x{BB})(?!\w))"));
-    static const QRegularExpression quotedPath(QStringLiteral("^.") + PathStart);
-    static const QRegularExpression path(QStringLiteral(R"((?<!\S))") + PathStart
-                                         + QStringLiteral(R"(\S*?(?=[.,;:!?]*(?:\s|$)))"));
-    std::vector<Inserted> parts;
-    for (const QRegularExpressionMatch& quote : quoted.globalMatch(paragraph)) {
-        if (quotedPath.match(quote.captured()).hasMatch())
-            parts.push_back({quote.capturedStart() + 1, quote.capturedLength() - 2, true});
-        else
-            parts.push_back({quote.capturedStart(), quote.capturedLength(), false});
-    }
-    for (const QRegularExpressionMatch& unquoted : path.globalMatch(paragraph)) {
-        const bool inQuote = std::any_of(parts.begin(), parts.end(), [&unquoted](const Inserted& part) {
-            return unquoted.capturedStart() < part.from + part.length && part.from < unquoted.capturedEnd();
-        });
-        if (!inQuote)
-            parts.push_back({unquoted.capturedStart(), unquoted.capturedLength(), true});
-    }
-    std::sort(parts.begin(), parts.end(),
-              [](const Inserted& one, const Inserted& other) { return one.from < other.from; });
-    return parts;
-}
-
 // A paragraph reads in the direction of most of its own letters, those outside quoted names and
 // paths (a name or a path inside a sentence does not turn it around); only when it has no letters of
 // its own do its quoted names count, and a tie keeps the box's direction.
-Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vector<Inserted>& inserted,
+Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vector<InsertedParts::Part>& inserted,
                                        Qt::LayoutDirection box)
 {
     struct Letters {
@@ -147,7 +112,7 @@ Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vect
         int rightToLeft = 0;
     } own, quoted;
     for (qsizetype at = 0; at < paragraph.size(); ++at) {
-        const auto part = std::find_if(inserted.begin(), inserted.end(), [at](const Inserted& inside) {
+        const auto part = std::find_if(inserted.begin(), inserted.end(), [at](const InsertedParts::Part& inside) {
             return at >= inside.from && at < inside.from + inside.length;
         });
         if (part != inserted.end() && part->path)
@@ -171,10 +136,42 @@ Qt::LayoutDirection paragraphDirection(const QString& paragraph, const std::vect
     return counted.leftToRight > counted.rightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
 }
 
+// The marks that keep a path apart from the words around it, each of its names apart from the
+// names beside it, and a name on one line where it breaks at a hyphen.
+const QChar StartOfPath(0x2066);
+const QChar StartOfName(0x200E);
+const QChar EndOfPath(0x2069);
+const QChar Unbroken(0x2060);
+
+// Keeps a path reading as written among words of either direction, since two names of right-to-left
+// letters with only a separator between them would otherwise read as one run, the later first. A
+// line of the box's text breaks the path only after a separator, so that each name stands whole.
+void isolatePath(QTextCursor& cursor, qsizetype from, qsizetype length)
+{
+    const QString path = cursor.block().text().mid(from, length);
+    const qsizetype start = cursor.block().position() + from;
+    cursor.setPosition(start + length);
+    cursor.insertText(QString(EndOfPath));
+    // From the end back, so that the marks added leave the earlier places as they were.
+    for (qsizetype at = length - 1; at >= 0; --at) {
+        cursor.setPosition(start + at + 1);
+        if (path.at(at) == QLatin1Char('/') || path.at(at) == QLatin1Char('\\')) {
+            cursor.insertText(QString(StartOfName));
+        } else if (path.at(at).category() == QChar::Punctuation_Dash) {
+            cursor.insertText(QString(Unbroken));
+        } else if (path.at(at) == QLatin1Char(' ')) {
+            cursor.setPosition(start + at, QTextCursor::KeepAnchor);
+            cursor.insertText(QString(QChar::Nbsp));
+        }
+    }
+    cursor.setPosition(start);
+    cursor.insertText(QString(StartOfPath));
+}
+
 // Each paragraph of the box's text reads in the direction of its own words, so that an English
 // question in an Arabic box keeps its question mark at its end; a path reads as written whatever
-// the words around it, kept apart by isolating marks. The paragraphs stand as one block on the side
-// the box reads from, whatever their own direction.
+// the words around it. The paragraphs stand as one block on the side the box reads from, whatever
+// their own direction.
 void readEachParagraphInItsOwnDirection(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -191,21 +188,39 @@ void readEachParagraphInItsOwnDirection(QMessageBox& box)
     label->sizeHint();
     for (int number = 0; number < text->blockCount(); ++number) {
         const QTextBlock paragraph = text->findBlockByNumber(number);
-        const std::vector<Inserted> inserted = insertedParts(paragraph.text());
+        const std::vector<InsertedParts::Part> inserted = InsertedParts::Of(paragraph.text());
         QTextCursor cursor(paragraph);
         QTextBlockFormat format = paragraph.blockFormat();
         format.setLayoutDirection(paragraphDirection(paragraph.text(), inserted, box.layoutDirection()));
         cursor.setBlockFormat(format);
-        // From the last part back, so that the marks added leave the earlier places as they were.
         for (auto part = inserted.rbegin(); part != inserted.rend(); ++part) {
-            if (!part->path)
-                continue;
-            cursor.setPosition(paragraph.position() + part->from + part->length);
-            cursor.insertText(QString(QChar(0x2069)));
-            cursor.setPosition(paragraph.position() + part->from);
-            cursor.insertText(QString(QChar(0x2066)));
+            if (part->path)
+                isolatePath(cursor, part->from, part->length);
         }
     }
+}
+
+// The marks that order a path are for drawing only: what the user selects in the box's text and
+// copies is the text as written, so that a path copied from a box opens where it is pasted.
+void copyWithoutMarks(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!label || !clipboard)
+        return;
+    const auto clean = [label, clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        QString selected = label->selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+        if (copied.isEmpty() || copied != selected)
+            return;
+        QString written = copied;
+        written.remove(StartOfPath).remove(StartOfName).remove(EndOfPath).remove(Unbroken);
+        if (written != copied)
+            clipboard->setText(written, mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clean] { clean(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [clean] { clean(QClipboard::Selection); });
 }
 
 // Qt sizes the file list's size, type and date columns for English samples, so that translated
@@ -236,6 +251,24 @@ QWidget* askingWindow(QObject* owner)
     return lastWorkedWindow();
 }
 
+std::function<Qt::LayoutDirection()>& directionWithoutWindow()
+{
+    static std::function<Qt::LayoutDirection()> direction;
+    return direction;
+}
+
+// A box or dialog is a window of its own, which Qt would lay out from left to right whatever its
+// owner: it reads in the direction of the window it comes from, and without one, as at start before
+// the first window, in the direction the program was told to use then.
+Qt::LayoutDirection readingDirection(QObject* owner)
+{
+    if (const QWidget* window = askingWindow(owner))
+        return window->layoutDirection();
+    if (const std::function<Qt::LayoutDirection()>& direction = directionWithoutWindow())
+        return direction();
+    return QGuiApplication::layoutDirection();
+}
+
 }
 
 namespace WidgetSeams {
@@ -244,11 +277,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request)
 {
     auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.prompt,
                                              qtButtons(request.buttons), qobject_cast<QWidget*>(request.owner));
-    // A box is a window of its own, which Qt would lay out from left to right whatever its owner:
-    // it reads in the direction of the window it comes from, its icon and Yes on that window's side.
-    if (const QWidget* window = askingWindow(request.owner))
-        box->setLayoutDirection(window->layoutDirection());
+    // Its icon and Yes stand on the side its window reads from.
+    box->setLayoutDirection(readingDirection(request.owner));
     readEachParagraphInItsOwnDirection(*box);
+    copyWithoutMarks(*box);
     return box;
 }
 
@@ -258,9 +290,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialog::Request& request)
                                                 request.filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    // A window of its own, as a box is: it reads in the direction of the window it comes from.
-    if (const QWidget* window = askingWindow(request.owner))
-        dialog->setLayoutDirection(window->layoutDirection());
+    dialog->setLayoutDirection(readingDirection(request.owner));
     fitDetailColumns(*dialog);
     return dialog;
 }
@@ -288,6 +318,11 @@ MessageBox::Answer showBox(const MessageBox::Request& request)
 }
 
 namespace WidgetSeams {
+
+void SetDirectionWithoutWindow(std::function<Qt::LayoutDirection()> direction)
+{
+    directionWithoutWindow() = std::move(direction);
+}
 
 void Install()
 {

@@ -6,6 +6,8 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 
+#include <Qt>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -16,10 +18,14 @@ namespace WidgetSeams {
 void Install();
 // The box the real message box shows for the request, not yet shown, reading in the direction of the
 // window it comes from: the owner's window, else the active window, else the one last worked in that
-// is still shown. Each paragraph of its text reads in the direction of its own words.
+// is still shown; without one, in the direction given for that. Each paragraph of its text reads in
+// the direction of its own words.
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox::Request& request);
 // The file-open dialog for the request, not yet shown, reading in the direction of the window it
 // comes from, as a box does.
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialog::Request& request);
+// The direction boxes and dialogs that come from no window read in, as those shown at start before
+// the first window; from the left while none is given.
+void SetDirectionWithoutWindow(std::function<Qt::LayoutDirection()> direction);
 
 }

@@ -6,7 +6,10 @@
 #include "ProgramStartWindows.h"
 #include "Recordset.h"
 #include "SettingsFile.h"
+#include "WidgetSeams.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,7 +71,7 @@ qint64 rootPage(const QString& path, const QString& table)
     return own.Execute("select rootpage from sqlite_master where name = '" + table + "'")->Value(0).toInteger();
 }
 
-class StartOnUnusableDatabaseTest : public MainWindowFixture, public ::testing::WithParamInterface<StartCase> {
+class StartFixture : public MainWindowFixture {
 protected:
     // Makes the database; gives the path the settings name for it.
     QString make(Database database) const
@@ -142,6 +145,8 @@ protected:
                                                                    return QStringLiteral("/school/other.mdb");
                                                                }};
 };
+
+class StartOnUnusableDatabaseTest : public StartFixture, public ::testing::WithParamInterface<StartCase> {};
 
 }
 
@@ -222,3 +227,55 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"UpgradedAndReadOnly", Database::Upgraded, true, ""},
         StartCase{"NeverUpgradedAndWritable", Database::Starting, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    Qt::LayoutDirection direction;
+};
+
+void PrintTo(const LanguageCase& start, std::ostream* out)
+{
+    *out << start.language;
+}
+
+class StartBoxTest : public StartFixture, public ::testing::WithParamInterface<LanguageCase> {};
+
+}
+
+// The box that tells why the database cannot be used comes before any window of the program; it
+// reads in the interface language's direction as every later box does, and so does the choice of
+// another file after it.
+TEST_P(StartBoxTest, TheBoxBeforeAnyWindowReadsInTheInterfaceLanguagesDirection)
+{
+    const LanguageCase& start = GetParam();
+    const QString path = filePath(QString::fromUtf8("بيانات المدرسة/الطلاب.mdb"));
+    writeSettingsFile({QStringLiteral("VERSION\x03") + "2", DbPathKey + QChar(3) + path,
+                       QStringLiteral("LANGUAGE_USED\x03") + start.language});
+    std::vector<Qt::LayoutDirection> boxDirections;
+    boxes.whileShown(
+        [&] { boxDirections.push_back(WidgetSeams::BuildMessageBox(boxes.shown().back())->layoutDirection()); });
+    std::vector<Qt::LayoutDirection> dialogDirections;
+    const ScopedSeam<QString(const FileDialog::Request&)> chooser(
+        FileDialog::seam(), [&](const FileDialog::Request& request) {
+            dialogDirections.push_back(WidgetSeams::BuildFileDialog(request)->layoutDirection());
+            return QString();
+        });
+    ProgramStartWindows windows([] {
+        ADD_FAILURE() << "the main window is made";
+        return new QWidget();
+    });
+
+    EXPECT_EQ(ModuleStart::Main(windows), 0);
+
+    EXPECT_EQ(boxes.prompts(), QStringList{"Error: The database cannot be used because the file " + path
+                                           + " does not exist.\nSend bug report now?"});
+    EXPECT_EQ(boxDirections, std::vector<Qt::LayoutDirection>{start.direction});
+    EXPECT_EQ(dialogDirections, std::vector<Qt::LayoutDirection>{start.direction});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartBoxTest,
+                         ::testing::Values(LanguageCase{"Arabic", Qt::RightToLeft},
+                                           LanguageCase{"English", Qt::LeftToRight}),
+                         [](const auto& info) { return std::string(info.param.language); });

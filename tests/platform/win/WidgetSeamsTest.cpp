@@ -1,13 +1,14 @@
 #include "Beep.h"
+#include "DrawnParagraph.h"
 #include "MessageBox.h"
 #include "Screen.h"
 #include "ScopedSeam.h"
 #include "WidgetSeams.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
-#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,7 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
+#include <optional>
 #include <vector>
 
 TEST(WidgetSeams, InstalledTheBoxIsARealWindowAndTheScreenIsKnown)
@@ -121,12 +122,41 @@ TEST(WidgetSeams, ABoxReadsInTheDirectionOfTheWindowItComesFrom)
     }
 }
 
-TEST(WidgetSeams, ABoxWithNoWindowAroundReadsFromTheLeft)
+TEST(WidgetSeams, ABoxOrDialogWithNoWindowAroundReadsInTheDirectionGivenForThat)
 {
-    { ReadingWindow closed(Qt::RightToLeft); }
-    QApplication::setActiveWindow(nullptr);
+    const struct {
+        const char* name;
+        // The direction given for boxes without a window, none when nothing was given.
+        std::optional<Qt::LayoutDirection> given;
+        Qt::LayoutDirection box;
+    } cases[] = {
+        {"none given", std::nullopt, Qt::LeftToRight},
+        {"from the right", Qt::RightToLeft, Qt::RightToLeft},
+        {"from the left", Qt::LeftToRight, Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        { ReadingWindow closed(c.box == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft); }
+        QApplication::setActiveWindow(nullptr);
+        if (c.given)
+            WidgetSeams::SetDirectionWithoutWindow([&c] { return *c.given; });
+        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+            {"Error", MessageBox::Buttons::Ok, MessageBox::Icon::Critical, "Title", nullptr});
+        const std::unique_ptr<QFileDialog> dialog =
+            WidgetSeams::BuildFileDialog({nullptr, "Select database location", "All files (*.*)", QString()});
+        WidgetSeams::SetDirectionWithoutWindow(nullptr);
+        EXPECT_EQ(box->layoutDirection(), c.box);
+        EXPECT_EQ(dialog->layoutDirection(), c.box);
+        const BoxPlaces at = PlacesOn(*box);
+        EXPECT_EQ(at.icon > at.text, c.box == Qt::RightToLeft) << at.icon << " " << at.text;
+    }
+
+    // A window around goes before the direction given.
+    ReadingWindow asking(Qt::LeftToRight);
+    WidgetSeams::SetDirectionWithoutWindow([] { return Qt::RightToLeft; });
     const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
         {"Error", MessageBox::Buttons::Ok, MessageBox::Icon::Critical, "Title", nullptr});
+    WidgetSeams::SetDirectionWithoutWindow(nullptr);
     EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
 }
 
@@ -259,121 +289,28 @@ TEST(WidgetSeams, ABoxsTextIsOneBlockAlignedOnTheSideItsWindowReadsFrom)
     }
 }
 
-namespace {
-
-// One paragraph of a shown box's text as Qt lays it out: for each character that draws a glyph
-// (spaces and the marks that order a text draw none), its line and the left edge of its glyph.
-class DrawnParagraph {
-public:
-    explicit DrawnParagraph(const QTextBlock& paragraph) : m_text(paragraph.text())
-    {
-        const QTextLayout* layout = paragraph.layout();
-        for (qsizetype at = 0; at < m_text.size(); ++at) {
-            if (m_text.at(at).isSpace() || m_text.at(at).category() == QChar::Other_Format)
-                continue;
-            const QList<QGlyphRun> glyphs = layout->glyphRuns(static_cast<int>(at), 1);
-            if (glyphs.isEmpty() || glyphs.front().positions().isEmpty()) {
-                ADD_FAILURE() << "no glyph drawn for character " << at << " of " << m_text.toStdString();
-                continue;
-            }
-            m_drawn[at] = {layout->lineForTextPosition(static_cast<int>(at)).lineNumber(),
-                           glyphs.front().positions().front().x()};
-        }
-    }
-
-    // Empty when the paragraph reads in the direction: its first word stands before everything
-    // else on its line, and its last word after; else the first pair out of place.
-    std::string ReadingFault(Qt::LayoutDirection direction) const
-    {
-        const qsizetype firstWordEnd = m_text.indexOf(QLatin1Char(' '));
-        const qsizetype lastWordStart = m_text.lastIndexOf(QLatin1Char(' ')) + 1;
-        for (const auto& [at, drawn] : m_drawn) {
-            for (const auto& [other, seen] : m_drawn) {
-                if (seen.line != drawn.line)
-                    continue;
-                if ((at < firstWordEnd && other >= firstWordEnd && !readBefore(drawn, seen, direction))
-                    || (other >= lastWordStart && at < lastWordStart && !readBefore(drawn, seen, direction)))
-                    return QStringLiteral("'%1' is not read before '%2'")
-                        .arg(m_text.at(at), m_text.at(other))
-                        .toStdString();
-            }
-        }
-        return {};
-    }
-
-    // Empty when the path reads as written, from the left on each line it takes, and each quote
-    // around it in the text stands right beside it; else the lines as they stand from the left.
-    std::string PathFault(const QString& path) const
-    {
-        const qsizetype from = m_text.indexOf(path);
-        if (from < 0)
-            return "the path is not in the paragraph";
-        std::map<int, std::vector<qsizetype>> lines;
-        for (const auto& [at, drawn] : m_drawn)
-            lines[drawn.line].push_back(at);
-        for (auto& [line, characters] : lines) {
-            std::stable_sort(characters.begin(), characters.end(), [this](qsizetype one, qsizetype other) {
-                return m_drawn.at(one).left < m_drawn.at(other).left;
-            });
-        }
-        const auto inPath = [&](qsizetype at) { return at >= from && at < from + path.size(); };
-        bool written = true;
-        for (const auto& [line, characters] : lines) {
-            const auto first = std::find_if(characters.begin(), characters.end(), inPath);
-            const auto last = std::find_if_not(first, characters.end(), inPath);
-            written = written && std::is_sorted(first, last) && std::none_of(last, characters.end(), inPath);
-        }
-        for (const qsizetype quote : {from - 1, from + path.size()}) {
-            if (quote < 0 || quote >= m_text.size() || m_text.at(quote) != QLatin1Char('\''))
-                continue;
-            const std::vector<qsizetype>& characters = lines.at(m_drawn.at(quote).line);
-            const auto place = std::find(characters.begin(), characters.end(), quote);
-            written = written && ((place != characters.begin() && inPath(*(place - 1)))
-                                  || (place + 1 != characters.end() && inPath(*(place + 1))));
-        }
-        if (written)
-            return {};
-        QString seen;
-        for (const auto& [line, characters] : lines) {
-            for (const qsizetype at : characters)
-                seen += m_text.at(at);
-            seen += QLatin1Char('\n');
-        }
-        return seen.toStdString();
-    }
-
-private:
-    struct Drawn {
-        int line;
-        qreal left;
-    };
-
-    static bool readBefore(const Drawn& earlier, const Drawn& later, Qt::LayoutDirection direction)
-    {
-        return direction == Qt::LeftToRight ? earlier.left < later.left : earlier.left > later.left;
-    }
-
-    QString m_text;
-    std::map<qsizetype, Drawn> m_drawn;
-};
-
-}
-
 TEST(WidgetSeams, EachParagraphOfABoxReadsInTheDirectionOfItsOwnWords)
 {
     const QString workbook = QStringLiteral("/tmp/korvid-a1b2c3/workbook-d4e5f6.xlsx");
     const QString database = QStringLiteral("/home/Amal Saleh/school data/tfdb.mdb");
+    const QString arabicFolder = QString::fromUtf8("/home/عمر/بيانات المدرسة");
+    const QString arabicDatabase = arabicFolder + QString::fromUtf8("/الطلاب.mdb");
+    const QString arabicPicture = QString::fromUtf8("/home/عمر/صور الطلاب/صورة الطالب.jpg");
+    const QString arabicReports = QString::fromUtf8("/srv/مدرسة/تقارير/workbook-d4e5f6.xlsx");
     const QString arabicQuestion = QString::fromUtf8("هل تريد حذف هذا الصف من القائمة؟");
     const QString arabicRefusal = QString::fromUtf8("لا يمكن حفظ الصف لأن نسخة أخرى من البرنامج حذفته.");
     const QString sara = QString::fromUtf8("Do you want to delete 'سارة الخطيب' ?");
+    const QString askReport = QStringLiteral("\nSend bug report now?");
     constexpr Qt::LayoutDirection ltr = Qt::LeftToRight;
     constexpr Qt::LayoutDirection rtl = Qt::RightToLeft;
+    // A paragraph without letters of either direction reads as the box does.
+    constexpr Qt::LayoutDirection asTheBox = Qt::LayoutDirectionAuto;
     const struct {
         const char* name;
         QString text;
         // How each paragraph reads, whatever the window's direction.
         std::vector<Qt::LayoutDirection> paragraphs;
-        QString path;
+        QStringList paths;
     } cases[] = {
         {"an English question", QStringLiteral("Are you sure?"), {ltr}, {}},
         {"an English question with a Latin name", QStringLiteral("Do you want to delete 'Course B' ?"), {ltr}, {}},
@@ -382,24 +319,45 @@ TEST(WidgetSeams, EachParagraphOfABoxReadsInTheDirectionOfItsOwnWords)
          QString::fromUtf8("Do you want to delete 'عبد الرحمن بن عبد العزيز الخطيب' ?"), {ltr}, {}},
         {"an Arabic question", arabicQuestion, {rtl}, {}},
         {"an Arabic refusal behind the English word for an error",
-         QStringLiteral("Error: ") + arabicRefusal + QStringLiteral("\nSend bug report now?"), {rtl, ltr}, {}},
+         QStringLiteral("Error: ") + arabicRefusal + askReport, {rtl, ltr}, {}},
         {"an English error",
-         QStringLiteral("Error: The class \"B\" no longer exists; it may have been deleted.\nSend bug report now?"),
-         {ltr, ltr}, {}},
+         QStringLiteral("Error: The class \"B\" no longer exists; it may have been deleted.") + askReport, {ltr, ltr},
+         {}},
         {"an English error naming a workbook",
-         QStringLiteral("Error: No program could open the workbook '") + workbook
-             + QStringLiteral("'\nSend bug report now?"),
-         {ltr, ltr}, workbook},
+         QStringLiteral("Error: No program could open the workbook '") + workbook + QLatin1Char('\'') + askReport,
+         {ltr, ltr}, {workbook}},
         {"an Arabic error naming a workbook",
-         QString::fromUtf8("Error: لم يستطع أي برنامج فتح المصنف '") + workbook
-             + QStringLiteral("'\nSend bug report now?"),
-         {rtl, ltr}, workbook},
+         QString::fromUtf8("Error: لم يستطع أي برنامج فتح المصنف '") + workbook + QLatin1Char('\'') + askReport,
+         {rtl, ltr}, {workbook}},
         {"an Arabic error ending with a workbook unquoted", QString::fromUtf8("تعذّر إنشاء المصنف ") + workbook,
-         {rtl}, workbook},
+         {rtl}, {workbook}},
+        {"an Arabic sentence ending with a workbook unquoted",
+         QString::fromUtf8("تعذّر إنشاء المصنف ") + workbook + QLatin1Char('.'), {rtl}, {workbook}},
         {"an Arabic error naming a folder with spaces",
-         QString::fromUtf8("لا يمكن فتح قاعدة البيانات '") + database + QString::fromUtf8("' الآن."), {rtl}, database},
+         QString::fromUtf8("لا يمكن فتح قاعدة البيانات '") + database + QString::fromUtf8("' الآن."), {rtl},
+         {database}},
         {"Arabic and English paragraphs in turn",
          arabicRefusal + QLatin1Char('\n') + sara + QLatin1Char('\n') + arabicQuestion, {rtl, ltr, rtl}, {}},
+        {"a time without letters", QStringLiteral("10:00 - 12:00"), {asTheBox}, {}},
+        {"a missing database in an Arabic folder with a space",
+         QStringLiteral("Error: The database cannot be used because the file ") + arabicDatabase
+             + QStringLiteral(" does not exist.") + askReport,
+         {ltr, ltr}, {arabicDatabase}},
+        {"a read-only Arabic folder and the database in it",
+         QStringLiteral("Error: Nothing was saved because the folder ") + arabicFolder
+             + QStringLiteral(", which holds the file ") + arabicDatabase + QStringLiteral(", is read-only."),
+         {ltr}, {arabicFolder, arabicDatabase}},
+        {"a picture in Arabic folders not found",
+         QStringLiteral("Error: Internal error.\nContact your system administrator.\nFile not found: ")
+             + arabicPicture + askReport,
+         {ltr, ltr, ltr, ltr}, {arabicPicture}},
+        {"a workbook in two Arabic folders, quoted",
+         QStringLiteral("Error: No program could open the workbook '") + arabicReports + QLatin1Char('\'')
+             + askReport,
+         {ltr, ltr}, {arabicReports}},
+        {"an Arabic sentence naming a picture in Arabic folders",
+         QString::fromUtf8("تعذّرت قراءة الصورة ") + arabicPicture + QString::fromUtf8(" الآن."), {rtl},
+         {arabicPicture}},
     };
     for (const Qt::LayoutDirection window : {ltr, rtl}) {
         ReadingWindow asking(window);
@@ -415,17 +373,63 @@ TEST(WidgetSeams, EachParagraphOfABoxReadsInTheDirectionOfItsOwnWords)
             const QTextDocument* text = label ? label->findChild<QTextDocument*>() : nullptr;
             ASSERT_TRUE(text) << "the box's text is not laid out as a document";
             ASSERT_EQ(text->blockCount(), static_cast<int>(c.paragraphs.size()));
-            bool pathSeen = false;
+            QStringList pathsSeen;
             for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
                 const DrawnParagraph paragraph(block);
-                EXPECT_EQ(paragraph.ReadingFault(c.paragraphs[block.blockNumber()]), "")
+                const Qt::LayoutDirection reading = c.paragraphs[block.blockNumber()];
+                EXPECT_EQ(paragraph.ReadingFault(reading == asTheBox ? window : reading, c.paths), "")
                     << "paragraph " << block.blockNumber();
-                if (!c.path.isEmpty() && block.text().contains(c.path)) {
-                    pathSeen = true;
-                    EXPECT_EQ(paragraph.PathFault(c.path), "");
+                for (const QString& path : c.paths) {
+                    if (!paragraph.Contains(path))
+                        continue;
+                    pathsSeen << path;
+                    EXPECT_EQ(paragraph.PathFault(path), "") << qPrintable(path);
                 }
             }
-            EXPECT_EQ(pathSeen, !c.path.isEmpty());
+            EXPECT_EQ(pathsSeen, c.paths);
+        }
+    }
+}
+
+// What the user selects in a box's text and copies is the text as written, whatever marks order it
+// on the screen: a path copied from a box opens where it is pasted.
+TEST(WidgetSeams, TextCopiedFromABoxIsTheTextAsWritten)
+{
+    const QString path = QString::fromUtf8("/home/عمر/بيانات المدرسة/الطلاب.mdb");
+    const QString text = QStringLiteral("Error: The database cannot be used because the file ") + path
+                         + QStringLiteral(" does not exist.\nSend bug report now?");
+    for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(window == Qt::RightToLeft ? "from a mirrored window" : "from a window read from the left");
+        ReadingWindow asking(window);
+        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+            {text, MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation, "Title", asking.field});
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        const struct {
+            const char* name;
+            QString selected;
+        } selections[] = {{"the path", path}, {"the whole text", text}};
+        for (const auto& selection : selections) {
+            SCOPED_TRACE(selection.name);
+            QGuiApplication::clipboard()->clear();
+            // The label's own text holds the marks too.
+            const QString drawn = label->findChild<QTextDocument*>()->toPlainText();
+            const auto drawnAt = [&drawn](qsizetype written) {
+                qsizetype at = 0;
+                for (qsizetype seen = -1;; ++at) {
+                    if (drawn.at(at).category() != QChar::Other_Format && ++seen == written)
+                        return static_cast<int>(at);
+                }
+            };
+            const qsizetype from = text.indexOf(selection.selected);
+            const int start = drawnAt(from);
+            const int end = drawnAt(from + selection.selected.size() - 1) + 1;
+            label->setSelection(start, end - start);
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), selection.selected);
         }
     }
 }
