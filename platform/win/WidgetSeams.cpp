@@ -2,6 +2,7 @@
 
 #include "Beep.h"
 #include "FileDialog.h"
+#include "JoinedMnemonicStyle.h"
 #include "LeftToRightTextDelegate.h"
 #include "MessageBox.h"
 #include "Screen.h"
@@ -292,6 +293,7 @@ namespace WidgetSeams {
 void Install()
 {
     followWorkedWindow();
+    JoinedMnemonicStyle::Install();
     MessageBox::seam().install(showBox);
     FileDialog::seam().install([](const FileDialog::Request& request) {
         const std::unique_ptr<QFileDialog> dialog = WidgetSeams::BuildFileDialog(request);
