@@ -3,6 +3,7 @@
 #include "Beep.h"
 #include "FileDialog.h"
 #include "InsertedParts.h"
+#include "JoinedMnemonicStyle.h"
 #include "LeftToRightTextDelegate.h"
 #include "MessageBox.h"
 #include "Screen.h"
@@ -327,6 +328,7 @@ void SetDirectionWithoutWindow(std::function<Qt::LayoutDirection()> direction)
 void Install()
 {
     followWorkedWindow();
+    JoinedMnemonicStyle::Install();
     MessageBox::seam().install(showBox);
     FileDialog::seam().install([](const FileDialog::Request& request) {
         const std::unique_ptr<QFileDialog> dialog = WidgetSeams::BuildFileDialog(request);

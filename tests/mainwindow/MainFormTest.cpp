@@ -223,7 +223,7 @@ TEST_F(MainFormTest, TheArabicFileTranslatesEveryTextAndTheWindowReadsRightToLef
         else
             EXPECT_NE(action->text(), designed);
     }
-    EXPECT_EQ(item(arabic, "mnuAbout")->text(), QString::fromUtf8("حول ") + arabic.windowTitle());
+    EXPECT_EQ(item(arabic, "mnuAbout")->text(), QString::fromUtf8("&حول ") + arabic.windowTitle());
     const QStringList arabicEntries = entryCaptions(commandList(arabic));
     ASSERT_EQ(arabicEntries.size(), builtInEntries.size());
     for (int row = 0; row < arabicEntries.size(); ++row)

@@ -11,5 +11,9 @@ bool RepeatHeldKeys(unsigned int delayMs, unsigned int intervalMs);
 // Puts the key, named as X names it ("Return"), down or lets it up; returns once the server has it.
 void Press(const char* key);
 void Release(const char* key);
+// Gives the keyboard the layouts, as a desktop's keyboard settings do ("us+ara:2": US English first,
+// Arabic second), and chooses the one a user switches to, counted from 0. False when it could not.
+bool UseLayouts(const char* layouts);
+bool ChooseLayout(unsigned int layout);
 
 }

@@ -1,3 +1,4 @@
+#include "AltLetters.h"
 #include "Clock.h"
 #include "FeeManager.h"
 #include "FeeWindowsTest.h"
@@ -56,6 +57,25 @@ TEST_F(FeeWindowTextsTest, TheFeeWindowsShowTheirTextsWhole)
     });
     FeeManager().ShowFees(con, 7);
     EXPECT_EQ(windows.shown(), (QStringList{"FormFees", "FormFee", "FormFee"}));
+}
+
+// Alt and a letter act at once in the fee windows: each letter belongs to one control.
+TEST_F(FeeWindowTextsTest, TheFeeWindowsGiveEachAltLetterToOneControl)
+{
+    QStringList clashes;
+    windows.queue([&](QDialog* fees) {
+        windows.queue([&](QDialog* dialog) {
+            QCoreApplication::processEvents();
+            clashes << AltLetters::Clashes(dialog);
+            dialog->reject();
+        });
+        press(fees, "add");
+        clashes << AltLetters::Clashes(fees);
+        fees->reject();
+    });
+    FeeManager().ShowFees(con, 7);
+    EXPECT_EQ(windows.shown(), (QStringList{"FormFees", "FormFee"}));
+    EXPECT_TRUE(clashes.isEmpty()) << qPrintable(clashes.join(QLatin1Char('\n')));
 }
 
 }
