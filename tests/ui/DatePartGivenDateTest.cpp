@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "DatePartTypingFixture.h"
 #include "MessageBoxRecorder.h"
 
@@ -138,10 +139,7 @@ TEST_F(DatePartGivenDateTest, TypingHeldEndsWhenTheBoxIsGivenAnotherDate)
             read(picker);
             break;
         case Then::WindowLeftAndBack: {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
-            QApplication::setActiveWindow(&window);
+            VisitAnotherWindow(&window);
             EXPECT_EQ(picker->text(), c.given.toString(QStringLiteral("dd/MM/yyyy"))) << "the box shows its date";
             QTest::mouseClick(save, Qt::LeftButton);
             break;

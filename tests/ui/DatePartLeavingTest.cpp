@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "DatePicker.h"
 #include "KeyStrokes.h"
 #include "MessageBoxRecorder.h"
@@ -94,14 +95,9 @@ protected:
     void leaveAndComeBack(Leave leave, QDateTimeEdit* picker, const State& state, const QString& typedText)
     {
         switch (leave) {
-        case Leave::AnotherWindow: {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
-            expectKept(picker, state, typedText, "while another window is active");
-            QApplication::setActiveWindow(dialog.get());
+        case Leave::AnotherWindow:
+            VisitAnotherWindow(dialog.get(), [&] { expectKept(picker, state, typedText, "while another window is active"); });
             break;
-        }
         case Leave::Popup: {
             QMenu menu(dialog.get());
             menu.addAction(QStringLiteral("Copy"));

@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "DatePartTypingFixture.h"
 #include "MessageBoxRecorder.h"
 
@@ -342,13 +343,9 @@ TEST_F(DatePartTypingTest, TypingGoesOnAfterAVisitToAnotherWindow)
         picker->setLayoutDirection(direction);
         picker->setDate(QDate(2001, 2, 3));
         typeInto(picker, {"15"}, FocusEnds::InTheBox);
-        {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
+        VisitAnotherWindow(&window, [&] {
             EXPECT_EQ(picker->text(), "15/02/2001") << "the box keeps showing what is typed";
-            QApplication::setActiveWindow(&window);
-        }
+        });
         EXPECT_EQ(QApplication::focusWidget(), picker);
         EXPECT_EQ(picker->text(), "15/02/2001");
         KeyStrokes::Press({Tab, "4", Tab, Tab});

@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "AppError.h"
 #include "AppointmentContainerCtrl.h"
 #include "AppointmentCtrl.h"
@@ -179,13 +180,7 @@ TEST_F(AppointmentDialogTest, APartHalfTypedOutlivesAVisitToAnotherWindowAndIsSa
         box->setFocus(Qt::TabFocusReason);
         KeyStrokes::Press({ClickPart(0), "1"});
         const QString typed = box->text();
-        {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
-            EXPECT_EQ(box->text(), typed);
-            QApplication::setActiveWindow(&form);
-        }
+        VisitAnotherWindow(&form, [&] { EXPECT_EQ(box->text(), typed); });
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->text(), typed);
         DialogScripts::Click(&form, "btnSave");

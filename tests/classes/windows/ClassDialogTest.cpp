@@ -1,5 +1,6 @@
 #include "ActionEditClass.h"
 #include "ActionManager.h"
+#include "AnotherWindow.h"
 #include "ClassWindowsFixture.h"
 #include "DayNumber.h"
 #include "KeyStrokes.h"
@@ -488,14 +489,7 @@ TEST_F(ClassDialogTest, APartHalfTypedOutlivesAVisitToAnotherWindow)
             box->setFocus(Qt::TabFocusReason);
             KeyStrokes::Press({ClickPart(0), "1"});
             const QString typed = box->text();
-            {
-                QWidget other;
-                other.show();
-                QApplication::setActiveWindow(&other);
-                EXPECT_EQ(box->text(), typed);
-                QApplication::setActiveWindow(dialog);
-            }
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            VisitAnotherWindow(dialog, [&] { EXPECT_EQ(box->text(), typed); });
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->text(), typed);
             EXPECT_EQ(box->dateTime(), before) << "nothing stored while the user was away";

@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "AppError.h"
 #include "ClassCommands.h"
 #include "ClassWindowCommands.h"
@@ -705,14 +706,7 @@ TEST_F(StudentCardTest, ABirthdayHalfTypedOutlivesAVisitToAnotherWindowAndIsSave
         birthday->setFocus(Qt::TabFocusReason);
         KeyStrokes::Press({KeyStrokes::ClickPart(0), "1"});
         const QString typed = birthday->text();
-        {
-            QWidget other;
-            other.show();
-            QApplication::setActiveWindow(&other);
-            EXPECT_EQ(birthday->text(), typed);
-            QApplication::setActiveWindow(card);
-        }
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        VisitAnotherWindow(card, [&] { EXPECT_EQ(birthday->text(), typed); });
         EXPECT_EQ(QApplication::focusWidget(), birthday);
         EXPECT_EQ(birthday->text(), typed);
         EXPECT_EQ(birthday->date(), QDate(2001, 2, 3)) << "nothing stored while the user was away";
