@@ -1,6 +1,7 @@
 #include "DatePartTyping.h"
 
 #include "Beep.h"
+#include "DateTypingEvents.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -14,84 +15,7 @@
 
 namespace {
 
-bool IsSeparator(const QString& text)
-{
-    return text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
-}
-
-// The click that would have taken the focus from a box holding a date that does not exist: its
-// press and release reach nothing, so that a Save under the pointer does not store the date the
-// box still holds. It is the press being delivered right now, so the watch ends with this turn of
-// the event loop when no press comes.
-class SwallowedClick : public QObject {
-public:
-    // From the press about to be delivered, or from the one being delivered now.
-    static void Start(bool pressTaken) { qApp->installEventFilter(new SwallowedClick(pressTaken)); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_pressed = true;
-            return true;
-        case QEvent::MouseMove:
-            return m_pressed;
-        case QEvent::MouseButtonRelease:
-            if (m_pressed && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                deleteLater();
-            return m_pressed;
-        default:
-            return false;
-        }
-    }
-
-private:
-    explicit SwallowedClick(bool pressTaken) : m_pressed(pressTaken)
-    {
-        QMetaObject::invokeMethod(
-            this, [this] { if (!m_pressed) delete this; }, Qt::QueuedConnection);
-    }
-
-    bool m_pressed;
-};
-
-// A key that only changes what the next one means: the Ctrl of Ctrl+Z is no command of its own.
-bool IsModifier(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The events through which the user goes on with the box (and not those the box sends itself while
-// its text is being changed).
-bool IsUsersTurn(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
-}
+using namespace DateTypingEvents;
 
 // Hands the application's clicks to the box's typing, which watches the box's own events apart.
 class ClickWatch : public QObject {
@@ -169,7 +93,7 @@ bool DatePartTyping::ClickElsewhere(QObject* watched, QEvent* event)
         return false;
     if (Finish())
         return false;
-    SwallowedClick::Start(true);
+    SwallowClick(true);
     return true;
 }
 
@@ -310,7 +234,7 @@ bool DatePartTyping::FocusOut(QFocusEvent* event)
         FinishOrCancel();
     } else if (!Finish()) {
         if (reason == Qt::MouseFocusReason)
-            SwallowedClick::Start(false);
+            SwallowClick(false);
         m_box->setFocus(Qt::OtherFocusReason);
         return true;
     }
