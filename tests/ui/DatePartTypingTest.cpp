@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -20,14 +21,27 @@ using KeyStrokes::Escape;
 using KeyStrokes::ShiftTab;
 using KeyStrokes::Tab;
 
-class DatePartTypingTest : public DatePartTypingFixture {};
+class DatePartTypingTest : public DatePartTypingFixture {
+protected:
+    // Types each case under the system locales whose short dates give every part two digits, and
+    // under the one the machine has: what a box shows follows its own locale, whatever the system's.
+    void typeUnderEverySystemLocale(const std::vector<DateCase>& cases)
+    {
+        for (const QLocale& system : {QLocale(), British, German}) {
+            SCOPED_TRACE("system locale " + system.name().toStdString());
+            const ScopedDefaultLocale scoped(system);
+            for (const DateCase& c : cases)
+                typeDate(c);
+        }
+    }
+};
 
 }
 
 TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
 {
     const QDate shown(2024, 6, 20);
-    const DateCase cases[] = {
+    const std::vector<DateCase> cases = {
         // The box moves on by itself after a whole day: the Tab after it must not skip the month.
         {C, "", shown, {"14", Tab, "Mar", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
         {C, "", shown, {"14", Tab, "March", Tab, "2027"}, QDate(2027, 3, 14), FocusEnds::InTheBox},
@@ -67,8 +81,7 @@ TEST_F(DatePartTypingTest, ADateTypedPartByPartIsThatDate)
         {Arabic, "", shown, {Tab, Tab, Tab, ShiftTab, "٢٠٢٧", ShiftTab, ShiftTab, "٢", ShiftTab}, QDate(2027, 6, 2),
          FocusEnds::BeforeIt, Qt::RightToLeft},
     };
-    for (const DateCase& c : cases)
-        typeDate(c);
+    typeUnderEverySystemLocale(cases);
 }
 
 TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
@@ -109,7 +122,7 @@ TEST_F(DatePartTypingTest, ATimeTypedPartByPartIsThatTime)
 // digits of the Arabic script count as the Latin ones.
 TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
 {
-    const DateCase cases[] = {
+    const std::vector<DateCase> cases = {
         // A day the month shown lacks.
         {British, "", {2027, 2, 1}, {"31", Tab, "3", Tab, "2027", Tab}, {2027, 3, 31}, FocusEnds::AfterIt},
         {British, "", {2027, 4, 1}, {"31", Tab, "5", Tab, "2027"}, {2027, 5, 31}, FocusEnds::InTheBox},
@@ -153,8 +166,7 @@ TEST_F(DatePartTypingTest, ADateTypedIsTheDateTypedWhateverTheBoxShowedBefore)
         {Arabic, AppointmentFormat, {2024, 12, 20}, {"١٤٠١٢٠٢٧", Tab}, {2027, 1, 14}, FocusEnds::AfterIt,
          Qt::RightToLeft},
     };
-    for (const DateCase& c : cases)
-        typeDate(c);
+    typeUnderEverySystemLocale(cases);
 }
 
 // A date that does not exist once whole is never turned into another: the box keeps the date it
