@@ -134,7 +134,7 @@ bool DatePartTyping::ShortcutOverride(QKeyEvent* key)
     // undo keys take back what is typed first; only the next press is the window's.
     if (IsModifier(key->key()))
         return false;
-    const bool commanding = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool commanding = IsCommand(key->modifiers());
     const bool takesBack = (key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Escape && !commanding)) && Holding();
     if (takesBack || (commanding && !Finish())) {
         key->accept();
@@ -162,14 +162,12 @@ bool DatePartTyping::EditMouse(const QMouseEvent& mouse)
 bool DatePartTyping::KeyPress(const QKeyEvent& key)
 {
     const QString text = key.text();
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool commanding = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
     if (IsModifier(key.key()))
         return false;
     if (key.matches(QKeySequence::Undo) && Holding())
         return Cancel();
-    if (commanding) {
+    if (IsCommand(key.modifiers())) {
         // Its shortcut override refused the date just before, with a beep of its own.
         if (m_typing && m_typing->refused)
             return true;
@@ -306,23 +304,21 @@ bool DatePartTyping::TypeCharacters(const QString& text)
     return true;
 }
 
-bool DatePartTyping::TypeCharacter(QChar character)
+void DatePartTyping::TypeCharacter(QChar character)
 {
-    TypedDate* typed = Typed();
-    if (!typed)
-        return false;
     Typing& typing = *m_typing;
-    if (typing.stage != Stage::InPart && typed->Continues(character))
-        return true;
+    TypedDate& typed = typing.date;
+    if (typing.stage != Stage::InPart && typed.Continues(character))
+        return;
     if (typing.stage == Stage::Full)
-        return true;
-    const int part = typed->Current();
-    const TypedDate::Outcome outcome = typed->Type(character);
+        return;
+    const int part = typed.Current();
+    const TypedDate::Outcome outcome = typed.Type(character);
     if (outcome == TypedDate::Outcome::Refused)
-        return true;
+        return;
     typing.stage = Stage::InPart;
     if (outcome == TypedDate::Outcome::Completed) {
-        const bool last = part == typed->Count() - 1;
+        const bool last = part == typed.Count() - 1;
         typing.stage = last ? Stage::Full : Stage::MovedOn;
         typing.whole = typing.whole || last;
     }
@@ -333,7 +329,6 @@ bool DatePartTyping::TypeCharacter(QChar character)
         Show();
     if (stands && evaluate)
         Evaluate();
-    return true;
 }
 
 bool DatePartTyping::TakeBack()
@@ -431,8 +426,7 @@ bool DatePartTyping::Finish()
         return true;
     }
     m_typing->whole = true;
-    const std::optional<QDateTime> value = m_typing->date.Value();
-    if (value && InRange(*value)) {
+    if (const std::optional<QDateTime> value = Storable()) {
         Store(*value);
         return true;
     }
@@ -450,8 +444,7 @@ void DatePartTyping::FinishOrCancel()
     EndIfGivenAnotherDate();
     if (!m_typing || !m_typing->date.Pending())
         return;
-    const std::optional<QDateTime> value = m_typing->date.Value();
-    if (value && InRange(*value))
+    if (const std::optional<QDateTime> value = Storable())
         Store(*value);
     else
         Cancel();
@@ -468,8 +461,7 @@ bool DatePartTyping::Cancel()
 
 void DatePartTyping::Evaluate()
 {
-    const std::optional<QDateTime> value = m_typing->date.Value();
-    if (value && InRange(*value))
+    if (const std::optional<QDateTime> value = Storable())
         Store(*value);
     else
         Refuse();
@@ -564,7 +556,10 @@ void DatePartTyping::Unmark()
         m_box->setPalette(m_palette);
 }
 
-bool DatePartTyping::InRange(const QDateTime& value) const
+std::optional<QDateTime> DatePartTyping::Storable() const
 {
-    return value >= m_box->minimumDateTime() && value <= m_box->maximumDateTime();
+    const std::optional<QDateTime> value = m_typing->date.Value();
+    if (!value || *value < m_box->minimumDateTime() || *value > m_box->maximumDateTime())
+        return std::nullopt;
+    return value;
 }

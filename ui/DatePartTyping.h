@@ -88,7 +88,8 @@ private:
     bool Tab(bool forward);
     bool Separator();
     bool TypeCharacters(const QString& text);
-    bool TypeCharacter(QChar character);
+    // Types into the typing under way.
+    void TypeCharacter(QChar character);
     bool TakeBack();
     bool MoveOnScreen(bool toTheRight);
     bool SelectEdge(bool first);
@@ -118,7 +119,8 @@ private:
     void EndIfGivenAnotherDate();
     // The one way the typing ends; what is typed next goes into the part the user was in.
     void End();
-    bool InRange(const QDateTime& value) const;
+    // The date the typing makes when it is one the box can hold.
+    std::optional<QDateTime> Storable() const;
 
     QDateTimeEdit* m_box;
     QLineEdit* m_edit;

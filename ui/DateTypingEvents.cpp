@@ -67,6 +67,11 @@ bool IsModifier(int key)
     }
 }
 
+bool IsCommand(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 bool IsUsersTurn(QEvent::Type type)
 {
     switch (type) {

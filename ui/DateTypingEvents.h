@@ -10,6 +10,8 @@ namespace DateTypingEvents {
 bool IsSeparator(const QString& text);
 // A key that only changes what the next one means: the Ctrl of Ctrl+Z is no command of its own.
 bool IsModifier(int key);
+// Modifiers that make a key a command (Ctrl+S, Alt and a letter) rather than typing.
+bool IsCommand(Qt::KeyboardModifiers modifiers);
 // The events through which the user goes on with the box (and not those the box sends itself while
 // its text is being changed).
 bool IsUsersTurn(QEvent::Type type);

@@ -1,11 +1,7 @@
-#include "ActionManager.h"
 #include "AltLetters.h"
 #include "MessageBox.h"
-#include "ProductInfo.h"
 #include "ProgramWindows.h"
-#include "WidgetSeams.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QMessageBox>
 #include <memory>
@@ -35,11 +31,7 @@ protected:
     // The question boxes every window asks through.
     static Letters lettersOfAQuestion()
     {
-        const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
-            {QStringLiteral("Do you want to save changes?"), MessageBox::Buttons::YesNoCancel,
-             MessageBox::Icon::Question, ProductInfo::Name, nullptr});
-        box->show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<QMessageBox> box = shownQuestion(MessageBox::Buttons::YesNoCancel);
         return {AltLetters::Clashes(box.get()), AltLetters::Lettered(box.get()), 1};
     }
 };
@@ -54,14 +46,10 @@ TEST_F(AltLettersTest, EveryWindowGivesEachAltLetterToOneControlInEnglishAndArab
 {
     QMap<QString, QStringList> englishLettered;
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Arabic")}) {
-        useInterfaceLanguage(language);
-        ActionManager::Destroy();
-        MainForm form;
-        form.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<MainForm> form = startIn(language);
         QList<std::pair<QString, Letters>> windows;
         for (const WindowCase& window : ProgramWindows())
-            windows.append({QString::fromLatin1(window.name), lettersOf(form, window)});
+            windows.append({QString::fromLatin1(window.name), lettersOf(*form, window)});
         windows.append({QStringLiteral("question box"), lettersOfAQuestion()});
         for (const auto& [name, letters] : windows) {
             SCOPED_TRACE(language.toStdString() + ": " + name.toStdString());

@@ -30,16 +30,19 @@
 #include "Matrix.h"
 #include "ModuleActionHelper.h"
 #include "ModuleStart.h"
+#include "ProductInfo.h"
 #include "ProgramIcons.h"
 #include "Student.h"
 #include "Teacher.h"
 #include "Transaction.h"
 #include "Variant.h"
+#include "WidgetSeams.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
@@ -254,6 +257,25 @@ void ProgramWindowsFixture::useInterfaceLanguage(const QString& language)
 {
     useLanguage(language);
     InterfaceLanguage::InstallTranslations();
+}
+
+std::unique_ptr<MainForm> ProgramWindowsFixture::startIn(const QString& language)
+{
+    useInterfaceLanguage(language);
+    ActionManager::Destroy();
+    auto form = std::make_unique<MainForm>();
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+std::unique_ptr<QMessageBox> ProgramWindowsFixture::shownQuestion(MessageBox::Buttons buttons)
+{
+    std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
+        {QStringLiteral("Do you want to save changes?"), buttons, MessageBox::Icon::Question, ProductInfo::Name, nullptr});
+    box->show();
+    QCoreApplication::processEvents();
+    return box;
 }
 
 int ProgramWindowsFixture::visit(MainForm& form, const WindowCase& window,

@@ -3,10 +3,14 @@
 #include "MainWindowFixture.h"
 #include "WindowTextCheck.h"
 
+#include "MessageBox.h"
+
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // One window of the program, opened on the running main window: a menu item, or built on its own;
@@ -34,6 +38,11 @@ protected:
 
     // The interface language as the start routine leaves it: the windows' files and Qt's own texts.
     void useInterfaceLanguage(const QString& language);
+    // The main window as the program starts it in the interface language, shown, its commands
+    // registered anew.
+    std::unique_ptr<MainForm> startIn(const QString& language);
+    // The box of the save question with those buttons, shown as every window asks it.
+    static std::unique_ptr<QMessageBox> shownQuestion(MessageBox::Buttons buttons);
     // Opens the case's windows on the running main window, hands each to `look` as it first shows,
     // then closes it; gives how many windows were looked at.
     int visit(MainForm& form, const WindowCase& window, const std::function<void(QWidget*)>& look);

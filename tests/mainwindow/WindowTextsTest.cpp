@@ -1,12 +1,8 @@
-#include "ActionManager.h"
 #include "MessageBox.h"
-#include "ProductInfo.h"
 #include "ProgramWindows.h"
-#include "WidgetSeams.h"
 #include "WindowTextCheck.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSet>
 
@@ -33,17 +29,13 @@ protected:
 TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeAndTranslatedInEnglishAndArabic)
 {
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Arabic")}) {
-        useInterfaceLanguage(language);
-        ActionManager::Destroy();
-        MainForm form;
-        form.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<MainForm> form = startIn(language);
         for (const WindowCase& window : ProgramWindows()) {
             SCOPED_TRACE(language.toStdString() + ": " + window.name);
             const QSet<QString> english = window.languageFile
                 ? TranslatedEnglishTexts(folder() + QStringLiteral("/lang"), QLatin1String(window.languageFile))
                 : QSet<QString>();
-            const QStringList faults = faultsOf(form, window, language == QLatin1String("Arabic") ? &english : nullptr);
+            const QStringList faults = faultsOf(*form, window, language == QLatin1String("Arabic") ? &english : nullptr);
             EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
         }
     }
@@ -60,10 +52,7 @@ TEST_F(WindowTextsTest, EveryMessageBoxShowsItsButtonsWholeAndInTheInterfaceLang
         const bool arabic = language == QLatin1String("Arabic");
         for (const MessageBox::Buttons kind : kinds) {
             SCOPED_TRACE(language.toStdString() + ": buttons " + std::to_string(static_cast<int>(kind)));
-            const std::unique_ptr<QMessageBox> box = WidgetSeams::BuildMessageBox(
-                {QStringLiteral("Do you want to save changes?"), kind, MessageBox::Icon::Question, ProductInfo::Name, nullptr});
-            box->show();
-            QCoreApplication::processEvents();
+            const std::unique_ptr<QMessageBox> box = shownQuestion(kind);
             if (!arabic) {
                 for (const QAbstractButton* button : box->buttons())
                     english.insert(DrawnText(button->text()));
