@@ -1,16 +1,16 @@
 #include "DatePartTyping.h"
 
-#include "Beep.h"
 #include "DateTypingEvents.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <utility>
 
 namespace {
@@ -30,28 +30,11 @@ private:
 
 }
 
-// Made before a call into the box; true afterwards while the typing under way then is still.
-class DatePartTyping::Still {
-public:
-    explicit Still(DatePartTyping* owner) : m_owner(owner), m_serial(owner->m_typing ? owner->m_typing->serial : 0) {}
-
-    explicit operator bool() const { return m_owner && m_owner->m_typing && m_owner->m_typing->serial == m_serial; }
-
-private:
-    QPointer<DatePartTyping> m_owner;
-    quint64 m_serial;
-};
-
-DatePartTyping::DatePartTyping(QDateTimeEdit* box)
-    : QObject(box), m_box(box), m_edit(box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+DatePartTyping::DatePartTyping(QDateTimeEdit* box) : DateTyping(box)
 {
     box->installEventFilter(this);
     if (m_edit)
         m_edit->installEventFilter(this);
-    // What is typed belongs to the date it was typed over: a date the box is given from elsewhere
-    // (another record shown, the calendar, the window's own correction) ends it. The typing's own
-    // stores are made with no typing under way.
-    connect(box, &QDateTimeEdit::dateTimeChanged, this, &DatePartTyping::End);
     // A click on a button that takes no focus (a toolbar's) would act on the date the box stores.
     qApp->installEventFilter(new ClickWatch(this));
 }
@@ -65,6 +48,10 @@ bool DatePartTyping::eventFilter(QObject* watched, QEvent* event)
         EndIfGivenAnotherDate();
     if (watched == m_box)
         return BoxEvent(event);
+    // Closed without a choice, the calendar gives the box the date it opened on again, which would
+    // end the typing as any date given does.
+    if (watched == m_calendar && event->type() == QEvent::Hide)
+        return KeepOver(event, watched);
     if (watched != m_edit)
         return false;
     switch (event->type()) {
@@ -111,11 +98,20 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     // A window closed or hidden by the program drops what is typed in it, as its Close button does;
     // one the window system hides (minimised) keeps it, as for any other window the user goes to.
     case QEvent::Hide:
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             Cancel();
-        return false;
-    // The calendar's button or the wheel take the value the box stores from there.
+            return false;
+        }
+        return KeepOver(event);
+    // Shown again after a minimise, the box would show the date it stores over what is typed.
+    case QEvent::Show:
+        return KeepOver(event);
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_box->calendarPopup())
+            return CalendarBoxPress(event);
+        [[fallthrough]];
+    // Another button or the wheel take the value the box stores from there.
     case QEvent::Wheel: {
         const Still stands(this);
         FinishOrCancel();
@@ -128,11 +124,40 @@ bool DatePartTyping::BoxEvent(QEvent* event)
     }
 }
 
+bool DatePartTyping::CalendarBoxPress(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    QStyleOptionComboBox option;
+    option.initFrom(m_box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QStyle::SubControl control =
+        m_box->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, mouse->position().toPoint(), m_box);
+    // The calendar opens on the date the box stores; closed without a choice, it leaves the typing
+    // as it was, and a day chosen there is the box's new date.
+    if (control == QStyle::SC_ComboBoxArrow) {
+        if (!m_calendar && m_box->calendarWidget()) {
+            m_calendar = m_box->calendarWidget()->window();
+            m_calendar->installEventFilter(this);
+        }
+        return KeepOver(event);
+    }
+    // The box's edges hold the arrows of a box without a calendar, hidden here: a click there picks
+    // the part beside it, as a click on its text does, and never steps the date.
+    TypedDate* typed = Typed();
+    if (typed) {
+        m_typing->stage = Stage::InPart;
+        const QPoint inText = m_edit->mapFrom(m_box, mouse->position().toPoint());
+        Select(typed->PartAt(m_edit->cursorPositionAt(QPoint(inText.x(), m_edit->height() / 2))));
+    }
+    return true;
+}
+
 bool DatePartTyping::ShortcutOverride(QKeyEvent* key)
 {
     // A shortcut acts on the date the box stores: on the typed one, when it is one. Escape and the
     // undo keys take back what is typed first; only the next press is the window's.
-    if (IsModifier(key->key()))
+    if (IsModifier(*key))
         return false;
     const bool commanding = IsCommand(key->modifiers());
     const bool takesBack = (key->matches(QKeySequence::Undo) || (key->key() == Qt::Key_Escape && !commanding)) && Holding();
@@ -163,7 +188,7 @@ bool DatePartTyping::KeyPress(const QKeyEvent& key)
 {
     const QString text = key.text();
     const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
-    if (IsModifier(key.key()))
+    if (IsModifier(key))
         return false;
     if (key.matches(QKeySequence::Undo) && Holding())
         return Cancel();
@@ -204,14 +229,20 @@ bool DatePartTyping::KeyPress(const QKeyEvent& key)
 
 bool DatePartTyping::FocusIn(QFocusEvent* event)
 {
-    if (m_typing && m_typing->date.Pending()) {
-        // Back from another window, or kept after a refusal: the box shows what is typed again.
-        if (HandOn(event))
-            Show();
+    // Back from another window, or kept after a refusal: the box shows what is typed again.
+    if (KeepOver(event))
         return true;
-    }
     End();
     return m_box->isRightToLeft() && EnterInReadingOrder(event);
+}
+
+bool DatePartTyping::KeepOver(QEvent* event, QObject* receiver)
+{
+    if (!m_typing || !m_typing->date.Pending())
+        return false;
+    if (HandOn(event, receiver))
+        Show();
+    return true;
 }
 
 bool DatePartTyping::FocusOut(QFocusEvent* event)
@@ -219,13 +250,8 @@ bool DatePartTyping::FocusOut(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     // The typing goes on when the calendar, a menu or another window comes back; the box would
     // show the date it stores meanwhile, as if it had been given that one.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
-        if (!m_typing || !m_typing->date.Pending())
-            return false;
-        if (HandOn(event))
-            Show();
-        return true;
-    }
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return KeepOver(event);
     const bool keeps = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     const Still stands(this);
     if (!keeps) {
@@ -369,197 +395,13 @@ bool DatePartTyping::SelectEdge(bool first)
     return true;
 }
 
-TypedDate* DatePartTyping::Typed()
-{
-    if (!m_typing) {
-        std::optional<TypedDate> date = TypedDate::Of(*m_box);
-        if (!date)
-            return nullptr;
-        const QString text = m_box->text();
-        m_typing = Typing{std::move(*date), text, text, Stage::InPart, false, false, ++m_typings};
-    }
-    return &m_typing->date;
-}
-
-bool DatePartTyping::Holding() const
-{
-    return m_typing && (m_typing->refused || m_typing->date.Pending());
-}
-
-bool DatePartTyping::GivenAnotherDate() const
-{
-    // A date given the same value shows it again, over what was typed.
-    return m_typing && (m_box->text() != m_typing->shown || m_box->dateTime() != m_typing->date.TypedOver());
-}
-
-void DatePartTyping::EndIfGivenAnotherDate()
-{
-    if (GivenAnotherDate())
-        End();
-}
-
-void DatePartTyping::End()
-{
-    if (!m_typing)
-        return;
-    const int part = m_typing->date.Current();
-    const bool refused = m_typing->refused;
-    m_typing.reset();
-    if (refused)
-        m_box->setPalette(m_palette);
-    // The box shows its own date again: what is typed next goes into the part the user was in.
-    if (m_box->hasFocus())
-        m_box->setSelectedSection(m_box->sectionAt(part));
-}
-
-void DatePartTyping::Select(int part)
-{
-    m_typing->date.Select(part);
-    Show();
-}
-
-bool DatePartTyping::Finish()
-{
-    if (!m_typing || !m_typing->date.Pending()) {
-        if (m_typing && m_box->text() == m_typing->shown)
-            m_box->setCurrentSectionIndex(m_typing->date.Current());
-        return true;
-    }
-    m_typing->whole = true;
-    if (const std::optional<QDateTime> value = Storable()) {
-        Store(*value);
-        return true;
-    }
-    // What is typed next replaces the part, rather than making a longer number of it.
-    m_typing->date.Select(m_typing->date.Current());
-    const Still stands(this);
-    Refuse();
-    if (stands)
-        Show();
-    return false;
-}
-
-void DatePartTyping::FinishOrCancel()
-{
-    EndIfGivenAnotherDate();
-    if (!m_typing || !m_typing->date.Pending())
-        return;
-    if (const std::optional<QDateTime> value = Storable())
-        Store(*value);
-    else
-        Cancel();
-}
-
-bool DatePartTyping::Cancel()
-{
-    const bool holding = Holding();
-    if (m_typing && m_typing->date.Pending() && m_box->text() == m_typing->shown)
-        SetText(m_typing->stored);
-    End();
-    return holding;
-}
-
-void DatePartTyping::Evaluate()
-{
-    if (const std::optional<QDateTime> value = Storable())
-        Store(*value);
-    else
-        Refuse();
-}
-
-void DatePartTyping::Store(const QDateTime& value)
-{
-    const Still stands(this);
-    Unmark();
-    if (!stands)
-        return;
-    // Shown as the box stored it, so that a value it holds already leaves the box as it shows it.
-    SetText(m_typing->stored);
-    // The box tells its window of the new date, which may set another, ask a question first or
-    // close the window: the typing is held apart meanwhile, so that only a date set from there
-    // ends it.
-    Typing typing = std::move(*m_typing);
-    m_typing.reset();
-    const QPointer<DatePartTyping> alive(this);
-    m_box->setDateTime(value);
-    if (!alive || m_typing)
-        return;
-    m_typing = std::move(typing);
-    if (m_box->dateTime() != value) {
-        End();
-        return;
-    }
-    m_typing->date.Stored(*m_box);
-    m_typing->stored = m_typing->shown = m_box->text();
-    // A date retyped after this one is held until it is whole again, as the first one was.
-    m_typing->whole = false;
-    m_box->setSelectedSection(m_box->sectionAt(m_typing->date.Current()));
-}
-
-bool DatePartTyping::HandOn(QEvent* event)
+bool DatePartTyping::HandOn(QEvent* event, QObject* receiver)
 {
     // The box reads its text box whenever it is told of something, and would make a date of what
     // is typed: a day of one digit made whole and stored, as if the user had finished it.
     m_typing->shown = m_typing->stored;
     SetText(m_typing->stored);
     const Still stands(this);
-    static_cast<QObject*>(m_box)->event(event);
+    (receiver ? receiver : static_cast<QObject*>(m_box))->event(event);
     return static_cast<bool>(stands);
-}
-
-void DatePartTyping::Show()
-{
-    Typing& typing = *m_typing;
-    if (!typing.date.Pending()) {
-        // The box's own text and its own choice of part, which the keys left to it act on.
-        if (m_box->text() != typing.stored)
-            SetText(typing.stored);
-        typing.shown = m_box->text();
-        m_box->setSelectedSection(m_box->sectionAt(typing.date.Current()));
-        return;
-    }
-    SetText(typing.date.Text());
-    typing.shown = m_box->text();
-    const auto [start, length] = typing.date.Span(typing.date.Current());
-    // The box reads its text again whenever its selection moves, and would remember a day it read
-    // there (a 31 typed into April) to put into the next month it shows.
-    const QSignalBlocker blocker(m_edit);
-    m_edit->setSelection(start, length);
-}
-
-void DatePartTyping::SetText(const QString& text)
-{
-    // Neither the box's check, which would make the nearest date of it, nor the box's handlers of a
-    // change may see what the typing shows.
-    const QSignalBlocker blocker(m_edit);
-    const QValidator* check = m_edit->validator();
-    m_edit->setValidator(nullptr);
-    m_edit->setText(text);
-    m_edit->setValidator(check);
-}
-
-void DatePartTyping::Refuse()
-{
-    const bool marked = std::exchange(m_typing->refused, true);
-    if (!marked) {
-        m_palette = m_box->palette();
-        QPalette refused = m_palette;
-        refused.setColor(QPalette::Base, QColor(255, 192, 192));
-        m_box->setPalette(refused);
-    }
-    Beep::Sound();
-}
-
-void DatePartTyping::Unmark()
-{
-    if (m_typing && std::exchange(m_typing->refused, false))
-        m_box->setPalette(m_palette);
-}
-
-std::optional<QDateTime> DatePartTyping::Storable() const
-{
-    const std::optional<QDateTime> value = m_typing->date.Value();
-    if (!value || *value < m_box->minimumDateTime() || *value > m_box->maximumDateTime())
-        return std::nullopt;
-    return value;
 }

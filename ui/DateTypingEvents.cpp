@@ -1,6 +1,7 @@
 #include "DateTypingEvents.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -51,20 +52,32 @@ bool IsSeparator(const QString& text)
     return text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
 }
 
-bool IsModifier(int key)
+bool IsModifier(const QKeyEvent& key)
 {
-    switch (key) {
+    switch (key.key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_Multi_key:
         return true;
     default:
-        return false;
+        break;
     }
+    // A dead key only changes the letter typed next.
+    if (key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay)
+        return true;
+    // The keyboard's layout or level switched (Alt+Shift, Ctrl+Shift, a group key): the window
+    // system sends a key the toolkit has no name for, and no text.
+    return (key.key() == 0 || key.key() == Qt::Key_unknown) && key.text().isEmpty();
 }
 
 bool IsCommand(Qt::KeyboardModifiers modifiers)

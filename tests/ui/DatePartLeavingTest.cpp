@@ -17,7 +17,7 @@ using KeyStrokes::Escape;
 using KeyStrokes::Tab;
 
 // The ways a user leaves a window while a date is half typed in it.
-enum class Leave { AnotherWindow, Popup, Closed, Rejected, Hidden };
+enum class Leave { AnotherWindow, Popup, Minimised, Closed, Rejected, Hidden };
 
 const char* Name(Leave leave)
 {
@@ -26,6 +26,8 @@ const char* Name(Leave leave)
         return "another window activated";
     case Leave::Popup:
         return "a popup";
+    case Leave::Minimised:
+        return "the window minimised";
     case Leave::Closed:
         return "the window closed";
     case Leave::Rejected:
@@ -107,6 +109,13 @@ protected:
             menu.close();
             break;
         }
+        case Leave::Minimised:
+            dialog->showMinimized();
+            QApplication::setActiveWindow(nullptr);
+            expectKept(picker, state, typedText, "while the window is minimised");
+            dialog->showNormal();
+            QApplication::setActiveWindow(dialog.get());
+            break;
         case Leave::Closed:
             dialog->close();
             break;
@@ -118,10 +127,21 @@ protected:
             break;
         }
         if (!dialog->isVisible()) {
+            expectDropped(picker, state);
             dialog->show();
             QApplication::setActiveWindow(dialog.get());
         }
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    // A window the program closed or hid holds nothing of the typing while it is away: finishing
+    // its boxes stores nothing, and no box is marked.
+    void expectDropped(QDateTimeEdit* picker, const State& state)
+    {
+        const QColor normal = dialog->palette().color(QPalette::Base);
+        DatePicker::FinishTyping(dialog.get());
+        EXPECT_EQ(picker->dateTime(), state.pending ? Shown : state.stored) << "the hidden window kept what was typed";
+        EXPECT_EQ(picker->palette().color(QPalette::Base), normal) << "the hidden window kept its box marked";
     }
 
     void expectKept(QDateTimeEdit* picker, const State& state, const QString& typedText, const char* when)
@@ -169,7 +189,7 @@ TEST_F(DatePartLeavingTest, LeavingTheWindowWhateverIsTypedEndsNothingTheUserDid
     };
     for (const Box& box : boxesToType) {
         const ScopedDefaultLocale system(box.system);
-        for (const Leave leave : {Leave::AnotherWindow, Leave::Popup, Leave::Closed, Leave::Rejected, Leave::Hidden}) {
+        for (const Leave leave : {Leave::AnotherWindow, Leave::Popup, Leave::Minimised, Leave::Closed, Leave::Rejected, Leave::Hidden}) {
             const auto* first = box.time ? std::begin(timeStates) : std::begin(dateStates);
             const auto* last = box.time ? std::end(timeStates) : std::end(dateStates);
             for (const State* state = first; state != last; ++state) {
@@ -181,7 +201,7 @@ TEST_F(DatePartLeavingTest, LeavingTheWindowWhateverIsTypedEndsNothingTheUserDid
                 KeyStrokes::Press(state->typed);
                 const QString typedText = picker->text();
                 leaveAndComeBack(leave, picker, *state, typedText);
-                const bool goesOn = leave == Leave::AnotherWindow || leave == Leave::Popup;
+                const bool goesOn = leave == Leave::AnotherWindow || leave == Leave::Popup || leave == Leave::Minimised;
                 if (goesOn) {
                     EXPECT_EQ(QApplication::focusWidget(), picker);
                     EXPECT_EQ(picker->text(), typedText) << "the typing goes on";

@@ -354,13 +354,13 @@ TEST_F(DatePartTypingTest, TypingGoesOnAfterAVisitToAnotherWindow)
         DatePicker::SetUp(picker);
         picker->setLayoutDirection(direction);
         picker->setDate(QDate(2001, 2, 3));
-        typeInto(picker, {"15"}, FocusEnds::InTheBox);
+        typeInto(picker, {"1"}, FocusEnds::InTheBox);
         VisitAnotherWindow(&window, [&] {
-            EXPECT_EQ(picker->text(), "15/02/2001") << "the box keeps showing what is typed";
+            EXPECT_EQ(picker->text(), "1/02/2001") << "the box keeps showing what is typed";
         });
         EXPECT_EQ(QApplication::focusWidget(), picker);
-        EXPECT_EQ(picker->text(), "15/02/2001");
-        KeyStrokes::Press({Tab, "4", Tab, Tab});
+        EXPECT_EQ(picker->text(), "1/02/2001");
+        KeyStrokes::Press({"5", Tab, "4", Tab, Tab});
         EXPECT_EQ(picker->date(), QDate(2001, 4, 15));
         EXPECT_EQ(QApplication::focusWidget(), after);
         takeAway(picker);
