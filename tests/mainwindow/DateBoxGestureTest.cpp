@@ -128,6 +128,23 @@ protected:
     QWidget* card = nullptr;
 };
 
+// The point on the screen of a day of the month the calendar shows.
+QPoint dayInCalendar(const QCalendarWidget* calendar, int day)
+{
+    const auto* days = calendar->findChild<QAbstractItemView*>();
+    const QAbstractItemModel* model = days->model();
+    // The days of the month before come first and are all past its 20th.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data().toString() == QString::number(day))
+                return days->viewport()->mapToGlobal(days->visualRect(index).center());
+        }
+    }
+    ADD_FAILURE() << "no day " << day << " in the calendar";
+    return {};
+}
+
 // The point of the box's calendar button.
 QPoint calendarButton(const QDateEdit* birthday)
 {
@@ -251,10 +268,8 @@ TEST_F(DateBoxGestureTest, TheCalendarClosedWithoutAChoiceLeavesTheTypingAsItWas
     pointAt(calendarButton(birthday), card);
     click();
     ASSERT_TRUE(waitFor("the calendar to open", [&] { return calendar->isVisible(); }));
-    // The keyboard is the calendar's once the display has handled the program's asking for it.
-    ASSERT_TRUE(FramedWindowManager::CaughtUp(WaitSeconds));
-    stroke("Down");
-    stroke("Return");
+    pointAt(dayInCalendar(calendar, 10), calendar->window());
+    click();
     ASSERT_TRUE(waitFor("the calendar to close", [&] { return !calendar->isVisible(); }));
     EXPECT_EQ(birthday->date(), Stored.addDays(7)) << "the day chosen is the box's date";
     EXPECT_EQ(birthday->text(), "10/02/2001");
