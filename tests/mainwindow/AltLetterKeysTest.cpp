@@ -14,21 +14,6 @@ namespace {
 
 using namespace Gestures;
 
-// The keyboard given a US and an Arabic layout for the test, and left with the US one alone.
-class TwoLayouts {
-public:
-    TwoLayouts() : m_given(RealKeys::UseLayouts("us+ara:2")) {}
-    ~TwoLayouts()
-    {
-        RealKeys::ChooseLayout(0);
-        RealKeys::UseLayouts("us");
-    }
-    bool given() const { return m_given; }
-
-private:
-    const bool m_given;
-};
-
 // Counts the presses of a key that reach the program, each asked first of the control with the
 // focus whether it takes it, and notes when the last key of any kind came to the window.
 class KeysSeen : public QObject {
@@ -73,7 +58,7 @@ protected:
     // the layout) once: the card stores the name and closes.
     void saveWithAltAndTheLetter(const QString& language, unsigned int layout, const char* letter, Qt::Key key)
     {
-        const TwoLayouts keyboard;
+        const RealKeys::GivenLayouts keyboard("us+ara:2");
         ASSERT_TRUE(keyboard.given()) << "the display's keyboard layouts could not be set";
         QFile::copy(QStringLiteral(TALLOWFIELD_DATA_DIR "/lang/student.ara"), filePath(QStringLiteral("lang/student.ara")));
         ModuleActionHelper::GetConnection().Execute(

@@ -19,22 +19,6 @@ using namespace Gestures;
 
 const QDate Stored(2001, 2, 3);
 
-// The keyboard given a US and an Arabic layout that Alt+Shift switches between, and left with the
-// US one alone.
-class SwitchedLayouts {
-public:
-    SwitchedLayouts() : m_given(RealKeys::UseLayouts("us+ara:2+group(alt_shift_toggle)")) {}
-    ~SwitchedLayouts()
-    {
-        RealKeys::ChooseLayout(0);
-        RealKeys::UseLayouts("us");
-    }
-    bool given() const { return m_given; }
-
-private:
-    const bool m_given;
-};
-
 // Asks the window manager, as a second client of the display, to minimise the window or to bring
 // it back to the front, as its title bar's button and its task list do.
 class WindowManagerRequests {
@@ -164,7 +148,7 @@ QPoint calendarButton(const QDateEdit* birthday)
 // is neither refused nor stored by it.
 TEST_F(DateBoxGestureTest, SwitchingTheKeyboardsLayoutLeavesTheTypingAsItIs)
 {
-    const SwitchedLayouts keyboard;
+    const RealKeys::GivenLayouts keyboard("us+ara:2+group(alt_shift_toggle)");
     ASSERT_TRUE(keyboard.given()) << "the display's keyboard layouts could not be set";
     MessageBoxRecorder boxes;
     QDateEdit* birthday = openBirthday();

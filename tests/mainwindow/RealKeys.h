@@ -16,4 +16,21 @@ void Release(const char* key);
 bool UseLayouts(const char* layouts);
 bool ChooseLayout(unsigned int layout);
 
+// The keyboard given layouts for a test (as `UseLayouts` takes them), and left with the US one alone.
+class GivenLayouts {
+public:
+    explicit GivenLayouts(const char* layouts) : m_given(RealKeys::UseLayouts(layouts)) {}
+    ~GivenLayouts()
+    {
+        RealKeys::ChooseLayout(0);
+        RealKeys::UseLayouts("us");
+    }
+    GivenLayouts(const GivenLayouts&) = delete;
+    GivenLayouts& operator=(const GivenLayouts&) = delete;
+    bool given() const { return m_given; }
+
+private:
+    const bool m_given;
+};
+
 }
