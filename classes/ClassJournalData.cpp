@@ -32,11 +32,16 @@ qint64 dayKey(double day)
     return static_cast<qint64>(std::floor(day));
 }
 
-// The locale's separator between day and month, as its short date format writes it.
+// The locale's separator between day and month, as its short date format shows it. Some formats
+// carry invisible direction marks beside their separators (the Arabic ones a right-to-left mark
+// after each part) and some quoted words: neither separates the parts a reader sees.
 QString dateSeparator()
 {
+    bool quoted = false;
     for (const QChar character : QLocale().dateFormat(QLocale::ShortFormat)) {
-        if (!character.isLetter())
+        if (character == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && !character.isLetter() && character.category() != QChar::Other_Format)
             return QString(character);
     }
     return QStringLiteral("/");

@@ -17,10 +17,7 @@ FormSelectClassLevels::FormSelectClassLevels(QWidget* owner)
     // Moving titles belongs to the editor; here the two buttons would do nothing.
     actionDown->setVisible(false);
     actionUp->setVisible(false);
-    ConnectHandled(actionAdd, &QAction::triggered, this, [this] {
-        ModuleActionHelper::AddClassLevel(m_listLevels);
-        Reload();
-    });
+    ConnectHandled(actionAdd, &QAction::triggered, this, &FormSelectClassLevels::Add);
     ConnectHandled(actionDelete, &QAction::triggered, this, &FormSelectClassLevels::Delete);
     ConnectHandled(actionRefresh, &QAction::triggered, this, &FormSelectClassLevels::Reload);
     ConnectHandled(btnSelect, &QPushButton::clicked, this, &FormSelectClassLevels::Select);
@@ -42,6 +39,18 @@ void FormSelectClassLevels::Reload()
         m_listLevels += level.name + QStringLiteral("***");
     if (lstLevels->count() > 0)
         lstLevels->setCurrentRow(0);
+}
+
+void FormSelectClassLevels::Add()
+{
+    const QString added = ModuleActionHelper::AddClassLevel(m_listLevels);
+    Reload();
+    // The user added the title to choose it: Select takes it at once, wherever the list shows it.
+    if (added.isEmpty())
+        return;
+    const QList<QListWidgetItem*> found = lstLevels->findItems(added, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty())
+        lstLevels->setCurrentItem(found.first());
 }
 
 void FormSelectClassLevels::Select()

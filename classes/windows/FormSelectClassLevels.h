@@ -21,6 +21,7 @@ public:
 
 private:
     void Reload();
+    void Add();
     void Select();
     void Delete();
 

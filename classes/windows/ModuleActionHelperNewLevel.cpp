@@ -6,13 +6,15 @@
 
 namespace ModuleActionHelper {
 
-void AddClassLevel(const QString& levels)
+QString AddClassLevel(const QString& levels)
 {
     FormNewLevel dialog;
     dialog.setLevels(levels);
     ModalDialog::Exec(&dialog);
-    if (dialog.OK())
-        InsertClassLevel(dialog.LevelName());
+    if (!dialog.OK())
+        return QString();
+    InsertClassLevel(dialog.LevelName());
+    return dialog.LevelName();
 }
 
 }

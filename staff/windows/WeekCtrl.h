@@ -10,6 +10,7 @@
 
 class QAction;
 class QDateEdit;
+class QFocusEvent;
 class QFrame;
 class QLabel;
 class QToolBar;
@@ -34,6 +35,7 @@ protected:
     void ShowPerson() override;
     void ApplyLanguage() override { ApplyLanguageLayout(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The constructor's steps.
@@ -63,6 +65,8 @@ private:
     void Store(const std::vector<TeacherCalendarDayChange>& changes);
     void DateChanged();
     void ShowMonthArrows();
+    // The focus the opening page hands its date box enters it as Tab does.
+    bool EnterDate(const QFocusEvent& event);
 
     QToolBar* TB;
     QAction* actionPrevious;
@@ -82,4 +86,6 @@ private:
     std::array<std::optional<TeacherCalendarData>, CellCount> m_days;
     int m_month = 20000;
     int m_year = 20000;
+    // The page was shown and its date box has not taken the focus since.
+    bool m_opening = false;
 };

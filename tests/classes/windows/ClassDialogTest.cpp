@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "WorkbookFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 
@@ -48,6 +50,14 @@ protected:
         QStringList texts;
         for (int index = 0; index < box->count(); ++index)
             texts << box->itemText(index);
+        return texts;
+    }
+
+    static QStringList items(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
         return texts;
     }
 
@@ -243,6 +253,40 @@ TEST_F(ClassDialogTest, TheTitleButtonRefillsTheTitlesAndSelectsTheChosenOne)
         click(dialog, "btnCancel");
     });
     edit(loaded(id));
+}
+
+// The user adds a title in the chooser to put it on the class: Select takes it, not the one first
+// listed, and the list keeps its order.
+TEST_F(ClassDialogTest, ATitleJustAddedInTheChooserIsTheOneSelectPutsOnTheClass)
+{
+    dialogs.queue([&](QDialog* dialog) {
+        dialogs.queue([&](QDialog* chooser) {
+            chooser->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
+            auto* list = control<QListWidget>(chooser, "lstLevels");
+            const QStringList before = items(list);
+            dialogs.queue([](QDialog* newName) {
+                EXPECT_EQ(newName->objectName(), "FormNewLevel");
+                newName->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(newName));
+                auto* name = newName->findChild<QLineEdit*>("txtLevelName");
+                name->setFocus();
+                QTest::keyClicks(name, "Zeta");
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            auto* toolbar = control<QToolBar>(chooser, "Toolbar1");
+            QTest::mouseClick(toolbar->widgetForAction(control<QAction>(chooser, "add")), Qt::LeftButton);
+            EXPECT_EQ(items(list), before + QStringList{"Zeta"});
+            ASSERT_NE(list->currentItem(), nullptr);
+            EXPECT_EQ(list->currentItem()->text(), "Zeta");
+            click(chooser, "btnSelect");
+        });
+        click(dialog, "btnSelectLevel");
+        EXPECT_EQ(control<QComboBox>(dialog, "cmbNames")->currentText(), "Zeta");
+        click(dialog, "btnCancel");
+    });
+    newClass();
+    EXPECT_EQ(rows("select [name] from ClassLevels where [level] is null"), Lines{"Zeta"});
 }
 
 TEST_F(ClassDialogTest, PrintShowsWhatTheDialogHoldsStoredOrNot)

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DayNumber.h"
+#include "KeyStrokes.h"
 #include "FormTeacher.h"
 #include "LanguageTexts.h"
 #include "ModuleActionHelper.h"
@@ -9,10 +10,12 @@
 #include "WeekCtrl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTest>
@@ -315,6 +318,66 @@ TEST_F(DayStatusCalendarTest, TheMonthArrowsPointTheWayTheLanguageReads)
         const int previousX = toolbar->widgetForAction(previous)->x();
         const int nextX = toolbar->widgetForAction(next)->x();
         EXPECT_EQ(previousX > nextX, toolbar->isRightToLeft());
+    }
+}
+
+// In the Arabic interface, under a British or an Arabic system locale, the week view's date box is
+// entered at its day, whether the page opens onto it (a click on its tab) or Tab comes from the
+// tabs, and takes day, month and year in that order, as every other date box does; a date that
+// does not exist is refused and never turned into another.
+TEST_F(DayStatusCalendarTest, TheArabicDateBoxIsEnteredAtItsDayAndTakesDayMonthAndYearInOrder)
+{
+    using namespace KeyStrokes;
+    useLanguageFile(QStringLiteral("teacher.ara"), QStringLiteral("Arabic"));
+    const QColor refusedColour(255, 192, 192);
+    struct Case {
+        QStringList steps;
+        QDate shown;
+        int beeps;
+    };
+    const Case cases[] = {{{"20", Tab, "06", Tab, "2025"}, QDate(2025, 6, 20), 0},
+                          {{"31", Tab, "04", Tab, "2027"}, Today, 1}};
+    for (const char* locale : {"en_GB", "ar_EG"}) {
+        for (const bool byClick : {true, false}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(locale) + (byClick ? ", a click on the tab: " : ", Tab from the tabs: ")
+                             + c.steps.join(' ').toStdString());
+                useLocale(locale);
+                FormTeacher editor;
+                editor.setTeacher(teacher);
+                editor.show();
+                QApplication::setActiveWindow(&editor);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+                QTabBar* tabs = control<QTabWidget>(&editor, "tabPages")->tabBar();
+                ASSERT_EQ(tabs->tabText(2), QString::fromUtf8("الإجازات"));
+                const WeekCtrl* page = control<WeekCtrl>(&editor, "TeacherCalendar");
+                auto* box = control<QDateEdit>(page, "txtDate");
+                ASSERT_EQ(box->layoutDirection(), Qt::RightToLeft);
+                // The editor opens with the focus in its first field.
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+                ASSERT_TRUE(page->isVisible());
+                if (!byClick) {
+                    tabs->setFocus(Qt::TabFocusReason);
+                    Press({Tab});
+                }
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->currentSection(), QDateTimeEdit::DaySection);
+                const int beepsBefore = boxes.beeps();
+                Press(c.steps);
+                EXPECT_EQ(box->date().toString(Qt::ISODate), c.shown.toString(Qt::ISODate));
+                EXPECT_EQ(boxes.beeps() - beepsBefore, c.beeps);
+                EXPECT_EQ(box->palette().color(QPalette::Base) == refusedColour, c.beeps > 0) << "marked as refused";
+                EXPECT_EQ(control<QLabel>(page, "labTitle")->text(),
+                          QLocale().toString(c.shown, QStringLiteral("MMMM yyyy")));
+                // Tab from a refused date leaves it refused in the box; nothing is stored.
+                Press({Tab});
+                EXPECT_EQ(box->date().toString(Qt::ISODate), c.shown.toString(Qt::ISODate));
+                if (c.beeps > 0) {
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    EXPECT_EQ(box->palette().color(QPalette::Base), refusedColour);
+                }
+            }
+        }
     }
 }
 
