@@ -233,7 +233,8 @@ bool DatePartTyping::FocusIn(QFocusEvent* event)
     if (KeepOver(event))
         return true;
     End();
-    return m_box->isRightToLeft() && EnterInReadingOrder(event);
+    const bool first = !std::exchange(m_hadFocus, true);
+    return m_box->isRightToLeft() && EnterInReadingOrder(event, first);
 }
 
 bool DatePartTyping::KeepOver(QEvent* event, QObject* receiver)
@@ -267,10 +268,14 @@ bool DatePartTyping::FocusOut(QFocusEvent* event)
     return false;
 }
 
-bool DatePartTyping::EnterInReadingOrder(QFocusEvent* event)
+bool DatePartTyping::EnterInReadingOrder(QFocusEvent* event, bool first)
 {
+    // A click picks its own part, and a box the user comes back to keeps the part it had. Every
+    // other entry (Tab, a shortcut, a page or a window that opens on the box) picks a part at the
+    // date's edge.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason
+        || (reason == Qt::ActiveWindowFocusReason && !first))
         return false;
     // The box takes the focus as ever, picking the part at the end of the date; the part at the
     // other end is picked after it.

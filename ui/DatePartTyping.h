@@ -47,7 +47,9 @@ private:
     // what is typed (the user away and back, the window minimised and restored, the calendar closed),
     // and shows the typing again.
     bool KeepOver(QEvent* event, QObject* receiver = nullptr);
-    bool EnterInReadingOrder(QFocusEvent* event);
+    // Enters a right-to-left box at the start of the date as it reads; `first` when the box never
+    // had the focus before.
+    bool EnterInReadingOrder(QFocusEvent* event, bool first);
     bool Tab(bool forward);
     bool Separator();
     bool TypeCharacters(const QString& text);
@@ -63,4 +65,5 @@ private:
 
     // The calendar's window, watched once the user first opens it.
     QPointer<QWidget> m_calendar;
+    bool m_hadFocus = false;
 };

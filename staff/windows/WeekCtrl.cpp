@@ -11,10 +11,8 @@
 #include "Teacher.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +22,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace {
 
@@ -101,8 +98,6 @@ void WeekCtrl::BuildToolbar()
     TB->addSeparator();
     txtDate->setObjectName(QStringLiteral("txtDate"));
     DatePicker::SetUp(txtDate);
-    // Watched after the date typing, so that the focus reaches the typing in the form decided here.
-    txtDate->installEventFilter(this);
     txtDate->setFixedWidth(103);
     TB->addWidget(txtDate);
     actionDate = TB->addAction(ProgramIcons::Square(style()->standardIcon(QStyle::SP_FileDialogContentsView)), QString());
@@ -387,28 +382,8 @@ void WeekCtrl::ShowMonthArrows()
     actionNext->setIcon(arrow(rightToLeft ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
 }
 
-void WeekCtrl::showEvent(QShowEvent* event)
-{
-    m_opening = true;
-    StaffPage::showEvent(event);
-}
-
-bool WeekCtrl::EnterDate(const QFocusEvent& event)
-{
-    // The editor opening this page moves the focus from the page left onto the date box, its first
-    // stop, without saying from where: a right-to-left box would start at its year. The user comes
-    // in as with Tab, at the start of the date as it reads.
-    if (!std::exchange(m_opening, false) || event.reason() != Qt::OtherFocusReason)
-        return false;
-    QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(txtDate, &entered);
-    return true;
-}
-
 bool WeekCtrl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtDate && event->type() == QEvent::FocusIn)
-        return EnterDate(*static_cast<QFocusEvent*>(event));
     if (watched == TB && event->type() == QEvent::LayoutDirectionChange)
         ShowMonthArrows();
     if (watched == frmMain && event->type() == QEvent::Resize)

@@ -10,7 +10,6 @@
 
 class QAction;
 class QDateEdit;
-class QFocusEvent;
 class QFrame;
 class QLabel;
 class QToolBar;
@@ -35,7 +34,6 @@ protected:
     void ShowPerson() override;
     void ApplyLanguage() override { ApplyLanguageLayout(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The constructor's steps.
@@ -65,8 +63,6 @@ private:
     void Store(const std::vector<TeacherCalendarDayChange>& changes);
     void DateChanged();
     void ShowMonthArrows();
-    // The focus the opening page hands its date box enters it as Tab does.
-    bool EnterDate(const QFocusEvent& event);
 
     QToolBar* TB;
     QAction* actionPrevious;
@@ -86,6 +82,4 @@ private:
     std::array<std::optional<TeacherCalendarData>, CellCount> m_days;
     int m_month = 20000;
     int m_year = 20000;
-    // The page was shown and its date box has not taken the focus since.
-    bool m_opening = false;
 };
