@@ -43,4 +43,6 @@ private:
 
     WndMessagePublisher m_publisher;
     std::vector<QPointer<QWidget>> m_scrollingFields;
+    // The control of the page's window that last had the focus.
+    QPointer<QWidget> m_lastFocused;
 };

@@ -57,8 +57,14 @@ void FormDescription::reject()
 
 bool FormDescription::eventFilter(QObject* watched, QEvent* event)
 {
-    // Typing replaces the placeholder; a note of the user's own is kept whole.
-    if (watched == m_desc && event->type() == QEvent::FocusIn && m_desc->toPlainText() == Placeholder)
-        QTimer::singleShot(0, m_desc, &QPlainTextEdit::selectAll);
+    // Typing replaces the placeholder; a note of the user's own is kept whole. The box is looked at
+    // when the selection is made: a paste from the box's context menu lands between its closing,
+    // which gives the focus back, and the selection.
+    if (watched == m_desc && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_desc, [box = m_desc] {
+            if (box->toPlainText() == Placeholder)
+                box->selectAll();
+        });
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,10 +1,11 @@
 #include "FormLogin.h"
 
+#include "FocusChange.h"
 #include "LanguageTexts.h"
 #include "ModuleStart.h"
 #include "ModuleStartWindows.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,8 +98,9 @@ void FormLogin::reject()
 
 bool FormLogin::eventFilter(QObject* watched, QEvent* event)
 {
-    // A box entered by a click selects its whole text once the click has placed the cursor.
-    if (event->type() == QEvent::FocusIn) {
+    // A box entered by a click selects its whole text once the click has placed the cursor. Coming
+    // back from another window or a context menu is no entering: what is typed there goes on.
+    if (event->type() == QEvent::FocusIn && FocusChange::IsBetweenControls(*static_cast<QFocusEvent*>(event))) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }

@@ -2,9 +2,10 @@
 
 #include "Beep.h"
 #include "ErrorManager.h"
+#include "FocusChange.h"
 #include "ModMain.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 void CtrlTextbox::Init(QLineEdit* ctrl, DataKind dt)
@@ -17,12 +18,21 @@ void CtrlTextbox::Init(QLineEdit* ctrl, DataKind dt)
 
 bool CtrlTextbox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Control && event->type() == QEvent::FocusIn) {
+    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (watched != m_Control || !focusChange)
+        return QObject::eventFilter(watched, event);
+    // Another window or a context menu taking the focus for a while neither leaves the box nor
+    // enters it again: the text typed so far is kept unselected and is not judged half typed. The
+    // window's first activation, when it opens, enters the box like any other control.
+    const bool betweenControls = FocusChange::IsBetweenControls(*static_cast<QFocusEvent*>(event));
+    if (event->type() == QEvent::FocusIn && !m_Entered) {
+        m_Entered = true;
         ErrorManager::Instance().Run([this] {
             setBackColor(m_BackColor);
             m_Control->selectAll();
         });
-    } else if (watched == m_Control && event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && betweenControls) {
+        m_Entered = false;
         ErrorManager::Instance().Run([this] {
             if (textConverts())
                 return;

@@ -5,8 +5,9 @@
 
 class QLineEdit;
 
-// Watches one text box: leaving it with text that does not convert to the box's kind of value
-// beeps and turns the box red; entering it again brings back its colour and selects its text.
+// Watches one text box: leaving it for another control with text that does not convert to the
+// box's kind of value beeps and turns the box red; entering it again brings back its colour and
+// selects its text.
 class CtrlTextbox : public QObject {
     Q_OBJECT
 public:
@@ -25,4 +26,6 @@ private:
     QLineEdit* m_Control = nullptr;
     QColor m_BackColor;
     DataKind m_DataKind = Date;
+    // The focus came to the box and has not gone to another control since.
+    bool m_Entered = false;
 };

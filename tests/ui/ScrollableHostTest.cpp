@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "GlosselFile.h"
 #include "ScreenWheel.h"
 #include "ScrollableHost.h"
@@ -266,6 +267,48 @@ TEST_F(ScrollableHostTest, AFocusedFieldIsScrolledIntoView)
         enter(field);
         EXPECT_EQ(vertical->value(), c.endValue) << c.fieldTop;
         EXPECT_EQ(field->mapTo(host, QPoint(0, 0)).y(), c.fieldTop - c.endValue) << c.fieldTop;
+        leave();
+    }
+}
+
+TEST_F(ScrollableHostTest, ComingBackToTheWindowLeavesThePageWhereTheUserLeftIt)
+{
+    ScrollableHost* host = studentHost(studentPage);
+    QScrollBar* vertical = bar(host, "scrolVert");
+    QLineEdit* low = place(studentPage->field(660));
+    QLineEdit* lower = place(studentPage->field(680));
+    const struct {
+        const char* name;
+        std::function<void()> visit;
+        int endValue;
+        QLineEdit* focused;
+    } cases[] = {
+        {"another program", [&] { VisitAnotherWindow(&window); }, 0, low},
+        {"another window of the program",
+         [&] {
+             QWidget other;
+             auto* box = new QLineEdit(&other);
+             box->setFocus();
+             other.show();
+             QApplication::setActiveWindow(&other);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+             EXPECT_TRUE(box->hasFocus());
+             QApplication::setActiveWindow(&window);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+         },
+         0, low},
+        // A field the focus was given while the window was away is brought into view.
+        {"focus moved meanwhile", [&] { VisitAnotherWindow(&window, [&] { lower->setFocus(); }); }, 148, lower},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(low);
+        ASSERT_EQ(vertical->value(), 148);
+        // The user reads the top of the page, the focus left in the low field.
+        vertical->setValue(0);
+        c.visit();
+        EXPECT_EQ(vertical->value(), c.endValue);
+        EXPECT_TRUE(c.focused->hasFocus());
         leave();
     }
 }

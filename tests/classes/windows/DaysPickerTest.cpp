@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -140,4 +143,27 @@ TEST(FormDescription, OkCountsOnlyWhenTheBoxHoldsMoreThanThePlaceholder)
         EXPECT_FALSE(box.isVisible());
         EXPECT_EQ(box.txtDesc()->toPlainText(), c.text);
     }
+}
+
+TEST(FormDescription, WhatIsPastedOverThePlaceholderFromTheContextMenuIsKeptWhenTypingGoesOn)
+{
+    FormDescription dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QPlainTextEdit* box = dialog.txtDesc();
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(box->textCursor().selectedText(), FormDescription::Placeholder);
+
+    QApplication::clipboard()->setText(QStringLiteral("Moved to B2"));
+    const QPoint inside(5, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, box->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(box->viewport(), &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_P);
+    QApplication::processEvents();
+    QTest::keyClicks(box, " on Monday");
+    EXPECT_EQ(box->toPlainText(), "Moved to B2 on Monday");
 }

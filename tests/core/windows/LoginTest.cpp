@@ -1,8 +1,10 @@
+#include "AnotherWindow.h"
 #include "AppError.h"
 #include "Connection.h"
 #include "DialogScripts.h"
 #include "FileDialog.h"
 #include "FileDialogRecorder.h"
+#include "KeyStrokes.h"
 #include "LoginWindows.h"
 #include "MessageBoxRecorder.h"
 #include "ModuleActionHelper.h"
@@ -18,7 +20,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <array>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -105,6 +110,55 @@ TEST_F(LoginTest, AWrongPasswordKeepsTheLoginTyped)
     });
     EXPECT_TRUE(logIn());
     EXPECT_EQ(boxes.prompts(), QStringList{"Invalid login or password"});
+}
+
+TEST_F(LoginTest, WhatIsTypedGoesOnAfterAVisitToAnotherWindowOrAContextMenu)
+{
+    makeAccounts({{"probe", "probe", {2}}});
+    // The other window has come to the front by the time the user looks at the login again.
+    const auto visitAnotherWindow = [](QDialog* dialog, QLineEdit* box) {
+        VisitAnotherWindow(dialog, [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(box->text(), "pro");
+        });
+    };
+    const struct {
+        const char* name;
+        const char* box;
+        std::function<void(QDialog*, QLineEdit*)> visit;
+    } cases[] = {
+        {"login, another window", "txtLogin", visitAnotherWindow},
+        {"password, another window", "txtPassword", visitAnotherWindow},
+        {"login, context menu", "txtLogin", [](QDialog*, QLineEdit* box) { VisitAContextMenu(box); }},
+        {"password, context menu", "txtPassword", [](QDialog*, QLineEdit* box) { VisitAContextMenu(box); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.queue([&](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            for (const char* name : {"txtLogin", "txtPassword"}) {
+                auto* box = dialog->findChild<QLineEdit*>(name);
+                QTest::mouseClick(box, Qt::LeftButton);
+                QApplication::processEvents();
+                if (name != std::string(c.box)) {
+                    KeyStrokes::Press({"probe"});
+                    continue;
+                }
+                KeyStrokes::Press({"pro"});
+                c.visit(dialog, box);
+                // The keys come once the window has done what its coming back asks.
+                QApplication::processEvents();
+                KeyStrokes::Press({"be"});
+                EXPECT_EQ(box->text(), "probe");
+            }
+            DialogScripts::Click(dialog, "btnLogin");
+        });
+        EXPECT_TRUE(logIn());
+        EXPECT_EQ(SecurityManager::instance().CurrentUserLogin(), "probe");
+    }
+    EXPECT_TRUE(boxes.shown().empty()) << qPrintable(boxes.prompts().join(" / "));
 }
 
 TEST_F(LoginTest, GivingUpEndsTheLoginWithNoRights)

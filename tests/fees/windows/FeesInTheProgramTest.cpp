@@ -1,7 +1,10 @@
 #include "AnotherCopy.h"
+#include "AnotherWindow.h"
+#include "Beep.h"
 #include "ComponentObject.h"
 #include "Connection.h"
 #include "IFeeManager.h"
+#include "KeyStrokes.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
 #include "ScopedSeam.h"
@@ -14,8 +17,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <deque>
@@ -278,6 +283,73 @@ TEST_F(FeesInTheProgramTest, AnAmountThatIsNoNumberIsNamedInABoxAndNothingIsStor
     showFees();
     EXPECT_EQ(user.boxes(), box(QMessageBox::Critical, R"(ERROR: "NaN" in Payment Amount is not a number)"));
     EXPECT_EQ(count("fees"), 1);
+}
+
+TEST_F(FeesInTheProgramTest, WhatIsTypedInAFeeBoxGoesOnAfterAVisitToAnotherWindowOrAContextMenu)
+{
+    int beeps = 0;
+    const ScopedSeam<void()> beep{Beep::seam(), [&] { ++beeps; }};
+    const auto isRed = [](const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(255, 0, 0); };
+    const struct {
+        const char* name;
+        std::function<void(QWidget*, QLineEdit*)> visit;
+    } cases[] = {
+        {"another window",
+         [&](QWidget* dialog, QLineEdit* box) {
+             const int before = beeps;
+             VisitAnotherWindow(dialog, [&] {
+                 // The other window has come to the front by the time the user looks back.
+                 QApplication::processEvents();
+                 EXPECT_EQ(beeps, before);
+                 EXPECT_FALSE(isRed(box));
+             });
+         }},
+        {"context menu", [](QWidget*, QLineEdit* box) { VisitAContextMenu(box); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        ScreenUser user;
+        user.then("FormFees", [](QWidget* fees) { ScreenUser::Press(fees, "add"); });
+        user.then("FormFee", [&](QWidget* dialog) {
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            auto* amount = dialog->findChild<QLineEdit*>(QStringLiteral("txtPaymentAmount"));
+            auto* start = dialog->findChild<QLineEdit*>(QStringLiteral("txtPaymentStartDate"));
+            const auto typeAcrossAVisit = [&](QLineEdit* box, const QString& before, const QString& after) {
+                KeyStrokes::Press({before});
+                c.visit(dialog, box);
+                // The keys come once the window has done what its coming back asks.
+                QApplication::processEvents();
+                KeyStrokes::Press({after});
+                EXPECT_EQ(box->text(), before + after);
+                EXPECT_FALSE(isRed(box));
+            };
+            amount->setFocus(Qt::TabFocusReason);
+            typeAcrossAVisit(amount, "45", "0");
+            start->setFocus(Qt::TabFocusReason);
+            typeAcrossAVisit(start, "05 Jan", "");
+            EXPECT_EQ(beeps, 0);
+
+            // Leaving the half-typed date for another control of the window is refused at once;
+            // coming back to it selects it for typing anew.
+            KeyStrokes::Press({KeyStrokes::Tab});
+            EXPECT_EQ(beeps, 1);
+            EXPECT_TRUE(isRed(start));
+            KeyStrokes::Press({KeyStrokes::ShiftTab});
+            EXPECT_FALSE(isRed(start));
+            EXPECT_EQ(start->selectedText(), "05 Jan");
+            typeAcrossAVisit(start, "05 Jan", " 2027");
+            EXPECT_EQ(beeps, 1);
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        });
+        user.then("FormFees", [](QWidget* fees) { fees->close(); });
+        showFees();
+        EXPECT_EQ(user.boxes(), "");
+        const auto saved = con.Execute(QStringLiteral("select start_date, amount from fees order by rowid desc"));
+        EXPECT_EQ(saved->Value(0).toText(), "05 Jan 2027");
+        EXPECT_EQ(saved->Value(1).toText(), "450");
+    }
 }
 
 }
