@@ -1,3 +1,4 @@
+#include "AnotherWindow.h"
 #include "DatePartTypingFixture.h"
 #include "MessageBoxRecorder.h"
 
@@ -182,5 +183,44 @@ TEST_F(DatePartGestureTest, TheCalendarClosedWithoutAChoiceLeavesTheTypingAsItWa
         EXPECT_FALSE(calendar->isVisible());
         EXPECT_EQ(picker->date(), QDate(2001, 2, 22)) << "the day chosen is the box's date";
         takeAway(picker);
+    }
+}
+
+// A right-to-left box is entered at the start of the date as it reads, its day, however the focus
+// comes to it: Tab, a page or a window that opens on it. Coming back to its window, it keeps the
+// part the user had.
+TEST_F(DatePartGestureTest, ARightToLeftBoxIsEnteredAtItsDayHoweverTheFocusComesToIt)
+{
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+        SCOPED_TRACE(reason);
+        QWidget opened;
+        auto* picker = new QDateEdit(&opened);
+        picker->setLocale(British);
+        DatePicker::SetUp(picker);
+        // The language layout turns a window's boxes once they are made.
+        opened.setLayoutDirection(Qt::RightToLeft);
+        picker->setDate(QDate(2001, 2, 3));
+        if (reason == Qt::ActiveWindowFocusReason) {
+            // The window opens with the box as its first control.
+            opened.show();
+            QApplication::setActiveWindow(&opened);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+        } else {
+            opened.show();
+            QApplication::setActiveWindow(&opened);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+            picker->clearFocus();
+            picker->setFocus(reason);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
+        KeyStrokes::Press({"20", Tab, "6", Tab, "2025"});
+        EXPECT_EQ(picker->date(), QDate(2025, 6, 20));
+
+        KeyStrokes::Press({KeyStrokes::ClickPart(1)});
+        ASSERT_EQ(picker->currentSection(), QDateTimeEdit::MonthSection);
+        VisitAnotherWindow(&opened);
+        EXPECT_EQ(picker->currentSection(), QDateTimeEdit::MonthSection) << "the part the user had is kept";
+        QApplication::setActiveWindow(&window);
     }
 }
