@@ -46,6 +46,14 @@ std::vector<Copy> copiesOf(const std::vector<Run>& runs)
     return copies;
 }
 
+qreal widthOf(const std::vector<Run>& line)
+{
+    qreal width = 0;
+    for (const Run& run : line)
+        width += run.width;
+    return width;
+}
+
 qreal leftOf(const std::vector<Run>& line)
 {
     return std::min_element(line.begin(), line.end(), [](const Run& one, const Run& other) {
@@ -68,6 +76,8 @@ struct LetterPlace {
     int line = -1;
     qreal from = 0;
     qreal to = 0;
+    // The width of the letter's line, to tell a caption drawn cut short from the one laid out.
+    qreal lineWidth = 0;
 };
 
 LetterPlace placeOf(QPainter& painter, const MnemonicCaption& caption, const Run& like, int flags, qreal width)
@@ -98,12 +108,14 @@ LetterPlace placeOf(QPainter& painter, const MnemonicCaption& caption, const Run
     }));
     if (drawnHere.empty() || line.lineNumber() >= int(drawnHere.front().lines.size()))
         return place;
-    const qreal left = leftOf(drawnHere.front().lines[line.lineNumber()]);
+    const std::vector<Run>& own = drawnHere.front().lines[line.lineNumber()];
+    const qreal left = leftOf(own);
     // The line runs under the letter and the vowel marks over it; within a ligature, under the
     // letter's share of it.
     const qreal start = line.cursorToX(int(caption.letter())) - left;
     const qreal end = line.cursorToX(layout.nextCursorPosition(int(caption.letter()))) - left;
     place.line = line.lineNumber();
+    place.lineWidth = widthOf(own);
     place.from = std::min(start, end);
     place.to = std::max(start, end);
     return place;
@@ -122,6 +134,9 @@ void LetterUnderline::Draw(QPainter& painter, const MnemonicCaption& caption, co
         if (place.line < 0 || place.line >= int(copy.lines.size()))
             continue;
         const std::vector<Run>& line = copy.lines[place.line];
+        // A caption the style shortened to fit has lost letters: no line rather than one elsewhere.
+        if (std::abs(widthOf(line) - place.lineWidth) > 0.5)
+            continue;
         const qreal left = leftOf(line);
         // As Qt places and thickens the line under a letter it underlines itself.
         const QFontMetricsF metrics(like.font, painter.device());
