@@ -1,49 +1,12 @@
 #include "JoinedMnemonicStyle.h"
 
+#include "DrawnTexts.h"
+#include "LetterUnderline.h"
+#include "MnemonicCaption.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QStyleOptionMenuItem>
-
-namespace {
-
-// The line a font draws under the letter before it, a mark that leaves the letter joined.
-constexpr char16_t CombiningLowLine = 0x0332;
-
-bool joinsAfter(QChar letter)
-{
-    const QChar::JoiningType type = letter.joiningType();
-    return type == QChar::Joining_Dual || type == QChar::Joining_Left || type == QChar::Joining_Causing;
-}
-
-bool joinsBefore(QChar letter)
-{
-    const QChar::JoiningType type = letter.joiningType();
-    return type == QChar::Joining_Dual || type == QChar::Joining_Right || type == QChar::Joining_Causing;
-}
-
-// The place of the "&" that marks the caption's underlined letter, or -1; "&&" is an "&" shown.
-qsizetype markOf(const QString& caption)
-{
-    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
-        if (caption[at] != QLatin1Char('&'))
-            continue;
-        if (caption[at + 1] != QLatin1Char('&'))
-            return at;
-        ++at;
-    }
-    return -1;
-}
-
-// The letter beside the one at `at`, one way or the other, past the marks over it (vowel signs).
-QChar neighbour(const QString& caption, qsizetype at, int step)
-{
-    for (qsizetype next = at + step; next >= 0 && next < caption.size(); next += step) {
-        if (caption[next].joiningType() != QChar::Joining_Transparent)
-            return caption[next];
-    }
-    return {};
-}
-
-}
 
 void JoinedMnemonicStyle::Install()
 {
@@ -51,26 +14,21 @@ void JoinedMnemonicStyle::Install()
         QApplication::setStyle(new JoinedMnemonicStyle());
 }
 
-QString JoinedMnemonicStyle::JoinedCaption(const QString& caption)
-{
-    const qsizetype mark = markOf(caption);
-    if (mark < 0)
-        return caption;
-    const qsizetype at = mark + 1;
-    const QChar letter = caption[at];
-    const QChar before = neighbour(caption, at, -1);
-    const QChar after = neighbour(caption, at, 1);
-    const bool joined = (joinsAfter(before) && joinsBefore(letter)) || (joinsAfter(letter) && joinsBefore(after));
-    if (!joined)
-        return caption;
-    return caption.left(mark) + letter + QChar(CombiningLowLine) + caption.mid(at + 1);
-}
-
 void JoinedMnemonicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                        bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
+    const MnemonicCaption caption(text);
     const bool underlined = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic);
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, underlined ? JoinedCaption(text) : text, textRole);
+    if (!underlined || !caption.joined()) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const auto draw = [&](QPainter& on) {
+        QProxyStyle::drawItemText(&on, rect, flags, palette, enabled, caption.withoutMark(), textRole);
+    };
+    const std::vector<DrawnTexts::Run> drawn = DrawnTexts::Of(*painter, draw);
+    draw(*painter);
+    LetterUnderline::Draw(*painter, caption, drawn, flags, rect.width());
 }
 
 void JoinedMnemonicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -78,11 +36,20 @@ void JoinedMnemonicStyle::drawControl(ControlElement element, const QStyleOption
 {
     // A menu item's text is drawn by the style itself, not through drawItemText.
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element != CE_MenuItem || !item || !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
+    const MnemonicCaption caption(item ? item->text.section(QLatin1Char('\t'), 0, 0) : QString());
+    if (element != CE_MenuItem || !caption.joined() || !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    QStyleOptionMenuItem joined(*item);
-    joined.text = JoinedCaption(item->text);
-    QProxyStyle::drawControl(element, &joined, painter, widget);
+    QStyleOptionMenuItem plain(*item);
+    const qsizetype tab = item->text.indexOf(QLatin1Char('\t'));
+    plain.text = caption.withoutMark();
+    // Where the caption stands is measured without the shortcut beside it, which is drawn apart.
+    const std::vector<DrawnTexts::Run> drawn = DrawnTexts::Of(*painter, [&](QPainter& on) {
+        QProxyStyle::drawControl(element, &plain, &on, widget);
+    });
+    if (tab >= 0)
+        plain.text += item->text.mid(tab);
+    QProxyStyle::drawControl(element, &plain, painter, widget);
+    LetterUnderline::Draw(*painter, caption, drawn);
 }

@@ -5,14 +5,11 @@
 // The program's style: the system's own, except for a caption whose underlined letter joins the
 // letters beside it, as an Arabic letter does. Qt draws such a letter apart from its word to
 // underline it, which breaks the word into shapes that read as other letters; here the word is
-// drawn whole, with the line under its letter.
+// drawn whole, and the line under the place its letter takes in it.
 class JoinedMnemonicStyle : public QProxyStyle {
 public:
     // Makes it the application's style, once.
     static void Install();
-    // The caption as this style gives it to be drawn: where its underlined letter joins a neighbour,
-    // the letter carries its line as a mark of its own instead of its "&"; any other caption as it is.
-    static QString JoinedCaption(const QString& caption);
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;

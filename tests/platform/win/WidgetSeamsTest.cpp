@@ -1,5 +1,6 @@
 #include "Beep.h"
 #include "DrawnParagraph.h"
+#include "JoinedMnemonicStyle.h"
 #include "MessageBox.h"
 #include "Screen.h"
 #include "ScopedSeam.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -44,6 +46,16 @@ TEST(WidgetSeams, InstalledTheBoxIsARealWindowAndTheScreenIsKnown)
     EXPECT_EQ(MessageBox::Show("Delete it?", MessageBox::Buttons::YesNo, MessageBox::Icon::Question, "Title"),
               MessageBox::Answer::No);
     EXPECT_EQ(seenText, "Delete it?");
+}
+
+// The program's start, as it runs before the first window, gives every window the style that keeps
+// an Arabic word joined under its Alt letter.
+TEST(WidgetSeams, TheStartGivesEveryWindowTheStyleThatKeepsUnderlinedWordsJoined)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_FALSE(dynamic_cast<JoinedMnemonicStyle*>(QApplication::style()));
+    WidgetSeams::Install();
+    EXPECT_TRUE(dynamic_cast<JoinedMnemonicStyle*>(QApplication::style()));
 }
 
 namespace {
