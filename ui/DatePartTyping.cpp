@@ -1,5 +1,6 @@
 #include "DatePartTyping.h"
 
+#include "DatePicker.h"
 #include "DateTypingEvents.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <utility>
 
 namespace {
@@ -126,16 +125,10 @@ bool DatePartTyping::BoxEvent(QEvent* event)
 
 bool DatePartTyping::CalendarBoxPress(QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    QStyleOptionComboBox option;
-    option.initFrom(m_box);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QStyle::SubControl control =
-        m_box->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, mouse->position().toPoint(), m_box);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     // The calendar opens on the date the box stores; closed without a choice, it leaves the typing
     // as it was, and a day chosen there is the box's new date.
-    if (control == QStyle::SC_ComboBoxArrow) {
+    if (DatePicker::CalendarButton(*m_box).contains(at)) {
         if (!m_calendar && m_box->calendarWidget()) {
             m_calendar = m_box->calendarWidget()->window();
             m_calendar->installEventFilter(this);
@@ -144,12 +137,7 @@ bool DatePartTyping::CalendarBoxPress(QEvent* event)
     }
     // The box's edges hold the arrows of a box without a calendar, hidden here: a click there picks
     // the part beside it, as a click on its text does, and never steps the date.
-    TypedDate* typed = Typed();
-    if (typed) {
-        m_typing->stage = Stage::InPart;
-        const QPoint inText = m_edit->mapFrom(m_box, mouse->position().toPoint());
-        Select(typed->PartAt(m_edit->cursorPositionAt(QPoint(inText.x(), m_edit->height() / 2))));
-    }
+    PickPartAt(m_edit->mapFrom(m_box, at).x());
     return true;
 }
 
@@ -174,13 +162,18 @@ bool DatePartTyping::EditMouse(const QMouseEvent& mouse)
         return false;
     if (mouse.type() != QEvent::MouseButtonPress && mouse.type() != QEvent::MouseButtonDblClick)
         return true;
+    return PickPartAt(mouse.position().toPoint().x());
+}
+
+bool DatePartTyping::PickPartAt(int x)
+{
     TypedDate* typed = Typed();
     if (!typed)
         return false;
     // A click picks a part, as Tab does, for the digits typed next to replace: a caret put between
     // them would have the box take the next ones as a longer number.
     m_typing->stage = Stage::InPart;
-    Select(typed->PartAt(m_edit->cursorPositionAt(mouse.position().toPoint())));
+    Select(typed->PartAt(m_edit->cursorPositionAt(QPoint(x, m_edit->height() / 2))));
     return true;
 }
 

@@ -40,6 +40,9 @@ private:
     bool CalendarBoxPress(QEvent* event);
     bool ShortcutOverride(QKeyEvent* key);
     bool EditMouse(const QMouseEvent& mouse);
+    // Picks the part of the date under the point `x` of the box's text box; false for a box whose
+    // text cannot be read part by part.
+    bool PickPartAt(int x);
     bool KeyPress(const QKeyEvent& key);
     bool FocusIn(QFocusEvent* event);
     bool FocusOut(QFocusEvent* event);

@@ -8,6 +8,8 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -90,6 +92,16 @@ void FinishTyping(QWidget* window)
         if (typing)
             typing->FinishOrCancel();
     }
+}
+
+QRect CalendarButton(const QDateTimeEdit& picker)
+{
+    // The picker lays out its button as an editable combo box does.
+    QStyleOptionComboBox option;
+    option.initFrom(&picker);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return picker.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &picker);
 }
 
 void SetUpCalendar(QDateTimeEdit* picker)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QRect>
 #include <QString>
 
 class QDateEdit;
@@ -23,6 +24,8 @@ void SetUpTime(QDateTimeEdit* picker, const QString& format);
 // window about to read its boxes on a command that did not come from it (another record opened
 // in it from a list).
 void FinishTyping(QWidget* window);
+// Where the picker's calendar button stands, in the picker's own coordinates.
+QRect CalendarButton(const QDateTimeEdit& picker);
 // Gives the picker a calendar that names months and weekdays in the interface language and reads
 // in the picker's own direction; the picker's display format must show a date.
 void SetUpCalendar(QDateTimeEdit* picker);

@@ -17,9 +17,10 @@ void JoinedMnemonicStyle::Install()
 void JoinedMnemonicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                        bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
-    const MnemonicCaption caption(text);
     const bool underlined = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic);
-    if (!underlined || !caption.joined()) {
+    // Most texts drawn carry no underlined letter: they are drawn without being read.
+    const MnemonicCaption caption(underlined ? text : QString());
+    if (!caption.joined()) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
@@ -35,9 +36,9 @@ void JoinedMnemonicStyle::drawControl(ControlElement element, const QStyleOption
                                       const QWidget* widget) const
 {
     // A menu item's text is drawn by the style itself, not through drawItemText.
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    const auto* item = element == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
     const MnemonicCaption caption(item ? item->text.section(QLatin1Char('\t'), 0, 0) : QString());
-    if (element != CE_MenuItem || !caption.joined() || !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
+    if (!caption.joined() || !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }

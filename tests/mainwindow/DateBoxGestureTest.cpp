@@ -1,3 +1,4 @@
+#include "DatePicker.h"
 #include "GestureFixture.h"
 #include "MessageBoxRecorder.h"
 #include "RealKeys.h"
@@ -5,7 +6,6 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -129,17 +129,6 @@ QPoint dayInCalendar(const QCalendarWidget* calendar, int day)
     return {};
 }
 
-// The point of the box's calendar button.
-QPoint calendarButton(const QDateEdit* birthday)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(birthday);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QRect button =
-        birthday->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, birthday);
-    return birthday->mapToGlobal(button.center());
-}
 
 }
 
@@ -234,7 +223,7 @@ TEST_F(DateBoxGestureTest, TheCalendarClosedWithoutAChoiceLeavesTheTypingAsItWas
     QDateEdit* birthday = openBirthday();
     ASSERT_NE(birthday, nullptr);
     typeDigit(birthday, "1");
-    pointAt(calendarButton(birthday), card);
+    pointAt(birthday->mapToGlobal(DatePicker::CalendarButton(*birthday).center()), card);
     click();
     QCalendarWidget* calendar = birthday->calendarWidget();
     ASSERT_TRUE(waitFor("the calendar to open", [&] { return calendar->isVisible(); }));
@@ -249,7 +238,7 @@ TEST_F(DateBoxGestureTest, TheCalendarClosedWithoutAChoiceLeavesTheTypingAsItWas
     EXPECT_EQ(birthday->date(), Stored);
 
     pause();
-    pointAt(calendarButton(birthday), card);
+    pointAt(birthday->mapToGlobal(DatePicker::CalendarButton(*birthday).center()), card);
     click();
     ASSERT_TRUE(waitFor("the calendar to open", [&] { return calendar->isVisible(); }));
     pointAt(dayInCalendar(calendar, 10), calendar->window());

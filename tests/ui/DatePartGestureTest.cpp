@@ -4,7 +4,6 @@
 
 #include <QDateEdit>
 #include <QCalendarWidget>
-#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <functional>
 
@@ -158,12 +157,7 @@ TEST_F(DatePartGestureTest, TheCalendarClosedWithoutAChoiceLeavesTheTypingAsItWa
         SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
         QDateEdit* picker = birthday(direction);
         typeInto(picker, {"1"}, FocusEnds::InTheBox);
-        QStyleOptionComboBox option;
-        option.initFrom(picker);
-        option.editable = true;
-        option.subControls = QStyle::SC_All;
-        const QPoint button =
-            picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, picker).center();
+        const QPoint button = DatePicker::CalendarButton(*picker).center();
         QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, button);
         QWidget* calendar = picker->calendarWidget();
         ASSERT_TRUE(calendar->isVisible());
